@@ -140,12 +140,16 @@ foreach(entry IN LISTS _jx_sanitize_env)
   string(APPEND _jx_sanitize_text
     "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
 endforeach()
-if(JX_SANITIZE STREQUAL "address,undefined")
-  # No OpenCL platform for the AddressSanitizer suite: the OpenCL run time loads a compiler whose
-  # thread-local blocks the leak checker of this toolchain can misread at exit (its guess of the
-  # C library's block header depends on where the heap put the block, so any change can make a
-  # program crash in the checker). Programs see an empty vendor folder and take the processor
-  # transform; the FFT tests, declared with jx_opencl_tests, keep the real platform.
+if(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
+  # No OpenCL platform for the sanitizer suites. Under AddressSanitizer the OpenCL run time loads
+  # a compiler whose thread-local blocks the leak checker of this toolchain can misread at exit
+  # (its guess of the C library's block header depends on where the heap put the block, so any
+  # change can make a program crash in the checker). Under ThreadSanitizer, with the whole
+  # thread suite starting at once on a loaded machine, the run time's kernel compiler aborted
+  # inside itself in two programs ("Assertion `program->data[device_i]' failed"); the thread
+  # tests are about the program's own threads, not the platform's. Programs see an empty vendor
+  # folder and take the processor transform; the FFT tests, declared with jx_opencl_tests, keep
+  # the real platform.
   set(_jx_no_opencl ${CMAKE_BINARY_DIR}/opencl-vendors-none)
   file(MAKE_DIRECTORY ${_jx_no_opencl})
   string(APPEND _jx_sanitize_text "set(ENV{OCL_ICD_VENDORS} \"${_jx_no_opencl}\")\n")

@@ -13,10 +13,9 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
-
-#include <QMutex>
 
 #include <cstring>
 #include <vector>
@@ -52,41 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const uint32_t id = (data[0] & 1) ? 2300 : 2240;
     const int reader = (data[0] >> 1) & 3;
-    PAProtocolSession session;
-    if (session.Create(id) != 1)
-        std::abort();
-    QMutex lock;
-    fuzz::ReusedRecordList &list = fuzz::RecordList();
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    const uint8_t *body = data + 1;
-    const size_t n = size - 1;
-
+    fuzz::ModuleInput in(id, data, size);
+    PAProtocolSession &session = in.session;
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
-        if (reader == 0) {
-            session.SetParamBlock(stored.data());
-            uint8_t *block = nullptr;
-            session.GetFwConfig(&block);
-            delete[] block;
-            uint8_t hw[390];
-            char tag[16];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            session.GetHwConfig(hw, 100, tag, 0);
-            char summary[8];
-            session.GetParamSummary(summary, sizeof summary);
-            decode(session, reinterpret_cast<const uint8_t *>(kBus), sizeof kBus, 20);
-        } else {
-            decode(session, reinterpret_cast<const uint8_t *>(kBus), sizeof kBus, 20);
-            session.SetFilterBlock(stored.data(), 0);
-            session.PrepareFilter(0);
-            for (uint64_t i = 0; i < list.GetCount(); ++i)
-                session.RecordPasses(list.GetAt(i), 0);
-        }
+        fuzz::ReadStoredBlock(in, reader == 0, [](PAProtocolSession &s) {
+            decode(s, reinterpret_cast<const uint8_t *>(kBus), sizeof kBus, 20);
+        });
         return 0;
     }
     PAParamBlock::Put<int32_t>(session.GetParamData(), 420, int32_t(data[1] % 4));
     // The words in a buffer of their own, so that a read past the block is seen.
-    std::vector<uint8_t> words(body + 2, body + n);
+    std::vector<uint8_t> words(in.body + 2, in.body + in.n);
     decode(session, words.data(), words.size(), size_t(data[2]) * 4);
     for (int type = -1; type < 8; ++type)
         session.GetRecordTypeName(type);

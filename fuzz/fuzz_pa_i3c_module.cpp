@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -86,22 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
         if (reader == 0) {
             session.SetParamBlock(stored.data());
-            uint8_t *block = nullptr;
-            session.GetFwConfig(&block);
-            delete[] block;
-            uint8_t hw[390];
-            char tag[16];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            session.GetHwConfig(hw, 100, tag, 0);
-            char summary[8];
-            session.GetParamSummary(summary, sizeof summary);
+            fuzz::AskPlainBlocks(session);
             i3cFuzzDecode(session, bus, sizeof kI3CBus, 40);
         } else {
             i3cFuzzDecode(session, bus, sizeof kI3CBus, 40);
             session.SetFilterBlock(stored.data(), 0);
-            session.PrepareFilter(0);
-            for (uint64_t i = 0; i < list.GetCount(); ++i)
-                session.RecordPasses(list.GetAt(i), 0);
+            fuzz::FilterEveryRecord(session, list);
         }
         break;
     }

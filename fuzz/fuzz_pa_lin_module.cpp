@@ -13,10 +13,9 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
-
-#include <QMutex>
 
 #include <cstring>
 #include <vector>
@@ -51,36 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 3)
         return 0;
     const int reader = data[0] & 3;
-    PAProtocolSession session;
-    if (session.Create(LINParamBlock::kProtocolId) != 1)
-        std::abort();
-    QMutex lock;
-    fuzz::ReusedRecordList &list = fuzz::RecordList();
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    const uint8_t *body = data + 1;
-    const size_t n = size - 1;
-
+    fuzz::ModuleInput in(LINParamBlock::kProtocolId, data, size);
+    PAProtocolSession &session = in.session;
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
-        if (reader == 0) {
-            session.SetParamBlock(stored.data());
-            uint8_t *block = nullptr;
-            session.GetFwConfig(&block);
-            delete[] block;
-            uint8_t hw[390];
-            char tag[16];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            session.GetHwConfig(hw, 100, tag, 0);
-            char summary[8];
-            session.GetParamSummary(summary, sizeof summary);
-            linDecode(session, reinterpret_cast<const uint8_t *>(kLinBus), sizeof kLinBus, 20);
-        } else {
-            linDecode(session, reinterpret_cast<const uint8_t *>(kLinBus), sizeof kLinBus, 20);
-            session.SetFilterBlock(stored.data(), 0);
-            session.PrepareFilter(0);
-            for (uint64_t i = 0; i < list.GetCount(); ++i)
-                session.RecordPasses(list.GetAt(i), 0);
-        }
+        fuzz::ReadStoredBlock(in, reader == 0, [](PAProtocolSession &s) {
+            linDecode(s, reinterpret_cast<const uint8_t *>(kLinBus), sizeof kLinBus, 20);
+        });
         return 0;
     }
     uint8_t *param = session.GetParamData();
@@ -89,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const int32_t kRates[] = {9600, 19200, 300, 0, 2147483647, 1};
     PAParamBlock::Put<int32_t>(param, LINParamBlock::kBitRate, kRates[(data[1] >> 2) % 6]);
     // The words in a buffer of their own, so that a read past the block is seen.
-    std::vector<uint8_t> words(body + 2, body + n);
+    std::vector<uint8_t> words(in.body + 2, in.body + in.n);
     linDecode(session, words.data(), words.size(), size_t(data[2]) * 4);
     for (int type = -1; type < 3; ++type)
         session.GetRecordTypeName(type);

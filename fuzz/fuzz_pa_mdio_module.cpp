@@ -12,10 +12,9 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
-
-#include <QMutex>
 
 #include <cstring>
 #include <vector>
@@ -51,41 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     const int reader = (data[0] >> 1) & 3;
-    PAProtocolSession session;
-    if (session.Create(2330) != 1)
-        std::abort();
-    QMutex lock;
-    fuzz::ReusedRecordList &list = fuzz::RecordList();
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    const uint8_t *body = data + 1;
-    const size_t n = size - 1;
-
+    fuzz::ModuleInput in(2330, data, size);
+    PAProtocolSession &session = in.session;
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
-        if (reader == 0) {
-            session.SetParamBlock(stored.data());
-            uint8_t *block = nullptr;
-            session.GetFwConfig(&block);
-            delete[] block;
-            uint8_t hw[390];
-            char tag[16];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            session.GetHwConfig(hw, 100, tag, 0);
-            char summary[8];
-            session.GetParamSummary(summary, sizeof summary);
-            mdioDecode(session, reinterpret_cast<const uint8_t *>(kMdioBus), sizeof kMdioBus, 24);
-        } else {
-            mdioDecode(session, reinterpret_cast<const uint8_t *>(kMdioBus), sizeof kMdioBus, 24);
-            session.SetFilterBlock(stored.data(), 0);
-            session.PrepareFilter(0);
-            for (uint64_t i = 0; i < list.GetCount(); ++i)
-                session.RecordPasses(list.GetAt(i), 0);
-        }
+        fuzz::ReadStoredBlock(in, reader == 0, [](PAProtocolSession &s) {
+            mdioDecode(s, reinterpret_cast<const uint8_t *>(kMdioBus), sizeof kMdioBus, 24);
+        });
         return 0;
     }
     // The words in a buffer of their own, so that a read past the block is seen.
-    std::vector<uint8_t> words(body + 1, body + n);
-    mdioDecode(session, words.data(), words.size(), size_t(body[0]) * 4);
+    std::vector<uint8_t> words(in.body + 1, in.body + in.n);
+    mdioDecode(session, words.data(), words.size(), size_t(in.body[0]) * 4);
     std::vector<uint8_t> filter(92, 0);
     PAParamBlock::Put<int32_t>(filter.data(), 0, 92);
     for (int at : {4, 48, 60, 72})
@@ -93,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int at : {44, 68, 76, 80, 84, 88})
         PAParamBlock::Put<int32_t>(filter.data(), at, 1);
     session.SetFilterBlock(filter.data(), 0);
-    for (uint64_t i = 0; i < list.GetCount(); ++i)
-        session.RecordPasses(list.GetAt(i), 0);
+    for (uint64_t i = 0; i < in.list.GetCount(); ++i)
+        session.RecordPasses(in.list.GetAt(i), 0);
     session.GetRecordTypeName(0);
     return 0;
 }

@@ -9,15 +9,14 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEDetailText.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
-#include "apps/mixscope/protocol/modules/rffe/cRFFEParam.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
-#include <QMutex>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -89,35 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     const int reader = (data[0] >> 1) & 3;
-    PAProtocolSession session;
-    if (session.Create(kRffeId) != 1)
-        std::abort();
-    QMutex lock;
-    fuzz::ReusedRecordList &list = fuzz::RecordList();
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    const uint8_t *body = data + 1;
-    const size_t n = size - 1;
+    fuzz::ModuleInput in(kRffeId, data, size);
+    PAProtocolSession &session = in.session;
     const std::vector<uint32_t> bus = rffeFuzzBus();
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
-        if (reader == 0) {
-            session.SetParamBlock(stored.data());
-            fuzz::AskFirmwareBlocks(session);
-            uint8_t hw[RFFEParamBlock::kHwRecordSize];
-            char tag[32];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            rffeFuzzDecode(session, busBytes, bus.size() * 4, 64);
-        } else {
-            rffeFuzzDecode(session, busBytes, bus.size() * 4, 64);
-            session.SetFilterBlock(stored.data(), 0);
-            rffeFuzzDetails(session, list);
-        }
+        fuzz::ReadStoredBlock(
+            in, reader == 0, [&](PAProtocolSession &s) { rffeFuzzDecode(s, busBytes, bus.size() * 4, 64); },
+            fuzz::AskModeBlocks, rffeFuzzDetails);
         return 0;
     }
-    std::vector<uint8_t> words(body + 1, body + n);
-    rffeFuzzDecode(session, words.data(), words.size(), size_t(body[0]) * 8);
-    rffeFuzzDetails(session, list);
+    std::vector<uint8_t> words(in.body + 1, in.body + in.n);
+    rffeFuzzDecode(session, words.data(), words.size(), size_t(in.body[0]) * 8);
+    rffeFuzzDetails(session, in.list);
     return 0;
 }

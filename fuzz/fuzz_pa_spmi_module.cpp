@@ -13,10 +13,10 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzModuleSession.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
-#include <QMutex>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -101,35 +101,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     const int reader = (data[0] >> 1) & 3;
-    PAProtocolSession session;
-    if (session.Create(SPMIParamBlock::kProtocolId) != 1)
-        std::abort();
-    QMutex lock;
-    fuzz::ReusedRecordList &list = fuzz::RecordList();
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    const uint8_t *body = data + 1;
-    const size_t n = size - 1;
+    fuzz::ModuleInput in(SPMIParamBlock::kProtocolId, data, size);
+    PAProtocolSession &session = in.session;
     const std::vector<uint32_t> bus = spmiFuzzBus();
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
-        if (reader == 0) {
-            session.SetParamBlock(stored.data());
-            fuzz::AskFirmwareBlocks(session);
-            uint8_t hw[SPMIParamBlock::kHwRecordSize];
-            char tag[32];
-            session.GetHwConfig(hw, sizeof hw, tag, 0);
-            spmiFuzzDecode(session, busBytes, bus.size() * 4, 64);
-        } else {
-            spmiFuzzDecode(session, busBytes, bus.size() * 4, 64);
-            session.SetFilterBlock(stored.data(), 0);
-            spmiFuzzDetails(session, list);
-        }
+        fuzz::ReadStoredBlock(
+            in, reader == 0, [&](PAProtocolSession &s) { spmiFuzzDecode(s, busBytes, bus.size() * 4, 64); },
+            fuzz::AskModeBlocks, spmiFuzzDetails);
         return 0;
     }
-    std::vector<uint8_t> words(body + 1, body + n);
-    spmiFuzzDecode(session, words.data(), words.size(), size_t(body[0]) * 8);
-    spmiFuzzDetails(session, list);
+    std::vector<uint8_t> words(in.body + 1, in.body + in.n);
+    spmiFuzzDecode(session, words.data(), words.size(), size_t(in.body[0]) * 8);
+    spmiFuzzDetails(session, in.list);
     return 0;
 }

@@ -31,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 // What one case may hold, so that cases can run side by side on a shared machine.
 constexpr double kResidentBoundMiB = 2048;
 
+// Decodes a case times at least, the first of which also pays for making its pages.
+constexpr int64_t kLeastDecodes = 3;
+
 // One capture is kept at a time: the case that asks for another lets the last one go.
 const BenchCapture &captureOf(const DecodeCase &c)
 {
@@ -132,6 +135,8 @@ void runCase(benchmark::State &state, CaseRun &run)
         return;
     }
     const BenchCapture &bus = captureOf(c);
+    // The peak so far is the capture's making: what the case holds before its first decode.
+    const double builtResident = PeakResidentMiB();
     DecodeHost host;
     const QString path = c.pausesAfterDecode
                              ? QStringLiteral(JX_BENCH_HOOKS_DIR "/") + QLatin1String(c.plugin) + QStringLiteral("_hooks.so")
@@ -150,19 +155,30 @@ void runCase(benchmark::State &state, CaseRun &run)
     }
     c.configure(host);
     host.SetCapture(&bus.capture, bus.rate);
+    // The host keeps no copy of the report or the records: a dense case's run to gigabytes, and
+    // their digests (or sizes) are all the case needs of them.
+    const DecodeHost::Kept kept = digestsWanted() ? DecodeHost::Kept::Digest : DecodeHost::Kept::Size;
+    host.SetReportKept(kept);
+    host.SetRecordsKept(kept);
     int records = 0;
     // The fastest decode: on a shared machine the others carry the load of the moment.
     double perDecode = 1e30;
-    for (auto _ : state) {
+    const auto decode = [&] {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(records = host.Analysis());
         perDecode = std::min(perDecode, std::chrono::duration<double>(Clock::now() - t0).count());
-    }
+    };
+    for (auto _ : state)
+        decode();
+    // A long capture's decode outlasts the library's minimum time at once, and the one decode it
+    // times is the first, which also makes the stores' and the host's pages: the fastest of at
+    // least kLeastDecodes.
+    for (int64_t k = int64_t(state.iterations()); k < kLeastDecodes && !state.error_occurred(); ++k)
+        decode();
     if (digestsWanted()) {
-        const size_t n = std::min(host.Codes().size(), host.Positions().size());
-        const OutputDigests d = DigestsOf(host, int(n));
-        std::fprintf(stderr, "digests Decode/%s/%s records %zu %016llx report %d %016llx\n", c.plugin, c.density, n,
-                     (unsigned long long)d.records, int(host.Report().size()), (unsigned long long)d.report);
+        std::fprintf(stderr, "digests Decode/%s/%s records %llu %016llx report %llu %016llx\n", c.plugin, c.density,
+                     (unsigned long long)host.RecordCount(), (unsigned long long)host.RecordDigest(),
+                     (unsigned long long)host.ReportLength(), (unsigned long long)host.ReportDigest());
     }
     const double rate = double(bus.samples) / perDecode;
     state.SetItemsProcessed(state.iterations() * bus.samples);
@@ -187,6 +203,7 @@ void runCase(benchmark::State &state, CaseRun &run)
     }
     const double resident = PeakResidentMiB();
     state.counters["MiB_resident"] = resident;
+    state.counters["MiB_built"] = builtResident;
     if (resident > kResidentBoundMiB)
         label += std::string(label.empty() ? "" : "; ") + "over 2 GiB resident";
     if (!label.empty())

@@ -1,7 +1,7 @@
 #pragma once
 // What the decode benchmarks share. Each plug-in registers its cases (a dense and a sparse
 // capture of 10^8 samples); each case decodes its capture through the test decode host and
-// reports, in one run, from the fastest of its decodes:
+// reports, in one run, from the fastest of its decodes (at least three):
 //   ns/change    decode time per stored change of the capture
 //   samples/s    samples of the capture decoded per second
 //   x_scan       our samples/s over that of a plain compiled scan of the same samples (one byte a
@@ -11,6 +11,7 @@
 //                protocol (JX_BENCH_SIGROK=0 leaves it out): the best of two runs, each counted
 //                only when it ends cleanly and prints annotations; else the label says why not
 //   MiB_resident the peak resident size of the case's own process (CaseProcess.h)
+//   MiB_built    the peak resident size once its capture was made, before the first decode
 // JX_BENCH_PLUGIN_DIR names another plug-in folder (a build of an earlier tree) to decode with.
 
 #include "testing/decodehost/DecodeHost.h"

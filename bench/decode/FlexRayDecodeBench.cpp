@@ -39,6 +39,6 @@ void configure(DecodeHost &host)
 
 const bool registered =
     RegisterDecodeCase({"dec_flexray", "dense", kRate, 0x01, frames, configure,
-                        {"-P", "flexray:channel=0:bitrate=10000000", "-A", "flexray=data"}});
+                        {"-P", "flexray:channel=0:bitrate=10000000", "-A", "flexray=fields"}});
 
 } // namespace

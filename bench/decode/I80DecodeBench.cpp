@@ -4,6 +4,8 @@
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_i80/tests/I80Bus.h"
 
+#include <utility>
+
 namespace {
 
 constexpr uint64_t kRate = 50000000;
@@ -22,7 +24,7 @@ Capture bus(int64_t gap)
             b.Write((seed >> 16) & 0xFF, dc, 2, 1);
         b.Pause(gap);
     }
-    return b.ToCapture();
+    return std::move(b).ToCapture();
 }
 
 void configure(DecodeHost &host)

@@ -14,20 +14,22 @@ constexpr uint64_t kRate = 1000000;
 
 Capture buses(int64_t gap)
 {
-    std::vector<LevelChange> changes;
+    // The two buses' word at every step, appended as it comes (a list of single-line changes
+    // would take gigabytes).
+    Capture capture;
+    capture.Reserve(size_t(kBenchSamples / (2 + gap)) + 2);
+    capture.AppendLow(0, 0);
     uint32_t seed = 1;
     uint32_t a = 0, b = 0;
     for (int64_t at = 1; at < kBenchSamples - gap - 4; at += 2 + gap) {
         seed = seed * 1103515245u + 12345u;
         const bool first = (seed >> 20) & 1;
         const uint32_t value = seed >> 8 & 0xFFFF;
-        uint32_t &bus = first ? a : b;
-        for (int k = 0; k < 16; ++k)
-            if ((bus ^ value) >> k & 1)
-                changes.push_back({at, (first ? 0 : 16) + k, bool(value >> k & 1)});
-        bus = value;
+        (first ? a : b) = value;
+        capture.AppendLow(at, uint64_t(a) | uint64_t(b) << 16);
     }
-    return Capture::FromLevels(changes, kBenchSamples);
+    capture.Finish(kBenchSamples);
+    return capture;
 }
 
 void configure(DecodeHost &host)

@@ -11,20 +11,20 @@ constexpr uint64_t kRate = 10000000;
 
 Capture sineBuses(int64_t hold)
 {
-    std::vector<LevelChange> changes;
-    uint32_t value = 0;
+    // The buses' word at every point, appended as it comes (a list of single-line changes would
+    // take gigabytes).
+    Capture capture;
+    capture.Reserve(size_t(kBenchSamples / hold) + 2);
+    capture.AppendLow(0, 0);
     int64_t i = 0;
     for (int64_t t = 10; t < kBenchSamples - hold - 10; t += hold, ++i) {
         const double a = double(i) * 0.01;
         const uint32_t x = uint32_t(std::lround(120 * std::sin(3 * a))) & 0xFF;
         const uint32_t y = uint32_t(std::lround(120 * std::sin(2 * a))) & 0xFF;
-        const uint32_t next = x | (y << 8);
-        for (int c = 0; c < 16; ++c)
-            if (((next ^ value) >> c) & 1)
-                changes.push_back({t, c, bool((next >> c) & 1)});
-        value = next;
+        capture.AppendLow(t, x | (y << 8));
     }
-    return Capture::FromLevels(changes, kBenchSamples);
+    capture.Finish(kBenchSamples);
+    return capture;
 }
 
 void xyConfigure(DecodeHost &host)

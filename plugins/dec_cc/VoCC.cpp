@@ -1,5 +1,6 @@
 #include "plugins/dec_cc/VoCC.h"
 
+#include "plugins/dec_cc/CcSettings.h"
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"

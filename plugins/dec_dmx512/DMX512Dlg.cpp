@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -18,16 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget *indented(QWidget *content, SectionPicture picture)
-{
-    auto *holder = new QWidget;
-    QHBoxLayout *row = SectionIndent(picture);
-    holder->setLayout(row);
-    row->addWidget(content);
-    row->addStretch(1);
-    return holder;
-}
 
 uint32_t selection(const QComboBox *box)
 {
@@ -93,9 +82,9 @@ DMX512Dlg::DMX512Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titles[0]);
-    layout->addWidget(indented(channels, SectionPicture::Channel));
+    layout->addWidget(IndentedSection(channels, SectionPicture::Channel));
     layout->addWidget(m_titles[1]);
-    layout->addWidget(indented(m_range, SectionPicture::Range));
+    layout->addWidget(IndentedSection(m_range, SectionPicture::Range));
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({m_titles[0], m_titles[1]});
 

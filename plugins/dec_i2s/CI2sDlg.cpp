@@ -1,6 +1,7 @@
 #include "plugins/dec_i2s/CI2sDlg.h"
 
 #include "plugins/dec_i2s/I2sSettings.h"
+#include "plugins/framework/audio/AudioDialogColumns.h"
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,24 +19,15 @@
 
 namespace {
 
-// The dialog's texts in Traditional and Simplified Chinese.
+// The dialog's own texts in Traditional and Simplified Chinese (the audio dialogs' shared ones
+// follow them).
 const DialogText kI2sTexts[] = {
     {"I2S Settings", "I2S 參數設定", "I2S 参数设置"},
-    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
     {"Word Select Channel (WS)", "字組選擇通道 (WS)", "字选择通道 (WS)"},
-    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
-    {"Data bits", "資料位元數", "数据位数"},
-    {"Mode", "模式", "模式"},
     {"Report", "報告", "报告"},
-    {"User can assign color for specific pattern.", "可為特定資料樣式指定顏色。", "可为特定数据模式指定颜色。"},
     {"R. Channel", "右聲道", "右声道"},
     {"L. Channel", "左聲道", "左声道"},
-    {"Enable meet full scale", "啟用滿刻度", "启用满量程"},
-    {"Display the audio waveform", "顯示音訊波形", "显示音频波形"},
-    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
     {"Playback", "播放", "播放"},
-    {"Align common sampling rate", "對齊常用取樣率", "对齐常用采样率"},
-    {"Sound reduction", "音量衰減", "音量衰减"},
     {"I2S Mode", "I2S 模式", "I2S 模式"},
     {"Left Justified Mode", "左對齊模式", "左对齐模式"},
     {"Right Justified Mode", "右對齊模式", "右对齐模式"},
@@ -46,28 +37,12 @@ const DialogText kI2sTexts[] = {
 
 } // namespace
 
-CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent)
+    : AudioChannelDialog(cfg, parent, tr("I2S Settings"), kI2sTexts, tr("Channel"),
+                         {tr("Clock Channel (SCK)"), tr("Word Select Channel (WS)"), tr("Data Channel (SD)")})
 {
-    setWindowTitle(tr("I2S Settings"));
-    SetDialogTexts(kI2sTexts);
-    auto *root = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns);
-
-    auto *leftColumn = new QVBoxLayout;
-    columns->addLayout(leftColumn);
-    auto *channelTitle = new QLabel(tr("Channel"));
-    leftColumn->addWidget(channelTitle);
-    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Word Select Channel (WS)"), tr("Data Channel (SD)")});
-    leftColumn->addWidget(m_channels);
-    auto *bitsRow = new QHBoxLayout;
-    bitsRow->addWidget(new QLabel(tr("Data bits")));
-    m_dataBits = new QSpinBox;
-    m_dataBits->setRange(1, 32);
-    m_dataBits->setPrefix(" ");
-    m_dataBits->setSuffix(tr(" Bits"));
-    bitsRow->addWidget(m_dataBits);
-    leftColumn->addLayout(bitsRow);
+    const auto [root, columns, leftColumn, channelTitle] = Body();
+    m_dataBits = AddAudioBitsRow(leftColumn, tr("Data bits"), 1, 1, tr(" Bits"));
     m_fullScale = new QCheckBox(tr("Enable meet full scale"));
     leftColumn->addWidget(m_fullScale);
     auto *lists = new QGridLayout;
@@ -88,14 +63,8 @@ CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_align = new QCheckBox(tr("Align common sampling rate"));
     for (QCheckBox *box : {m_waveform, m_save, m_playback, m_align})
         soundLayout->addWidget(box);
-    leftColumn->addWidget(sound);
-    leftColumn->addStretch(1);
-
-    auto *rightColumn = new QVBoxLayout;
-    columns->addLayout(rightColumn);
-    auto *colourTitle = new QLabel(tr("Color"));
-    rightColumn->addWidget(colourTitle);
-    rightColumn->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+    QVBoxLayout *rightColumn = OpenRightColumn(sound);
+    QLabel *colourTitle = AddColourHeading(rightColumn);
     auto *colours = new QGridLayout;
     m_right = new CColorPicker;
     m_left = new CColorPicker;
@@ -106,16 +75,11 @@ CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     colours->addWidget(new QLabel(tr("L. Channel")), 1, 0);
     colours->addWidget(m_left, 1, 1);
     rightColumn->addLayout(colours);
-    auto *rangeTitle = new QLabel(tr("Range"));
-    rightColumn->addWidget(rangeTitle);
-    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
-    rightColumn->addWidget(m_range);
-    rightColumn->addStretch(1);
+    QLabel *rangeTitle = nullptr;
+    m_range = EndWithRangeSection(rightColumn, &rangeTitle);
 
     // The controls by the ids of the original dialog, which scripts and tests address.
-    const int spinIds[3] = {7002, 7003, 7006};
-    for (int i = 0; i < 3; ++i)
-        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(spinIds[i]));
+    NameChannelSpins();
     const std::pair<QWidget *, int> ids[] = {{m_dataBits, 7008}, {m_fullScale, 8007}, {m_mode, 8001},
                                              {m_report, 8003},   {m_waveform, 8004},  {m_save, 8006},
                                              {m_playback, 8005}, {m_align, 8008},     {m_right, 4004},
@@ -157,7 +121,7 @@ void CI2sDlg::OnInitDialog()
         m_channelSize = std::clamp(int(I2s::kChannelSizeField.From(size)) + 1, 1, 32);
         m_fallingLatch = I2s::kFallingLatchField.From(size);
         for (int i = 0; i < 3; ++i)
-            m_channels->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
+            Channels()->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
         m_fields.Load(cfg);
         const int bits = int(I2s::kDataBitsField.get(cfg));
         m_dataBits->setValue(bits == 0 || bits > 32 ? 16 : bits);
@@ -175,9 +139,9 @@ void CI2sDlg::OnInitDialog()
 
 void CI2sDlg::OnDefault()
 {
-    m_channels->SetValue(0, 0);
-    m_channels->SetValue(1, 1);
-    m_channels->SetValue(2, 2);
+    Channels()->SetValue(0, 0);
+    Channels()->SetValue(1, 1);
+    Channels()->SetValue(2, 2);
     m_dataBits->setValue(16);
     m_range->SetIndexesOrFirst(0, 0);
     m_right->setCurrentIndex(1);
@@ -193,7 +157,7 @@ void CI2sDlg::OnDefault()
 bool CI2sDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     for (int i = 0; i < 3; ++i)
-        cfg->iChannelMap[i] = m_channels->Value(i);
+        cfg->iChannelMap[i] = Channels()->Value(i);
     using namespace I2s;
     m_fields.Store(cfg);
     kValidField.set(cfg, true);

@@ -5,22 +5,20 @@
 // are carried through unchanged apart from their defaults.
 
 #include "plugins/framework/dialog/FieldBinder.h"
-#include "plugins/framework/dialog/PluginSettingsDialog.h"
+#include "plugins/framework/audio/AudioChannelDialog.h"
 
 class CColorPicker;
-class ChannelRows;
 class DecodeRangeBox;
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
 
-class CI2sDlg : public PluginSettingsDialog
+class CI2sDlg : public AudioChannelDialog
 {
     Q_OBJECT
 public:
     explicit CI2sDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    ChannelRows *Channels() const { return m_channels; }
     QSpinBox *DataBits() const { return m_dataBits; }
     QCheckBox *FullScale() const { return m_fullScale; }
     QComboBox *Mode() const { return m_mode; }
@@ -42,7 +40,6 @@ protected:
 private:
     void OnInitDialog();
 
-    ChannelRows *m_channels;
     QSpinBox *m_dataBits;
     QCheckBox *m_fullScale;
     QComboBox *m_mode;

@@ -5,7 +5,7 @@
 #include "plugins/dec_i2s/VoI2S.h"
 
 #include "plugins/framework/audio/AudioRates.h"
-#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/audio/AudioReport.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -33,12 +33,7 @@ void VoI2S::buildReport(ReportWriter &w)
 {
     _PLUGINCFG *cfg = m_cfg;
     const int n = I2s::ReportColumns(cfg);
-    for (int c = 0; c < n; ++c)
-        w.SetColumnName(c, ("D" + std::to_string(c)).c_str());
-    w.SetColumnName(n, "Information");
-    for (int p = 0; p < 16; ++p)
-        w.SetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
-    w.WriteHeader();
+    WriteAudioReportHeader(w, n, "D", 0);
     const int64_t records = Codes().Count();
     if (records == 1)
         return;

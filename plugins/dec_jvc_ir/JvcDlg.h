@@ -2,15 +2,9 @@
 // The settings dialog of the JVC decoder, over the host's _PLUGINCFG: the receiver's channel,
 // the four label colours and the decode range.
 
-#include "plugins/framework/dialog/ColourPickerGrid.h"
-#include "plugins/framework/dialog/DecodeRangeBox.h"
-#include "plugins/framework/dialog/PluginSettingsDialog.h"
+#include "plugins/framework/dialog/ChannelColourRangeDialog.h"
 
-class QComboBox;
-class QLabel;
-class CColorPicker;
-
-class JVCDlg : public PluginSettingsDialog
+class JVCDlg : public ChannelColourRangeDialog
 {
     Q_OBJECT
 public:
@@ -18,13 +12,6 @@ public:
     enum Picker { kStart, kAddress, kCommand, kStop, kPickerCount };
 
     explicit JVCDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
-
-    // Control access for tests.
-    QComboBox *Channel() const { return m_channel; }
-    CColorPicker *Colour(int which) const { return m_colours->Picker(which); }
-    QComboBox *From() const { return m_range->From(); }
-    QComboBox *To() const { return m_range->To(); }
-    QLabel *GroupTitle(int i) const { return m_titles[i]; }
 
 public slots:
     void OnDefault() override;
@@ -34,9 +21,4 @@ protected:
 
 private:
     void OnInitDialog();
-
-    QComboBox *m_channel;
-    ColourPickerGrid *m_colours;
-    DecodeRangeBox *m_range;
-    QLabel *m_titles[3];
 };

@@ -3,18 +3,12 @@
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 
 #include "plugins/framework/dialog/ChannelRows.h"
-#include "plugins/framework/dialog/DataRateText.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
-#include "plugins/framework/dialog/GroupDecorations.h"
 #include "plugins/framework/dialog/LineCodePicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace LineDecode;
@@ -41,29 +35,14 @@ const DialogText kLineDecodeTexts[] = {
 
 } // namespace
 
-DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : LineCodeDialog(cfg, parent)
 {
     setWindowTitle(tr("Line Decoding Settings"));
     SetDialogTexts(kLineDecodeTexts);
-    auto *channelTitle = new QLabel(tr("Channel"));
-    auto *codeTitle = new QLabel(tr("Select Decoding"));
-    auto *rangeTitle = new QLabel(tr("Range"));
-    auto *grid = new QGridLayout;
-
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
-    m_channel = new ChannelRows(cfg, {QStringLiteral("Data Channel")});
-    channel->addWidget(m_channel);
-
-    QVBoxLayout *code = AddTitledGroup(grid, 2, 0, codeTitle, SectionPicture::Parameter);
-    code->addWidget(new QLabel(tr("Select waveform format for decode. And set  the parameters.")));
-    auto *codeRow = new QHBoxLayout;
-    m_codes = new QComboBox;
-    for (const char *name : kCodeNames)
-        m_codes->addItem(QString::fromLatin1(name));
-    m_picture = new LineCodePicture;
-    codeRow->addWidget(m_codes);
-    codeRow->addWidget(m_picture);
-    code->addLayout(codeRow);
+    QVBoxLayout *code = BeginLayout({tr("Channel"), tr("Select Decoding"), tr("Range"),
+                                     tr("Select waveform format for decode. And set  the parameters."),
+                                     tr("Data Rate"), tr("Decode Range"), tr("OK"), tr("Cancel")},
+                                    kCodeNames);
     auto *options = new QHBoxLayout;
     m_showUnknown = new QCheckBox(QStringLiteral("Show Unknown"));
     m_showBus = new QCheckBox(QStringLiteral("Show Bus"));
@@ -71,50 +50,24 @@ DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     options->addWidget(m_showBus);
     options->addStretch();
     code->addLayout(options);
-    auto *rateRow = new QHBoxLayout;
-    m_auto = new QCheckBox(QStringLiteral("Auto-Detect Data Rate"));
-    m_rate = new QLineEdit;
-    m_rate->setMaxLength(31);
-    rateRow->addWidget(m_auto);
-    rateRow->addWidget(new QLabel(tr("Data Rate")));
-    rateRow->addWidget(m_rate);
-    code->addLayout(rateRow);
-
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
-    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
-    range->addWidget(m_range);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    AddButtonRow(layout, QString(), tr("OK"), tr("Cancel"));
-    DefaultButton()->hide(); // the dialog has OK and Cancel only
-    SetGroupTitles({channelTitle, codeTitle, rangeTitle});
+    FinishLayout();
 
     connect(m_codes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { m_picture->SetCode(PictureOf(index)); });
-    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) { m_rate->setEnabled(!on); });
 
-    m_channel->SetValue(0, cfg->iChannelMap[0]);
-    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    LoadShared(kRangeFrom.get(cfg), kRangeTo.get(cfg), kManualRateField.get(cfg), kRateField.get(cfg));
     const int codeIndex = int(CodeOf(cfg));
     m_codes->setCurrentIndex(codeIndex < kCodeCount ? codeIndex : -1);
     m_picture->SetCode(PictureOf(codeIndex));
     m_showUnknown->setChecked(kShowUnknownField.get(cfg));
     m_showBus->setChecked(kShowBusField.get(cfg));
-    m_auto->setChecked(!kManualRateField.get(cfg));
-    m_rate->setEnabled(!m_auto->isChecked());
-    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(int32_t(kRateField.get(cfg)))));
 }
 
 void DecodeDlg::OnDefault()
 {
-    m_channel->SetValue(0, 0);
-    m_range->SetIndexes(0, 0);
-    m_codes->setCurrentIndex(0);
+    DefaultShared();
     m_showUnknown->setChecked(false);
     m_showBus->setChecked(false);
-    m_auto->setChecked(true);
-    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(0)));
 }
 
 bool DecodeDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -122,15 +75,13 @@ bool DecodeDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = m_channel->Value(0);
     // The range and option words are written whole.
     cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
-    const int index = m_codes->currentIndex();
-    cfg->dwSettings[kOptionWord] = kCodeField.At(uint32_t(index < 0 ? 0 : index)) |
+    cfg->dwSettings[kOptionWord] = kCodeField.At(CodeIndex()) |
                                    kShowUnknownField.At(m_showUnknown->isChecked()) |
                                    kShowBusField.At(m_showBus->isChecked()) | kManualRateField.At(!m_auto->isChecked());
     if (m_showBus->isChecked())
         cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
     else
         cfg->dwFlags = kCfgDrawsItself;
-    const QByteArray text = m_rate->text().toLatin1();
-    kRateField.set(cfg, uint32_t(DataRateText::LineRate(std::string_view(text.constData(), size_t(text.size())))));
+    kRateField.set(cfg, EnteredRate());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "plugins/dec_mc_swi/McSwiDecoder.h"
 
 #include "common/crc/Crc16.h"
+#include "plugins/dec_mc_swi/McSwiSettings.h"
 #include "plugins/dec_mc_swi/McSwiTables.h"
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ChannelGuard.h"

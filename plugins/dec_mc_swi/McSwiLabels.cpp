@@ -1,6 +1,7 @@
 #include "plugins/dec_mc_swi/McSwiLabels.h"
 
 #include "plugins/dec_mc_swi/McSwiDecoder.h"
+#include "plugins/dec_mc_swi/McSwiSettings.h"
 #include "plugins/dec_mc_swi/McSwiTables.h"
 #include "plugins/framework/format/LabelText.h"
 

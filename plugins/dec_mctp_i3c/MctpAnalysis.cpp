@@ -2,6 +2,7 @@
 
 #include "common/crc/Crc8.h"
 #include "common/mctp/MctpAddressList.h"
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
 #include "plugins/framework/export/MsgStore.h"
 
 #include <algorithm>

@@ -41,20 +41,7 @@ cJxMCTPAnalysis &decoder()
 
 } // namespace
 
-int32_t DecoderInfo(int32_t *secondary, char *shortName, int32_t size, uint64_t *columnWidths)
-{
-    *secondary = -1;
-    std::snprintf(shortName, size_t(size), "MCTPoverI3C");
-    *columnWidths = reinterpret_cast<uint64_t>(g_widths);
-    return 2;
-}
-
-int32_t DecoderDisplayName(char *text)
-{
-    std::snprintf(text, 32, "MCTP over I3C");
-    return 1;
-}
-
+JX_I3C_LAYER_IDENTITY("MCTPoverI3C", "MCTP over I3C", g_widths)
 JX_I3C_LAYER_EXPORTS(decoder)
 
 void DecoderDefaults(PluginSettingsV2 *settings) { ApplyMctpDefaults(settings); }

@@ -1,6 +1,7 @@
 // The MCTP report: one group of lines per packet in 13 columns (the target address, the
 // transport header fields, the message type, the body bytes 16 to a line, the PEC).
 #include "plugins/dec_mctp_i3c/MctpAnalysis.h"
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
 #include <cstdio>

@@ -14,9 +14,11 @@
 
 #include "common/tables/sd/MmcCommandNames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,66 @@ std::string timeText(const char *prefix, double ps, bool negativeAsFraction)
 
 struct Layout {
     int arg = 2, crc = 3, freq = 4, timing = 5, info = 6, columns = 7;
+};
+
+// Whether the writer copies the text as it stands (no byte it escapes or replaces): the test a
+// kept line cell makes, twelve bytes at a time.
+bool plainText(const char *text, int length)
+{
+    ReportWriter::LineCell probe;
+    for (int at = 0; at < length; at += ReportWriter::LineCell::kText)
+        if (!probe.Make(text + at, std::min(length - at, int(ReportWriter::LineCell::kText))))
+            return false;
+    return true;
+}
+
+// A cell's text as it grows on a report line, and whether the writer may copy it as it stands.
+struct CellText {
+    char text[ReportWriter::kCell] = {};
+    int length = 0;
+    bool plain = true;
+    void Append(const std::string &t, bool tPlain)
+    {
+        const int n = std::min(int(t.size()), ReportWriter::kCell - 1 - length);
+        std::memcpy(text + length, t.data(), size_t(n));
+        length += n;
+        text[length] = 0;
+        plain = plain && tPlain;
+    }
+    void Assign(const std::string &t)
+    {
+        length = 0;
+        plain = true;
+        Append(t, plainText(t.data(), int(t.size())));
+    }
+    void Clear()
+    {
+        length = 0;
+        text[0] = 0;
+        plain = true;
+    }
+    void Put(ReportWriter &w, int column) const
+    {
+        if (length == 0)
+            return;
+        if (plain)
+            w.SetColumnPlain(column, text, length);
+        else
+            w.SetColumnText(column, text);
+    }
+};
+
+// A text the report makes once per key and shows again and again, with its plain mark.
+struct KeptText {
+    std::string text;
+    bool plain = false;
+    void Put(ReportWriter &w, int column) const
+    {
+        if (plain)
+            w.SetColumnPlain(column, text.data(), int(text.size()));
+        else
+            w.SetColumnText(column, text.c_str());
+    }
 };
 
 } // namespace
@@ -304,13 +366,24 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     int lineFirst = 0;     // number of the pending line's first byte
     int risingLines = 0, fallingLines = 0, delayCells = 0;
     bool pending = false;
-    std::string cells[4];
-    // A data byte's cell text (its value and a space), made once per byte value in the report.
-    std::vector<std::string> byteCells(256);
-    auto byteCell = [&](uint32_t v) -> const std::string & {
-        std::string &t = byteCells[v & 0xFF];
-        if (t.empty())
-            t = reportValue8(cfg, v) + " ";
+    CellText cells[4];
+    // A data byte's cell text (its value and a space), made once per byte value in the report;
+    // likewise a CRC16 line's text by its value and verdict, and a full data line's label by its
+    // first byte.
+    std::vector<KeptText> byteCells(256), crcTexts(512), lineLabels(1024);
+    auto byteCell = [&](uint32_t v) -> const KeptText & {
+        KeptText &t = byteCells[v & 0xFF];
+        if (t.text.empty()) {
+            t.text = reportValue8(cfg, v) + " ";
+            t.plain = plainText(t.text.data(), int(t.text.size()));
+        }
+        return t;
+    };
+    auto kept = [](KeptText &t, const char *text) -> const KeptText & {
+        if (t.text.empty()) {
+            t.text = text;
+            t.plain = plainText(t.text.data(), int(t.text.size()));
+        }
         return t;
     };
     uint8_t frame[512] = {};
@@ -322,12 +395,11 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
     auto putCells = [&]() {
         for (int g = 0; g < 4; ++g)
-            if (!cells[g].empty())
-                w.SetColumnText(2 + g, cells[g].c_str());
+            cells[g].Put(w, 2 + g);
     };
     auto clearCells = [&]() {
-        for (std::string &c : cells)
-            c.clear();
+        for (CellText &c : cells)
+            c.Clear();
     };
     auto writePendingData = [&](bool label) {
         if (lineBytes > 0) {
@@ -352,9 +424,13 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     if (n <= 1)
         return;
     ProgressGate progress = ProgressGate::Records(cfg, n, 0);
+    // The records the stores' finished views hold are read straight from them.
+    int64_t viewCodes = 0, viewPositions = 0;
+    const uint32_t *codeView = Codes().DirectView(&viewCodes);
+    const int64_t *positionView = Positions().DirectView(&viewPositions);
     for (int64_t i = 0; i + 1 < n; ++i) {
-        const uint32_t code = Codes().Get(i);
-        const int64_t pos = Positions().Get(i);
+        const uint32_t code = i < viewCodes ? codeView[i] : Codes().Get(i);
+        const int64_t pos = i < viewPositions ? positionView[i] : Positions().Get(i);
         if (!progress.Step(i))
             break;
         if ((code >> 28) == 0xC) // the CMD line's check bytes carry no data-report line
@@ -421,7 +497,8 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                     rpmbLine = true;
                 }
                 (void)fieldName;
-                cells[std::min(lineBytes / 8, 3)] += byteCell(value);
+                const KeptText &b = byteCell(value);
+                cells[std::min(lineBytes / 8, 3)].Append(b.text, b.plain);
                 ++lineBytes;
                 ++byteInBlock;
                 if (byteInBlock == 512) {
@@ -446,13 +523,21 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 lineFirst = byteInBlock;
                 w.SetClock(pos);
             }
-            cells[lineBytes / 8] += byteCell(value);
+            const KeptText &b = byteCell(value);
+            cells[lineBytes / 8].Append(b.text, b.plain);
             ++lineBytes;
             ++byteInBlock;
             if (lineBytes == 32) {
-                char t[48];
-                std::snprintf(t, sizeof t, "D[%d:%d] ", lineFirst, lineFirst + 31);
-                w.SetColumnText(1, t);
+                char t[48] = "";
+                if (lineFirst >= 0 && lineFirst < int(lineLabels.size())) {
+                    KeptText &label = lineLabels[size_t(lineFirst)];
+                    if (label.text.empty())
+                        std::snprintf(t, sizeof t, "D[%d:%d] ", lineFirst, lineFirst + 31);
+                    kept(label, t).Put(w, 1);
+                } else {
+                    std::snprintf(t, sizeof t, "D[%d:%d] ", lineFirst, lineFirst + 31);
+                    w.SetColumnText(1, t);
+                }
                 putCells();
                 flush();
                 clearCells();
@@ -466,10 +551,14 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 writePendingData(true);
             w.SetClock(pos);
             const bool error = code & kErrorMark;
-            const std::string t =
-                std::string(error ? "CRC16 ERROR! (" : "CRC16 OK! (") + reportValue8(cfg, code & 0xFF) + ")";
+            KeptText &crc = crcTexts[(error ? 256 : 0) + (code & 0xFF)];
+            if (crc.text.empty()) {
+                const std::string t =
+                    std::string(error ? "CRC16 ERROR! (" : "CRC16 OK! (") + reportValue8(cfg, code & 0xFF) + ")";
+                kept(crc, t.c_str());
+            }
             w.SetColumnColor(6, error ? 6 : 4);
-            w.SetColumnText(6, t.c_str());
+            crc.Put(w, 6);
             flush();
             lineBytes = 0;
             pending = false;
@@ -495,7 +584,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 std::snprintf(prefix, sizeof prefix, rising ? "%s(D%1dR)" : "%s(D%1dF)", "Phase Delay: ", lineNo);
                 text = timeText(prefix, ps, true);
             }
-            cells[delayCells] = text;
+            cells[delayCells].Assign(text);
             ++delayCells;
             if (delayCells == 4) {
                 w.SetClock(pos);

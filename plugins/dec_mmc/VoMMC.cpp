@@ -36,6 +36,11 @@ namespace {
 
 constexpr int kMaxCmdEdges = 500;
 constexpr int kMaxLineEdges = 8192;
+// The shared logs of a block: clock edges of each kind and data moves. A lane keeps at most 4117
+// sampling edges of each kind; a block that outgrows the logs goes on in the lanes' own lists
+// (before any lane's edge list could reach its bound).
+constexpr int kLogEdges = 12288;
+constexpr int kLogMoves = kMaxLineEdges - 192;
 constexpr sdmmc::ClockWindow kCommandWindow{5000.0, 320e6};
 constexpr sdmmc::ClockWindow kDataWindow{10000.0, 250e6};
 constexpr sdmmc::ClockWindow kNoClockWindow{10000.0, 320e6};
@@ -45,12 +50,15 @@ enum LineState { kDisabled = 0, kIdle = 1, kReceiving = 2, kAwaitToken = 3, kSam
 
 struct Line {
     int state = kIdle;
+    // The line's block while the walk keeps it in the shared edge logs (the usual case): where
+    // its sampling edges and data moves begin in them, and its start bit's edge.
+    int riseFrom = 0, fallFrom = 0, moveFrom = 0;
+    int64_t startEdge = 0;
+    // The same block as lists of its own, once the walk has left the logs for this block:
     std::vector<int64_t> edges;      // the line's edges in the block, [0] the start bit
     std::vector<int64_t> rise, fall; // sampling clock edges, [0] sample 1 (the start bit)
-    std::vector<uint8_t> riseBits, fallBits; // the line's level at each, once the block is read
     int64_t start = 0;               // block start position
     bool fallingStart = false;
-    int64_t lastFall = -1;           // the line's last falling edge
     bool checked = false, riseError = false, fallError = false;
     int riseDelay = 0, fallDelay = 0;
     // CRC status / boot acknowledge sampling
@@ -64,12 +72,39 @@ struct Line {
         edges.clear();
         rise.clear();
         fall.clear();
-        riseBits.clear();
-        fallBits.clear();
         checked = riseError = fallError = false;
         riseDelay = fallDelay = 0;
         fallingStart = false;
     }
+};
+
+// The clock edges of a block, shared by its lanes: each edge's position and the data lines'
+// levels at it (bit i = DAT i), in the order they came. A lane's sampling edges are the run
+// from its own start on.
+struct EdgeLog {
+    std::vector<int64_t> at;
+    std::vector<uint8_t> bus;
+    int n = 0;
+    void Allocate(int size)
+    {
+        at.resize(size_t(size));
+        bus.resize(size_t(size));
+    }
+    void Push(int64_t p, uint8_t b)
+    {
+        at[size_t(n)] = p;
+        bus[size_t(n)] = b;
+        ++n;
+    }
+};
+
+// The packed levels of the lanes at their k-th sampling edges (1-based): bit i is DAT i, high on
+// the lanes not in use and past the end of a lane's list.
+struct BusLevels {
+    const uint8_t *bytes = nullptr;
+    int n = 0;
+    uint8_t high = 0; // set on every byte read (the lanes not in use)
+    uint32_t At(int k) const { return k >= 1 && k <= n ? uint32_t(bytes[k - 1] | high) : 0xFFu; }
 };
 
 struct TokenInfo {
@@ -99,15 +134,54 @@ private:
     // Data bus
     int blockClocks() const;
     int activeLines() const { return m_threePin ? 1 : (m_bootMode ? m_bootWidth : m_width); }
-    bool wideStart() const { return m_layoutClocks() <= 512; }
     int m_layoutClocks() const;
+    // The block layout of the bus as configured, worked out again after a change of it.
+    struct Layout {
+        bool wide = false;      // a block starts on the first clock edge after its start bit
+        bool ddr8 = false;      // 8-bit DDR: both edge lists decide when a lane is complete
+        bool ddrLayout = false; // DDR in a wide layout: the falling edges are checked too
+    };
+    void refreshLayout();
     void dataChange(int64_t p);
     void idleAll(bool keepDat0 = false);
-    void checkLine(Line &l);
+    void resetLine(int i);
+    void startLine(int i, int64_t p, bool wide);
+    void collectLines(int64_t p, int lanes);
+    void collectLogged(int64_t p, int lanes);
+    void beginLog();
+    void leaveLogIfChanged();
+    void leaveLog();
+    void nextChecks(int lanes);
+    void checkLogged(int lanes);
+    void checkLine(int i);
     void emitBlock(int64_t p, int cutBytes = -1);
-    int bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const;
-    void readLevels(Line &l);
-    void packLevels(const std::vector<int64_t> Line::*list, int lanes, std::vector<uint8_t> &bus) const;
+    int layoutKey() const;
+    // A lane's sampling edges (rising or falling) and their count, from the logs or its lists
+    // (none while it receives no block).
+    int riseCount(int i) const
+    {
+        const Line &l = m_lines[i];
+        if (!m_logged)
+            return int(l.rise.size());
+        return (m_receiving >> i) & 1 ? std::min(m_rises.n - l.riseFrom, m_logCap + 1) : 0;
+    }
+    int fallCount(int i) const
+    {
+        const Line &l = m_lines[i];
+        if (!m_logged)
+            return int(l.fall.size());
+        return (m_receiving >> i) & 1 ? std::min(m_falls.n - l.fallFrom, m_logCap + 1) : 0;
+    }
+    const int64_t *risePositions(int i) const
+    {
+        return m_logged ? m_rises.at.data() + m_lines[i].riseFrom : m_lines[i].rise.data();
+    }
+    const int64_t *fallPositions(int i) const
+    {
+        return m_logged ? m_falls.at.data() + m_lines[i].fallFrom : m_lines[i].fall.data();
+    }
+    void logEdges(int i, std::vector<int64_t> &edges) const;
+    BusLevels busLevels(bool rising, int lanes, std::vector<uint8_t> &packed) const;
 
     VoMMC &m_d;
     _PLUGINCFG *m_cfg;
@@ -122,6 +196,7 @@ private:
     // DAT0-DAT7 as bit masks (bit i = DAT i): the levels, and the lines that rose and fell at
     // this change.
     unsigned m_datMask = 0xFF, m_datRiseMask = 0, m_datFallMask = 0;
+    int64_t m_lastFall[8] = {-1, -1, -1, -1, -1, -1, -1, -1}; // each line's last falling edge
     bool dat(int i) const { return (m_datMask >> i) & 1; }
     bool datFall(int i) const { return (m_datFallMask >> i) & 1; }
     int64_t m_lastClkRise = -1, m_prevClkRise = -1, m_lastClkFall = -1;
@@ -150,13 +225,27 @@ private:
     bool m_armed = false, m_firstClock = false;
     int m_step = 0;
     Line m_lines[8];
+    // Lanes receiving a block and lanes whose block is checked (bit i = DAT i).
+    unsigned m_receiving = 0, m_checked = 0;
+    // The shared logs of the block the lanes receive (m_logged), or the lanes' own lists once a
+    // change of the bus layout or a block too long for the logs left them.
+    bool m_logged = true;
+    EdgeLog m_rises, m_falls, m_moves; // m_moves: the data moves, bit i set where DAT i moved
+    int m_logCap = 0;                  // a lane keeps at most m_logCap + 1 sampling edges of each kind
+    int m_logExpected = 0, m_logKey = 0;
+    unsigned m_layoutChanges = 0, m_logLayoutChanges = 0;
+    Layout m_layout;
+    unsigned m_layoutSeen = ~0u; // m_layoutChanges when m_layout was worked out
+    int m_nextRiseCheck = 0, m_nextFallCheck = 0; // rise and fall counts at which a lane may be checked
+    std::vector<int64_t> m_edgeScratch;
     int64_t m_busyStart = -1, m_busyIndex = -1;
     bool m_dsSeen = false;
     int m_bootAckClocks = 0;
     int64_t m_bootAckFirst = 0;
     bool m_extCsdBlock = false;
     bool m_linesDisabled = false;
-    // emitBlock's packed bus levels and block bytes, kept from block to block
+    // emitBlock's packed bus levels (where the logs cannot lend theirs) and block bytes, kept
+    // from block to block
     std::vector<uint8_t> m_riseBus, m_fallBus, m_block;
 };
 
@@ -169,6 +258,16 @@ int Walk::m_layoutClocks() const
     if (w == 4)
         return ddr ? 512 : 1024;
     return 4096;
+}
+
+void Walk::refreshLayout()
+{
+    const int w = m_bootMode ? m_bootWidth : m_width;
+    const bool ddr = m_bootMode ? m_bootDdr : m_ddr;
+    m_layout.wide = m_layoutClocks() <= 512;
+    m_layout.ddr8 = w == 8 && ddr;
+    m_layout.ddrLayout = m_layout.wide && ddr && w != 1;
+    m_layoutSeen = m_layoutChanges;
 }
 
 int Walk::blockClocks() const
@@ -192,8 +291,15 @@ void Walk::idleAll(bool keepDat0)
             continue;
         if (m_lines[i].state != kDisabled || !m_linesDisabled)
             m_lines[i].state = kIdle;
-        m_lines[i].Reset();
+        resetLine(i);
     }
+}
+
+void Walk::resetLine(int i)
+{
+    m_lines[i].Reset();
+    m_receiving &= ~(1u << i);
+    m_checked &= ~(1u << i);
 }
 
 bool Walk::Run(int64_t first, int64_t last)
@@ -281,8 +387,13 @@ bool Walk::Run(int64_t first, int64_t last)
             m_datRiseMask = v & ~m_datMask;
             m_datFallMask = ~v & m_datMask & 0xFFu;
             m_datMask = v;
-            for (unsigned f = m_datFallMask; f != 0; f &= f - 1)
-                m_lines[__builtin_ctz(f)].lastFall = p;
+            if (m_datFallMask != 0)
+                for (int i = 0; i < 8; ++i) {
+                    // Without a branch a line (which lines fall is anyone's guess): p where the
+                    // line fell, else as it was.
+                    const int64_t fell = -int64_t((m_datFallMask >> i) & 1u);
+                    m_lastFall[i] += (p - m_lastFall[i]) & fell;
+                }
             if (m_ds) {
                 const bool ds = dsBit.In(*c);
                 m_dsRise = ds && !m_dsLevel;
@@ -291,7 +402,8 @@ bool Walk::Run(int64_t first, int64_t last)
             }
             dataChange(p);
         }
-        cmdChange(p);
+        if (m_collecting || m_cmdFall)
+            cmdChange(p); // the CMD line idle: nothing to do
         if (m_clkRise) {
             m_prevClkRise = m_lastClkRise;
             m_lastClkRise = p;
@@ -384,9 +496,9 @@ void Walk::decodeToken()
             return;
         if (!m_anyToken) {
             // Lines held low before the card answers: nothing on the data lines means data.
-            for (Line &l : m_lines) {
-                l.state = kDisabled;
-                l.Reset();
+            for (int i = 0; i < 8; ++i) {
+                m_lines[i].state = kDisabled;
+                resetLine(i);
             }
             m_linesDisabled = true;
             return;
@@ -462,6 +574,7 @@ void Walk::trackBus(const uint8_t *d, bool error)
 {
     if (!m_dataMode)
         return;
+    ++m_layoutChanges; // the bus layout may follow the token
     const int b0 = d[0];
     const bool keepBlock = b0 == 0x4C;
     m_busyEnded = false;
@@ -469,10 +582,10 @@ void Walk::trackBus(const uint8_t *d, bool error)
         m_blockNumber = 1;
     if (b0 == 0x40 && !error) {
         const bool cutBoot = m_bootOperation && d[1] == 0 && d[2] == 0 && d[3] == 0 && d[4] == 0 &&
-                             m_lines[0].state == kReceiving && m_lines[0].rise.size() >= 2;
+                             m_lines[0].state == kReceiving && riseCount(0) >= 2;
         if (cutBoot) {
             // The host ends the boot transfer: what was clocked becomes a short block.
-            const int clocks = int(m_lines[0].rise.size()) - 1;
+            const int clocks = riseCount(0) - 1;
             const int lanes = m_bootWidth;
             const bool ddr = m_bootDdr && lanes != 1;
             int bitsPerClock = lanes * (ddr ? 2 : 1);
@@ -538,69 +651,171 @@ void Walk::trackBus(const uint8_t *d, bool error)
 
 // ---- Data bus -----------------------------------------------------------------------------
 
-int Walk::bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const
+// Bit i of the result is set where lane i's block fails its CRC16 read on the usual sampling
+// edges (the search's first attempt: the start bit on sample 1, no shift): the data bits on
+// samples 2 ... D + 1 and the CRC on the 16 after them, all eight lanes at once. `bus` holds
+// the lanes' levels at samples 1 ... n (bit i = DAT i); the lines read high past them. The
+// register's bit j of every lane is byte j of the 128 bits (lo: bytes 0-7, hi: 8-15).
+unsigned laneCrcFailures(const uint8_t *bus, int n, int dataBits)
 {
-    if (k < 1 || k > int(samples.size()))
-        return 1;
-    // The levels read once per block (readLevels); a list read before that is counted here.
-    const std::vector<uint8_t> &levels = &samples == &l.rise ? l.riseBits : l.fallBits;
-    if (levels.size() == samples.size())
-        return levels[size_t(k - 1)];
-    const int64_t t = samples[size_t(k - 1)];
-    const int n = int(std::upper_bound(l.edges.begin(), l.edges.end(), t) - l.edges.begin());
-    return (n % 2) == 0 ? 1 : 0;
-}
-
-void Walk::readLevels(Line &l)
-{
-    // The line's level at each of its sampling edges, in one walk over both ascending lists:
-    // low after an odd number of the line's edges at or before the sample.
-    const auto read = [&l](const std::vector<int64_t> &samples, std::vector<uint8_t> &levels) {
-        levels.resize(samples.size());
-        size_t edge = 0;
-        const size_t edges = l.edges.size();
-        for (size_t k = 0; k < samples.size(); ++k) {
-            while (edge < edges && l.edges[edge] <= samples[k])
-                ++edge;
-            levels[k] = uint8_t((edge % 2) == 0 ? 1 : 0);
-        }
+    const auto at = [bus, n](int k) -> uint64_t { return k <= n ? bus[k - 1] : 0xFFu; };
+    uint64_t lo = 0, hi = 0;
+    const int crcFirst = dataBits + 2;
+    const int direct = std::min(crcFirst, n + 1);
+    const auto step = [&lo, &hi](uint64_t level) {
+        const uint64_t feedback = (hi >> 56) ^ level; // the top bit against the line's
+        hi = (hi << 8 | lo >> 56) ^ (feedback << 32);  // x^12
+        lo = (lo << 8) ^ feedback ^ (feedback << 40);  // x^0 and x^5
     };
-    read(l.rise, l.riseBits);
-    read(l.fall, l.fallBits);
+    int k = 2;
+    for (; k < direct; ++k)
+        step(bus[k - 1]);
+    for (; k < crcFirst; ++k)
+        step(0xFFu);
+    uint64_t differ = 0;
+    for (int j = 0; j < 16; ++j) {
+        const int bit = 15 - j; // the received CRC comes top bit first
+        const uint64_t mine = (bit >= 8 ? hi >> (8 * (bit - 8)) : lo >> (8 * bit)) & 0xFFu;
+        differ |= mine ^ at(crcFirst + j);
+    }
+    return unsigned(differ & 0xFFu);
 }
 
-void Walk::packLevels(const std::vector<int64_t> Line::*list, int lanes, std::vector<uint8_t> &bus) const
+int Walk::layoutKey() const
 {
-    // Bit i of bus[k] is DAT i's level at its (k+1)th sampling edge, as bitAt reads it: high
-    // past the end of a line's list and on the lines not in use.
-    size_t longest = 0;
-    for (int i = 0; i < lanes; ++i)
-        longest = std::max(longest, (m_lines[i].*list).size());
-    const uint8_t unused = uint8_t(0xFFu << lanes);
-    bus.assign(longest, unused);
-    uint8_t *out = bus.data();
-    for (int i = 0; i < lanes; ++i) {
-        const Line &l = m_lines[i];
-        const std::vector<int64_t> &samples = l.*list;
-        const int64_t *edges = l.edges.data();
-        const size_t edgeCount = l.edges.size(), n = samples.size();
-        const uint8_t high = uint8_t(1u << i);
-        size_t edge = 0;
-        for (size_t k = 0; k < n; ++k) {
-            const int64_t t = samples[k];
-            while (edge < edgeCount && edges[edge] <= t)
-                ++edge;
-            out[k] = uint8_t(out[k] | ((edge & 1) ? 0 : high));
-        }
-        for (size_t k = n; k < longest; ++k)
-            out[k] = uint8_t(out[k] | high);
+    const int w = m_bootMode ? m_bootWidth : m_width;
+    const bool ddr = m_bootMode ? m_bootDdr : m_ddr;
+    return activeLines() | (w << 4) | (ddr ? 1 << 8 : 0) | (m_layoutClocks() << 9);
+}
+
+void Walk::beginLog()
+{
+    if (m_rises.at.empty()) {
+        m_rises.Allocate(kLogEdges);
+        m_falls.Allocate(kLogEdges);
+        m_moves.Allocate(kLogMoves);
+    }
+    m_rises.n = m_falls.n = m_moves.n = 0;
+    m_logged = true;
+    m_logCap = m_expected + 20;
+    m_logExpected = m_expected;
+    m_logKey = layoutKey();
+    m_logLayoutChanges = m_layoutChanges;
+}
+
+void Walk::leaveLogIfChanged()
+{
+    const bool room = m_rises.n < kLogEdges - 1 && m_falls.n < kLogEdges - 1 && m_moves.n < kLogMoves - 1;
+    if (room && m_expected == m_logExpected && layoutKey() == m_logKey) {
+        m_logLayoutChanges = m_layoutChanges;
+        return;
+    }
+    leaveLog();
+}
+
+void Walk::logEdges(int i, std::vector<int64_t> &edges) const
+{
+    const Line &l = m_lines[i];
+    edges.clear();
+    edges.push_back(l.startEdge);
+    const uint8_t bit = uint8_t(1u << i);
+    for (int j = l.moveFrom; j < m_moves.n; ++j)
+        if (m_moves.bus[size_t(j)] & bit)
+            edges.push_back(m_moves.at[size_t(j)]);
+}
+
+void Walk::leaveLog()
+{
+    // The lanes take their blocks so far as lists of their own, as they would have collected
+    // them, and collect the rest of the block there.
+    for (unsigned u = m_receiving; u != 0; u &= u - 1) {
+        const int i = __builtin_ctz(u);
+        Line &l = m_lines[i];
+        const int rises = riseCount(i), falls = fallCount(i);
+        const int64_t *r = risePositions(i), *f = fallPositions(i);
+        l.rise.assign(r, r + rises);
+        l.fall.assign(f, f + falls);
+        logEdges(i, l.edges);
+    }
+    m_logged = false;
+}
+
+void Walk::nextChecks(int lanes)
+{
+    m_nextRiseCheck = m_nextFallCheck = INT32_MAX;
+    for (unsigned u = m_receiving & ~m_checked & ((1u << lanes) - 1u); u != 0; u &= u - 1) {
+        const Line &l = m_lines[__builtin_ctz(u)];
+        m_nextRiseCheck = std::min(m_nextRiseCheck, l.riseFrom + m_logCap);
+        m_nextFallCheck = std::min(m_nextFallCheck, l.fallFrom + m_logCap);
     }
 }
 
-void Walk::checkLine(Line &l)
+void Walk::checkLogged(int lanes)
+{
+    // The lanes whose blocks are complete: those that started on the same edge are checked
+    // together on the logged levels; a lane that fails there is searched on its own edges.
+    const int need = m_logCap, D = m_expected;
+    const bool ddr8 = m_layout.ddr8, ddrLayout = m_layout.ddrLayout;
+    unsigned ready = 0;
+    for (unsigned u = m_receiving & ~m_checked & ((1u << lanes) - 1u); u != 0; u &= u - 1) {
+        const int i = __builtin_ctz(u);
+        if (riseCount(i) >= need && (!ddr8 || fallCount(i) >= need))
+            ready |= 1u << i;
+    }
+    const auto search = [&](int i, bool rising, bool fails) {
+        sdmmc::PhaseResult r;
+        if (!fails) {
+            r.passed = true;
+        } else if (!m_auto) {
+            r = sdmmc::PhaseResult{}; // the single attempt failed
+        } else {
+            logEdges(i, m_edgeScratch);
+            sdmmc::DataLineBlock b;
+            b.lineEdges = m_edgeScratch.data();
+            b.lineEdgeCount = int(m_edgeScratch.size());
+            b.dataBits = D;
+            b.sampleOffsets = rising ? risePositions(i) : fallPositions(i);
+            b.sampleCount = rising ? riseCount(i) : fallCount(i);
+            r = sdmmc::SearchLinePhase(b, m_step, true);
+        }
+        return r;
+    };
+    while (ready != 0) {
+        const Line &first = m_lines[__builtin_ctz(ready)];
+        unsigned group = 0;
+        for (unsigned u = ready; u != 0; u &= u - 1) {
+            const Line &l = m_lines[__builtin_ctz(u)];
+            if (l.riseFrom == first.riseFrom && (!ddrLayout || l.fallFrom == first.fallFrom))
+                group |= u & -u;
+        }
+        ready &= ~group;
+        const int lane = __builtin_ctz(group);
+        const unsigned riseFails = laneCrcFailures(m_rises.bus.data() + first.riseFrom, riseCount(lane), D);
+        const unsigned fallFails =
+            ddrLayout ? laneCrcFailures(m_falls.bus.data() + first.fallFrom, fallCount(lane), D) : 0u;
+        for (unsigned u = group; u != 0; u &= u - 1) {
+            const int i = __builtin_ctz(u);
+            Line &l = m_lines[i];
+            const sdmmc::PhaseResult r = search(i, true, (riseFails >> i) & 1);
+            l.riseError = !r.passed;
+            l.riseDelay = r.delay;
+            if (ddrLayout) {
+                const sdmmc::PhaseResult f = search(i, false, (fallFails >> i) & 1);
+                l.fallError = !f.passed;
+                l.fallDelay = f.delay;
+            }
+            l.checked = true;
+            m_checked |= 1u << i;
+        }
+    }
+    nextChecks(lanes);
+}
+
+void Walk::checkLine(int i)
 {
     // The search compares the line's edges with its sampling edges only, so both lists go as
     // they were recorded (the block start cancels out).
+    Line &l = m_lines[i];
     sdmmc::DataLineBlock b;
     b.lineEdges = l.edges.data();
     b.lineEdgeCount = int(l.edges.size());
@@ -619,6 +834,61 @@ void Walk::checkLine(Line &l)
         l.fallDelay = f.delay;
     }
     l.checked = true;
+    m_checked |= 1u << i;
+}
+
+BusLevels Walk::busLevels(bool rising, int lanes, std::vector<uint8_t> &packed) const
+{
+    // Bit i of byte k is DAT i's level at its (k+1)th sampling edge: high past the end of a
+    // line's list and on the lines not in use.
+    const uint8_t unused = uint8_t(0xFFu << lanes);
+    if (m_logged) {
+        const EdgeLog &log = rising ? m_rises : m_falls;
+        const int from = rising ? m_lines[0].riseFrom : m_lines[0].fallFrom;
+        bool alike = (m_receiving & ((1u << lanes) - 1u)) == (1u << lanes) - 1u;
+        for (int i = 1; i < lanes && alike; ++i)
+            alike = (rising ? m_lines[i].riseFrom : m_lines[i].fallFrom) == from;
+        if (alike)
+            return BusLevels{log.bus.data() + from, rising ? riseCount(0) : fallCount(0), unused};
+        // Lanes that started apart: each lane's levels from its own run of the log.
+        int longest = 0;
+        for (int i = 0; i < lanes; ++i)
+            longest = std::max(longest, rising ? riseCount(i) : fallCount(i));
+        packed.assign(size_t(longest), unused);
+        for (int i = 0; i < lanes; ++i) {
+            const uint8_t bit = uint8_t(1u << i);
+            const int n = rising ? riseCount(i) : fallCount(i);
+            const uint8_t *levels = log.bus.data() + (rising ? m_lines[i].riseFrom : m_lines[i].fallFrom);
+            for (int k = 0; k < n; ++k)
+                packed[size_t(k)] = uint8_t(packed[size_t(k)] | (levels[k] & bit));
+            for (int k = n; k < longest; ++k)
+                packed[size_t(k)] = uint8_t(packed[size_t(k)] | bit);
+        }
+        return BusLevels{packed.data(), longest, 0};
+    }
+    size_t longest = 0;
+    for (int i = 0; i < lanes; ++i)
+        longest = std::max(longest, (rising ? m_lines[i].rise : m_lines[i].fall).size());
+    packed.assign(longest, unused);
+    uint8_t *out = packed.data();
+    for (int i = 0; i < lanes; ++i) {
+        const Line &l = m_lines[i];
+        const std::vector<int64_t> &samples = rising ? l.rise : l.fall;
+        const int64_t *edges = l.edges.data();
+        const size_t edgeCount = l.edges.size(), n = samples.size();
+        const uint8_t high = uint8_t(1u << i);
+        size_t edge = 0;
+        // Low after an odd number of the line's edges at or before the sample.
+        for (size_t k = 0; k < n; ++k) {
+            const int64_t t = samples[k];
+            while (edge < edgeCount && edges[edge] <= t)
+                ++edge;
+            out[k] = uint8_t(out[k] | ((edge & 1) ? 0 : high));
+        }
+        for (size_t k = n; k < longest; ++k)
+            out[k] = uint8_t(out[k] | high);
+    }
+    return BusLevels{packed.data(), int(longest), 0};
 }
 
 void Walk::emitBlock(int64_t stop, int cutBytes)
@@ -626,35 +896,27 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     const int w = m_bootMode ? m_bootWidth : m_width;
     const bool ddr = (m_bootMode ? m_bootDdr : m_ddr) && w != 1;
     const int lanes = m_threePin ? 1 : w;
-    Line &l0 = m_lines[0];
     const int D = m_expected;
-    const bool storeBlock = m_storeData && !l0.rise.empty();
-    // The byte paths read the lanes' levels packed (packLevels); the one-line path and the
-    // EXT_CSD look-up without block records read each line's own levels.
-    if (!storeBlock || lanes == 1)
-        for (int i = 0; i < lanes; ++i)
-            readLevels(m_lines[i]);
+    const int rises = riseCount(0), falls = fallCount(0);
+    const int64_t *rise0 = risePositions(0), *fall0 = fallPositions(0);
+    const bool storeBlock = m_storeData && rises > 0;
+    // The lanes' levels packed a bus byte a sampling edge (bit i = DAT i): the logs' own when
+    // the lanes started together.
+    BusLevels riseBus, fallBus;
+    if (storeBlock || m_extCsdBlock)
+        riseBus = busLevels(true, lanes, m_riseBus);
+    if (storeBlock && ddr)
+        fallBus = busLevels(false, lanes, m_fallBus);
+    // DAT0's sampling edge k (1-based) of the rising or falling edges; past the list its last.
+    auto riseAt = [&](int k) { return k >= 1 && k <= rises ? rise0[k - 1] : (rises == 0 ? stop : rise0[rises - 1]); };
+    auto fallAt = [&](int k) { return k >= 1 && k <= falls ? fall0[k - 1] : (falls == 0 ? stop : fall0[falls - 1]); };
     if (storeBlock) {
         const bool ddr8 = w == 8 && ddr;
-        const int64_t start = (ddr8 && l0.fallingStart && !l0.fall.empty()) ? l0.fall[0] : l0.rise[0];
-        const int64_t blockStart = std::min(l0.start, start);
+        const int64_t start = (ddr8 && m_lines[0].fallingStart && falls > 0) ? fall0[0] : rise0[0];
+        const int64_t blockStart = std::min(m_lines[0].start, start);
         add(kBlockStart, blockStart);
-        add(kBlockNumber + uint32_t(m_blockNumber), ddr8 ? blockStart + 1 : std::max(blockStart + 1, l0.rise[0] - 1));
+        add(kBlockNumber + uint32_t(m_blockNumber), ddr8 ? blockStart + 1 : std::max(blockStart + 1, rise0[0] - 1));
         ++m_blockNumber;
-        packLevels(&Line::rise, lanes, m_riseBus);
-        if (ddr)
-            packLevels(&Line::fall, lanes, m_fallBus);
-        const std::vector<uint8_t> &riseBus = m_riseBus, &fallBus = m_fallBus;
-        // The bus byte at sample k (1-based) of the rising or falling edges: bit i is DAT i.
-        auto bits = [&](const std::vector<int64_t> Line::*list, int k) -> uint32_t {
-            const std::vector<uint8_t> &bus = list == &Line::rise ? riseBus : fallBus;
-            return k >= 1 && k <= int(bus.size()) ? bus[size_t(k - 1)] : 0xFFu;
-        };
-        auto pos = [&](const std::vector<int64_t> &list, int k) {
-            if (k >= 1 && k <= int(list.size()))
-                return list[size_t(k - 1)];
-            return list.empty() ? stop : list.back();
-        };
         const int maxBytes = cutBytes >= 0 ? cutBytes : 512;
         int written = 0;
         std::vector<uint8_t> &block = m_block;
@@ -667,42 +929,41 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
             ++written;
         };
         // A cut-short block has the clocks both of its edge lists hold (its start bit left out).
-        const int clocksAvail =
-            cutBytes >= 0 ? int(ddr ? std::min(l0.rise.size(), l0.fall.size()) : l0.rise.size()) - 1 : D;
+        const int clocksAvail = cutBytes >= 0 ? (ddr ? std::min(rises, falls) : rises) - 1 : D;
         if (w == 8 && !ddr) {
             for (int c = 0; c < std::min(D, clocksAvail); ++c)
-                dataByte(bits(&Line::rise, 2 + c), pos(l0.rise, 2 + c));
+                dataByte(riseBus.At(2 + c), riseAt(2 + c));
         } else if (w == 8) {
             for (int c = 0; c < std::min(D, clocksAvail); ++c) {
-                const int64_t r = pos(l0.rise, 2 + c), f = pos(l0.fall, 2 + c);
+                const int64_t r = riseAt(2 + c), f = fallAt(2 + c);
                 if (r <= f) {
-                    dataByte(bits(&Line::rise, 2 + c), r);
-                    dataByte(bits(&Line::fall, 2 + c), f);
+                    dataByte(riseBus.At(2 + c), r);
+                    dataByte(fallBus.At(2 + c), f);
                 } else {
-                    dataByte(bits(&Line::fall, 2 + c), f);
-                    dataByte(bits(&Line::rise, 2 + c), r);
+                    dataByte(fallBus.At(2 + c), f);
+                    dataByte(riseBus.At(2 + c), r);
                 }
             }
         } else if (w == 4 && !ddr) {
             for (int c = 0; c + 1 < std::min(D, clocksAvail) + 1 && c + 1 < D + 1; c += 2)
-                dataByte(((bits(&Line::rise, 2 + c) & 0xF) << 4) | (bits(&Line::rise, 3 + c) & 0xF),
-                         pos(l0.rise, 2 + c));
+                dataByte(((riseBus.At(2 + c) & 0xF) << 4) | (riseBus.At(3 + c) & 0xF),
+                         riseAt(2 + c));
         } else if (w == 4) {
             for (int c = 0; c < std::min(D, clocksAvail); ++c)
-                dataByte(((bits(&Line::rise, 2 + c) & 0xF) << 4) | (bits(&Line::fall, 2 + c) & 0xF),
-                         pos(l0.rise, 2 + c));
+                dataByte(((riseBus.At(2 + c) & 0xF) << 4) | (fallBus.At(2 + c) & 0xF),
+                         riseAt(2 + c));
         } else {
             for (int c = 0; c + 8 <= std::min(D, clocksAvail); c += 8) {
                 uint32_t v = 0;
                 for (int k = 0; k < 8; ++k)
-                    v = (v << 1) | uint32_t(bitAt(l0, l0.rise, 2 + c + k));
-                dataByte(v, pos(l0.rise, 2 + c));
+                    v = (v << 1) | (riseBus.At(2 + c + k) & 1u);
+                dataByte(v, riseAt(2 + c));
             }
         }
         if (cutBytes >= 0) {
             // A cut-short block: one more byte stands where the CRC would be, no phase lines.
             const int k = 2 + std::max(clocksAvail, 0);
-            add(kDataByte + ((bits(&Line::rise, k) & 0xFF) << 16) + m_mark, pos(l0.rise, k));
+            add(kDataByte + ((riseBus.At(k) & 0xFF) << 16) + m_mark, riseAt(k));
             const int64_t period = m_prevClkRise >= 0 ? m_lastClkRise - m_prevClkRise : 1;
             add(kSeparator, stop + period);
         } else {
@@ -712,11 +973,11 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
             const uint32_t mark = error ? kErrorMark : 0;
             if (w == 8 && !ddr) {
                 for (int k = 0; k < 16; ++k)
-                    add(kCrc16 + bits(&Line::rise, D + 2 + k) + mark, pos(l0.rise, D + 2 + k));
+                    add(kCrc16 + riseBus.At(D + 2 + k) + mark, riseAt(D + 2 + k));
             } else if (w == 8) {
                 for (int k = 0; k < 16; ++k) {
-                    const int64_t r = pos(l0.rise, D + 2 + k), f = pos(l0.fall, D + 2 + k);
-                    const uint32_t rb = bits(&Line::rise, D + 2 + k), fb = bits(&Line::fall, D + 2 + k);
+                    const int64_t r = riseAt(D + 2 + k), f = fallAt(D + 2 + k);
+                    const uint32_t rb = riseBus.At(D + 2 + k), fb = fallBus.At(D + 2 + k);
                     if (r <= f) {
                         add(kCrc16 + rb + mark, r);
                         add(kCrc16 + fb + mark, f);
@@ -727,25 +988,25 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
                 }
             } else if (w == 4 && !ddr) {
                 for (int k = 0; k < 16; k += 2)
-                    add(kCrc16 + (((bits(&Line::rise, D + 2 + k) & 0xF) << 4) | (bits(&Line::rise, D + 3 + k) & 0xF)) +
+                    add(kCrc16 + (((riseBus.At(D + 2 + k) & 0xF) << 4) | (riseBus.At(D + 3 + k) & 0xF)) +
                             mark,
-                        pos(l0.rise, D + 2 + k));
+                        riseAt(D + 2 + k));
             } else if (w == 4) {
                 for (int k = 0; k < 16; ++k)
-                    add(kCrc16 + (((bits(&Line::rise, D + 2 + k) & 0xF) << 4) | (bits(&Line::fall, D + 2 + k) & 0xF)) +
+                    add(kCrc16 + (((riseBus.At(D + 2 + k) & 0xF) << 4) | (fallBus.At(D + 2 + k) & 0xF)) +
                             mark,
-                        pos(l0.rise, D + 2 + k));
+                        riseAt(D + 2 + k));
             } else {
                 for (int half = 0; half < 2; ++half) {
                     uint32_t v = 0;
                     for (int k = 0; k < 8; ++k)
-                        v = (v << 1) | uint32_t(bitAt(l0, l0.rise, D + 2 + 8 * half + k));
-                    add(kCrc16 + v + mark, pos(l0.rise, D + 2 + 8 * half));
+                        v = (v << 1) | (riseBus.At(D + 2 + 8 * half + k) & 1u);
+                    add(kCrc16 + v + mark, riseAt(D + 2 + 8 * half));
                 }
             }
-            const int64_t endAt = pos(l0.rise, D + 18);
+            const int64_t endAt = riseAt(D + 18);
             add(kEndBit, endAt);
-            const int64_t before = pos(l0.rise, D + 17);
+            const int64_t before = riseAt(D + 17);
             const double f = w == 8 ? 1.0 : (w == 4 ? (ddr ? 1.0 : 0.25) : 0.125);
             const int64_t s = endAt + int64_t(double(endAt - before) * f);
             auto delayCode = [](uint32_t base, int v) {
@@ -771,9 +1032,7 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     } else if (cutBytes < 0 && m_extCsdBlock) {
         // Block records are off: the EXT_CSD byte 177 is still read for the boot bus.
         if (w == 8 && !ddr && D >= 178) {
-            uint32_t v = 0;
-            for (int i = 0; i < 8; ++i)
-                v |= uint32_t(i < lanes ? bitAt(m_lines[i], m_lines[i].rise, 2 + 177) : 1) << i;
+            const uint32_t v = riseBus.At(2 + 177);
             if (v & 4) {
                 m_bootDdr = ((v >> 3) & 3) == 2;
                 const int bw = int(v & 3);
@@ -785,10 +1044,11 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
         }
     }
     m_extCsdBlock = false;
+    ++m_layoutChanges; // the boot bus may follow EXT_CSD
     for (int i = 0; i < 8; ++i) {
         if (m_lines[i].state != kDisabled)
             m_lines[i].state = kIdle;
-        m_lines[i].Reset();
+        resetLine(i);
     }
     if (cutBytes < 0 && (m_lastByte0 == 24 || m_lastByte0 == 25 || m_lastByte0 == 47)) {
         Line &l = m_lines[0];
@@ -799,8 +1059,130 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     }
 }
 
+
+void Walk::collectLines(int64_t p, int lanes)
+{
+    const bool wide = m_layoutClocks() <= 512;
+    // Each line's edges and sampling edges, and a line complete with this change checked at
+    // once (the check reads only its own line); a line that starts here is not complete.
+    const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
+    const size_t need = size_t(m_expected + 20), cap = need;
+    const unsigned moved = m_datRiseMask | m_datFallMask;
+    const bool clkRise = m_clkRise, clkFall = m_clkFall;
+    bool all = lanes > 0;
+    for (int i = 0; i < lanes; ++i) {
+        Line &l = m_lines[i];
+        if (l.state == kIdle) {
+            bool start = false;
+            if (!wide) {
+                start = datFall(i);
+                if (start) {
+                    resetLine(i);
+                    l.start = clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
+                    l.edges.push_back(p);
+                }
+            } else if ((clkRise || clkFall) && !dat(i) && m_lastFall[i] < p) {
+                // The first clock edge after the start bit's edge: an edge on the very
+                // sample of the line's fall does not sample it yet.
+                start = true;
+                resetLine(i);
+                l.start = p;
+                l.edges.push_back(m_lastFall[i] >= 0 ? m_lastFall[i] : p);
+                l.fallingStart = clkFall;
+                if (clkRise)
+                    l.rise.push_back(p);
+                else
+                    l.fall.push_back(p);
+            }
+            if (start) {
+                l.state = kReceiving;
+                m_receiving |= 1u << i;
+                all = false;
+                continue;
+            }
+        }
+        if (l.state == kReceiving) {
+            if ((moved >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
+                l.edges.push_back(p);
+            if (clkRise && l.rise.size() <= cap)
+                l.rise.push_back(p);
+            if (clkFall && l.fall.size() <= cap)
+                l.fall.push_back(p);
+            if (!l.checked && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need))
+                checkLine(i);
+        }
+        all = all && l.checked;
+    }
+    // 4. Emission.
+    if (all)
+        emitBlock(p);
+}
+
+void Walk::collectLogged(int64_t p, int lanes)
+{
+    // The lanes' blocks in the shared logs: a lane that starts notes where its runs begin, the
+    // change's clock edge and data moves go into the logs once for all lanes, and a lane is
+    // checked once its run of sampling edges is as long as the block.
+    const unsigned laneMask = (1u << lanes) - 1u;
+    const bool wide = m_layout.wide;
+    const bool clkRise = m_clkRise, clkFall = m_clkFall;
+    unsigned started = 0;
+    if (const unsigned idle = laneMask & ~m_receiving) {
+        // A line starts on its start bit's fall, or in the wide layouts on the first clock edge
+        // after it: an edge on the very sample of the line's fall does not sample it yet.
+        unsigned starts = wide ? ((clkRise || clkFall) ? idle & ~m_datMask & ~m_datFallMask : 0u) : idle & m_datFallMask;
+        for (; starts != 0; starts &= starts - 1) {
+            const int i = __builtin_ctz(starts);
+            Line &l = m_lines[i];
+            if (l.state != kIdle)
+                continue;
+            if (m_receiving == 0)
+                beginLog();
+            resetLine(i);
+            if (!wide) {
+                l.start = clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
+                l.startEdge = p;
+            } else {
+                l.start = p;
+                l.startEdge = m_lastFall[i] >= 0 ? m_lastFall[i] : p;
+                l.fallingStart = clkFall;
+            }
+            l.state = kReceiving;
+            m_receiving |= 1u << i;
+            started |= 1u << i;
+        }
+    }
+    if (m_receiving == 0)
+        return;
+    const uint8_t levels = uint8_t(m_datMask);
+    if (clkRise)
+        m_rises.Push(p, levels);
+    else if (clkFall)
+        m_falls.Push(p, levels);
+    if (const unsigned moved = (m_datRiseMask | m_datFallMask) & laneMask)
+        m_moves.Push(p, uint8_t(moved));
+    if (started != 0) {
+        // A wide start samples its start bit on this very edge; the others from the next.
+        for (unsigned u = started; u != 0; u &= u - 1) {
+            Line &l = m_lines[__builtin_ctz(u)];
+            l.riseFrom = m_rises.n - (wide && clkRise ? 1 : 0);
+            l.fallFrom = m_falls.n - (wide && clkFall ? 1 : 0);
+            l.moveFrom = m_moves.n;
+        }
+        nextChecks(lanes);
+    }
+    if ((m_receiving & ~m_checked & laneMask) != 0 && m_rises.n >= m_nextRiseCheck &&
+        (!m_layout.ddr8 || m_falls.n >= m_nextFallCheck))
+        checkLogged(lanes);
+    // 4. Emission: every lane's block checked (a lane that starts here is not).
+    if ((m_checked & laneMask) == laneMask)
+        emitBlock(p);
+}
+
 void Walk::dataChange(int64_t p)
 {
+    if (m_layoutChanges != m_layoutSeen)
+        refreshLayout();
     const int lanes = activeLines();
     Line &l0 = m_lines[0];
     // 1. The next block's length, and the BUSY watch after CMD6.
@@ -815,15 +1197,12 @@ void Walk::dataChange(int64_t p)
         }
     }
     // 2. Lines start together; boot acknowledge by timing.
-    if (m_clkRise && l0.state == kReceiving && l0.rise.size() >= 2) {
-        for (int i = 1; i < lanes; ++i)
-            if (m_lines[i].state != kReceiving) {
-                for (int j = 0; j < lanes; ++j) {
-                    m_lines[j].state = kIdle;
-                    m_lines[j].Reset();
-                }
-                break;
-            }
+    const unsigned laneMask = (1u << lanes) - 1u;
+    if (m_clkRise && (m_receiving & laneMask) != laneMask && l0.state == kReceiving && riseCount(0) >= 2) {
+        for (int j = 0; j < lanes; ++j) {
+            m_lines[j].state = kIdle;
+            resetLine(j);
+        }
     }
     if (m_armed && m_clkRise) {
         if (!m_firstClock) {
@@ -842,72 +1221,30 @@ void Walk::dataChange(int64_t p)
             add(kBootAck, m_bootAckFirst);
             add(kSpanEnd, p);
             m_bootMode = true;
+            ++m_layoutChanges;
+            refreshLayout();
             m_blockNumber = 1;
         } else if (m_bootAckClocks >= 5) {
             idleAll();
         }
     }
-    // 3. Start, sampling and checking of blocks.
+    // 3. Start, sampling and checking of blocks: in the shared logs while the layout stays
+    // as it was when the block began and the block fits them, else in each lane's own lists.
+    if (m_receiving == 0)
+        m_logged = true;
+    else if (m_logged && (m_expected != m_logExpected || m_layoutChanges != m_logLayoutChanges ||
+                          m_rises.n >= kLogEdges - 1 || m_falls.n >= kLogEdges - 1 || m_moves.n >= kLogMoves - 1))
+        leaveLogIfChanged();
     if (m_expected <= 0) {
         for (int i = 0; i < lanes; ++i)
             if (m_lines[i].state == kReceiving) {
                 m_lines[i].state = kIdle;
-                m_lines[i].Reset();
+                resetLine(i);
             }
+    } else if (m_logged) {
+        collectLogged(p, lanes);
     } else {
-        const bool wide = m_layoutClocks() <= 512;
-        // Each line's edges and sampling edges, and a line complete with this change checked at
-        // once (the check reads only its own line); a line that starts here is not complete.
-        const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
-        const size_t need = size_t(m_expected + 20), cap = need;
-        const unsigned moved = m_datRiseMask | m_datFallMask;
-        const bool clkRise = m_clkRise, clkFall = m_clkFall;
-        bool all = lanes > 0;
-        for (int i = 0; i < lanes; ++i) {
-            Line &l = m_lines[i];
-            if (l.state == kIdle) {
-                bool start = false;
-                if (!wide) {
-                    start = datFall(i);
-                    if (start) {
-                        l.Reset();
-                        l.start = clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
-                        l.edges.push_back(p);
-                    }
-                } else if ((clkRise || clkFall) && !dat(i) && l.lastFall < p) {
-                    // The first clock edge after the start bit's edge: an edge on the very
-                    // sample of the line's fall does not sample it yet.
-                    start = true;
-                    l.Reset();
-                    l.start = p;
-                    l.edges.push_back(l.lastFall >= 0 ? l.lastFall : p);
-                    l.fallingStart = clkFall;
-                    if (clkRise)
-                        l.rise.push_back(p);
-                    else
-                        l.fall.push_back(p);
-                }
-                if (start) {
-                    l.state = kReceiving;
-                    all = false;
-                    continue;
-                }
-            }
-            if (l.state == kReceiving) {
-                if ((moved >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
-                    l.edges.push_back(p);
-                if (clkRise && l.rise.size() <= cap)
-                    l.rise.push_back(p);
-                if (clkFall && l.fall.size() <= cap)
-                    l.fall.push_back(p);
-                if (!l.checked && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need))
-                    checkLine(l);
-            }
-            all = all && l.checked;
-        }
-        // 4. Emission.
-        if (all)
-            emitBlock(p);
+        collectLines(p, lanes);
     }
     // 5. CRC status token and BUSY.
     if (l0.state == kAwaitToken && datFall(0)) {
@@ -960,6 +1297,7 @@ void Walk::dataChange(int64_t p)
     if (m_ds && m_dsRise && l0.state == kReceiving)
         m_dsSeen = true;
 }
+
 
 // ---- No-clock mode ------------------------------------------------------------------------
 

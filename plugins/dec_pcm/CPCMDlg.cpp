@@ -1,6 +1,7 @@
 #include "plugins/dec_pcm/CPCMDlg.h"
 
 #include "plugins/dec_pcm/PcmSettings.h"
+#include "plugins/framework/audio/AudioDialogColumns.h"
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -20,6 +21,16 @@
 
 namespace {
 
+// The dialog's own texts in Traditional and Simplified Chinese (the audio dialogs' shared ones
+// follow them).
+const DialogText kPcmTexts[] = {
+    {"PCM Settings", "PCM 參數設定", "PCM 参数设置"},
+    {"PCM Mode A", "PCM 模式 A", "PCM 模式 A"},
+    {"PCM Mode B", "PCM 模式 B", "PCM 模式 B"},
+    {"PCM Multiple Mode", "PCM 多重模式", "PCM 多路模式"},
+    {"Unlimit", "不限", "不限"},
+};
+
 constexpr int kDefaultColourItems[8] = {1, 3, 2, 4, 5, 0, 9, 13};
 
 int selection(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
@@ -31,65 +42,12 @@ void selectOrFirst(QComboBox *box, uint32_t index)
 
 } // namespace
 
-namespace {
-
-// The dialog's texts in Traditional and Simplified Chinese.
-const DialogText kPcmTexts[] = {
-    {"User can assign color for specific pattern.", "可為特定資料樣式指定顏色。", "可为特定数据模式指定颜色。"},
-    {"PCM Settings", "PCM 參數設定", "PCM 参数设置"},
-    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
-    {"Chip Select (CS)", "晶片選擇 (CS)", "片选 (CS)"},
-    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
-    {"Data bits", "資料位元數", "数据位数"},
-    {"Mode", "模式", "模式"},
-    {"Channel Count", "聲道數", "声道数"},
-    {"Latch Edge", "鎖存緣", "锁存沿"},
-    {"Start Pulse", "起始脈衝", "起始脉冲"},
-    {"LSB First", "LSB 優先", "LSB 优先"},
-    {"Display the audio waveform", "顯示音訊波形", "显示音频波形"},
-    {"Playback: ", "播放: ", "播放: "},
-    {"All", "全部", "全部"},
-    {"5 sec", "5 秒", "5 秒"},
-    {"3 sec", "3 秒", "3 秒"},
-    {"Enable meet full scale", "啟用滿刻度", "启用满量程"},
-    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
-    {"Align common sampling rate", "對齊常用取樣率", "对齐常用采样率"},
-    {"Sound reduction", "音量衰減", "音量衰减"},
-    {"PCM Mode A", "PCM 模式 A", "PCM 模式 A"},
-    {"PCM Mode B", "PCM 模式 B", "PCM 模式 B"},
-    {"PCM Multiple Mode", "PCM 多重模式", "PCM 多路模式"},
-    {"Unlimit", "不限", "不限"},
-    {"Falling", "下降緣", "下降沿"},
-    {"Rising", "上升緣", "上升沿"},
-    {"High", "高", "高"},
-    {"Low", "低", "低"},
-};
-
-} // namespace
-
-CPCMDlg::CPCMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+CPCMDlg::CPCMDlg(_PLUGINCFG *cfg, QWidget *parent)
+    : AudioChannelDialog(cfg, parent, tr("PCM Settings"), kPcmTexts, tr("Channel"),
+                         {tr("Clock Channel (SCK)"), tr("Chip Select (CS)"), tr("Data Channel (SD)")})
 {
-    setWindowTitle(tr("PCM Settings"));
-    SetDialogTexts(kPcmTexts);
-    auto *root = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns);
-
-    auto *leftColumn = new QVBoxLayout;
-    columns->addLayout(leftColumn);
-    auto *channelTitle = new QLabel(tr("Channel"));
-    leftColumn->addWidget(channelTitle);
-    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Chip Select (CS)"), tr("Data Channel (SD)")});
-    leftColumn->addWidget(m_channels);
-    auto *bitsRow = new QHBoxLayout;
-    bitsRow->addWidget(new QLabel(tr("Data bits")));
-    m_dataBits = new QSpinBox;
-    m_dataBits->setRange(8, 32);
-    m_dataBits->setSingleStep(8);
-    m_dataBits->setPrefix(" ");
-    m_dataBits->setSuffix(tr(" Bits"));
-    bitsRow->addWidget(m_dataBits);
-    leftColumn->addLayout(bitsRow);
+    const auto [root, columns, leftColumn, channelTitle] = Body();
+    m_dataBits = AddAudioBitsRow(leftColumn, tr("Data bits"), 8, 8, tr(" Bits"));
 
     auto *lists = new QGridLayout;
     m_mode = new QComboBox;
@@ -134,14 +92,8 @@ CPCMDlg::CPCMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     soundLayout->addWidget(lengthBox);
     for (QCheckBox *box : {m_fullScale, m_save, m_align})
         soundLayout->addWidget(box);
-    leftColumn->addWidget(sound);
-    leftColumn->addStretch(1);
-
-    auto *rightColumn = new QVBoxLayout;
-    columns->addLayout(rightColumn);
-    auto *colourTitle = new QLabel(tr("Color"));
-    rightColumn->addWidget(colourTitle);
-    rightColumn->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+    QVBoxLayout *rightColumn = OpenRightColumn(sound);
+    QLabel *colourTitle = AddColourHeading(rightColumn);
     auto *colours = new QGridLayout;
     for (int c = 0; c < 8; ++c) {
         m_colours[size_t(c)] = new CColorPicker;
@@ -150,19 +102,14 @@ CPCMDlg::CPCMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
         colours->addWidget(m_colours[size_t(c)], c % 4, (c / 4) * 2 + 1);
     }
     rightColumn->addLayout(colours);
-    auto *rangeTitle = new QLabel(tr("Range"));
-    rightColumn->addWidget(rangeTitle);
-    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
-    rightColumn->addWidget(m_range);
-    rightColumn->addStretch(1);
+    QLabel *rangeTitle = nullptr;
+    m_range = EndWithRangeSection(rightColumn, &rangeTitle);
 
     // The controls by the ids of the original dialog, which scripts and tests address.
-    const int spinIds[3] = {7002, 7003, 7006};
+    NameChannelSpins();
     const int labelIds[3] = {7000, 7001, 7005};
-    for (int i = 0; i < 3; ++i) {
-        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(spinIds[i]));
-        m_channels->Label(i)->setObjectName(QStringLiteral("id%1").arg(labelIds[i]));
-    }
+    for (int i = 0; i < 3; ++i)
+        Channels()->Label(i)->setObjectName(QStringLiteral("id%1").arg(labelIds[i]));
     const int colourIds[8] = {4004, 4006, 4008, 4009, 4010, 4011, 4012, 4013};
     for (int c = 0; c < 8; ++c)
         m_colours[size_t(c)]->setObjectName(QStringLiteral("id%1").arg(colourIds[c]));
@@ -185,7 +132,7 @@ void CPCMDlg::OnInitDialog()
     _PLUGINCFG *cfg = Cfg();
     if (cfg->wDecoderFlags & Pcm::kValid) {
         for (int i = 0; i < 3; ++i)
-            m_channels->SetValue(i, cfg->iChannelMap[i]);
+            Channels()->SetValue(i, cfg->iChannelMap[i]);
         const uint32_t format = Pcm::Format(cfg), options = Pcm::Options(cfg);
         const int bits = Pcm::DataBits(format);
         m_dataBits->setValue(bits == 0 || bits > 32 ? 16 : bits);
@@ -222,9 +169,9 @@ void CPCMDlg::OnInitDialog()
 
 void CPCMDlg::OnDefault()
 {
-    m_channels->SetValue(0, 0);
-    m_channels->SetValue(1, 1);
-    m_channels->SetValue(2, 2);
+    Channels()->SetValue(0, 0);
+    Channels()->SetValue(1, 1);
+    Channels()->SetValue(2, 2);
     m_dataBits->setValue(16);
     m_range->SetIndexesOrFirst(0, 0);
     for (int c = 0; c < 8; ++c)
@@ -263,7 +210,7 @@ void CPCMDlg::SelectLength(int i)
 bool CPCMDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     for (int i = 0; i < 3; ++i)
-        cfg->iChannelMap[i] = m_channels->Value(i);
+        cfg->iChannelMap[i] = Channels()->Value(i);
     const uint32_t count = uint32_t(selection(m_count));
     using namespace Pcm;
     // The three words and the outputs are written whole.

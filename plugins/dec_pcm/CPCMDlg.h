@@ -3,25 +3,23 @@
 // data bits, the framing mode and channel count, latch edge, start pulse level and bit order,
 // the decode range, a colour per channel and the sound options with the playback length.
 
-#include "plugins/framework/dialog/PluginSettingsDialog.h"
+#include "plugins/framework/audio/AudioChannelDialog.h"
 
 #include <array>
 
 class CColorPicker;
-class ChannelRows;
 class DecodeRangeBox;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
-class CPCMDlg : public PluginSettingsDialog
+class CPCMDlg : public AudioChannelDialog
 {
     Q_OBJECT
 public:
     explicit CPCMDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    ChannelRows *Channels() const { return m_channels; }
     QSpinBox *DataBits() const { return m_dataBits; }
     QComboBox *ChannelCount() const { return m_count; }
     QComboBox *Mode() const { return m_mode; }
@@ -49,7 +47,6 @@ private:
     void EnableSoundOptions();
     void SelectLength(int i);
 
-    ChannelRows *m_channels;
     QSpinBox *m_dataBits;
     QComboBox *m_count, *m_mode, *m_edge, *m_pulse;
     std::array<CColorPicker *, 8> m_colours{};

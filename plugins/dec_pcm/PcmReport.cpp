@@ -6,7 +6,7 @@
 #include "plugins/dec_pcm/VoPCM.h"
 
 #include "plugins/framework/audio/AudioRates.h"
-#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/audio/AudioReport.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
@@ -65,12 +65,7 @@ void VoPCM::BuildReport(_PLUGINCFG *cfg)
 void VoPCM::buildRows(ReportWriter &w)
 {
     _PLUGINCFG *cfg = m_cfg;
-    for (int c = 0; c < 8; ++c)
-        w.SetColumnName(c, ("CH " + std::to_string(c + 1)).c_str());
-    w.SetColumnName(8, "Information");
-    for (int p = 0; p < 16; ++p)
-        w.SetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
-    w.WriteHeader();
+    WriteAudioReportHeader(w, 8, "CH ", 1);
     for (int c = 0; c <= 8; ++c)
         w.SetColumnColor(c, kPlainPair);
     const bool host = cfg->u64Continue != 0;
@@ -120,12 +115,7 @@ void VoPCM::buildRows(ReportWriter &w)
 void VoPCM::buildRowsUnlimited(ReportWriter &w)
 {
     _PLUGINCFG *cfg = m_cfg;
-    for (int c = 0; c < 16; ++c)
-        w.SetColumnName(c, ("D" + std::to_string(c + 1)).c_str());
-    w.SetColumnName(16, "Information");
-    for (int p = 0; p < 16; ++p)
-        w.SetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
-    w.WriteHeader();
+    WriteAudioReportHeader(w, 16, "D", 1);
     for (int c = 0; c <= 16; ++c)
         w.SetColumnColor(c, kPlainPair);
     const bool host = cfg->u64Continue != 0;

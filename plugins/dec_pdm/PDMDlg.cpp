@@ -1,6 +1,7 @@
 #include "plugins/dec_pdm/PDMDlg.h"
 
 #include "plugins/dec_pdm/PdmSettings.h"
+#include "plugins/framework/audio/AudioDialogColumns.h"
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -73,14 +74,7 @@ PDMDlg::PDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     Pdm::WriteDefaults(cfg);
     setWindowTitle(tr("PDM Settings"));
     SetDialogTexts(kPdmTexts);
-    auto *root = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns);
-
-    auto *leftColumn = new QVBoxLayout;
-    columns->addLayout(leftColumn);
-    auto *parameterTitle = new QLabel(tr("Parameter Settings"));
-    leftColumn->addWidget(parameterTitle);
+    const auto [root, columns, leftColumn, parameterTitle] = OpenAudioDialogColumns(this, tr("Parameter Settings"));
     m_channels = new ChannelRows(cfg, {tr("Clk Channel"), tr("Data Channel")});
     leftColumn->addWidget(m_channels);
 

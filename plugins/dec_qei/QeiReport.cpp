@@ -51,9 +51,11 @@ void cJxQEIAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     const uint64_t rate = cfg->u64SampleRate;
     const uint64_t perRotation = uint64_t(pulses) * 4;
     std::vector<std::string> angles(perRotation <= (1u << 18) ? size_t(perRotation) + 2 : 0);
+    // No thread-local text here: a plug-in's thread-local storage is a dynamic TLS block, which
+    // the leak checker of this toolchain misreads at exit in a process that loads the plug-ins.
+    std::string once;
     const auto angleText = [&](uint32_t count) -> const std::string & {
         if (count >= angles.size()) {
-            static thread_local std::string once;
             once = AngleText(count, cfg);
             return once;
         }

@@ -1,6 +1,7 @@
 #include "plugins/dec_spdif/cJxDlgSPDIFSet.h"
 
 #include "plugins/dec_spdif/SpdifSettings.h"
+#include "plugins/framework/audio/AudioDialogColumns.h"
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -78,14 +79,7 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
 {
     setWindowTitle(tr("S/PDIF Settings"));
     SetDialogTexts(kSpdifTexts);
-    auto *root = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns);
-
-    auto *left = new QVBoxLayout;
-    columns->addLayout(left);
-    auto *settingTitle = new QLabel(tr("Setting"));
-    left->addWidget(settingTitle);
+    const auto [root, columns, left, settingTitle] = OpenAudioDialogColumns(this, tr("Setting"));
     // Each section stands beside its picture, indented under its title.
     QHBoxLayout *settingIndent = SectionIndent(SectionPicture::Channel);
     auto *setting = new QVBoxLayout;

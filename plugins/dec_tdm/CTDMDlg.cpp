@@ -1,6 +1,7 @@
 #include "plugins/dec_tdm/CTDMDlg.h"
 
 #include "plugins/dec_tdm/TdmSettings.h"
+#include "plugins/framework/audio/AudioDialogColumns.h"
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 
@@ -21,15 +22,24 @@
 
 namespace {
 
-QSpinBox *widthSpin()
-{
-    auto *spin = new QSpinBox;
-    spin->setRange(8, 32);
-    spin->setSingleStep(8);
-    spin->setPrefix(" ");
-    spin->setSuffix(QObject::tr(" Bits"));
-    return spin;
-}
+// The dialog's own texts in Traditional and Simplified Chinese (the audio dialogs' shared ones
+// follow them).
+const DialogText kTdmTexts[] = {
+    {"TDM Settings", "TDM 參數設定", "TDM 参数设置"},
+    {"Slot bits", "時槽位元數", "时隙位数"},
+    {"Audio bits", "音訊位元數", "音频位数"},
+    {"Data Offset", "資料偏移", "数据偏移"},
+    {"Display the audio waveform(Only support <= 8 Audio Ch)", "顯示音訊波形(僅支援 <= 8 聲道)", "显示音频波形(仅支持 <= 8 声道)"},
+    {"Save as CSV file", "儲存為 CSV 檔案", "保存为 CSV 文件"},
+    {"Option", "選項", "选项"},
+    {"Slot Width Mode", "時槽寬度模式", "时隙宽度模式"},
+    {"Bit Width Mode(Left Align)", "位元寬度模式(左對齊)", "位宽模式(左对齐)"},
+    {"Bit Width Mode(Right Align)", "位元寬度模式(右對齊)", "位宽模式(右对齐)"},
+    {"Bit Width Mode(Middle Align)", "位元寬度模式(置中對齊)", "位宽模式(居中对齐)"},
+    {"I2S Mode(Standard)", "I2S 模式(標準)", "I2S 模式(标准)"},
+    {"I2S Mode(Left Align)", "I2S 模式(左對齊)", "I2S 模式(左对齐)"},
+    {"I2S Mode(Right Align)", "I2S 模式(右對齊)", "I2S 模式(右对齐)"},
+};
 
 // The picture of the selected framing: the clock, the frame signal and where the two first
 // slots lie on the data line.
@@ -92,62 +102,11 @@ private:
 
 } // namespace
 
-namespace {
-
-// The dialog's texts in Traditional and Simplified Chinese.
-const DialogText kTdmTexts[] = {
-    {"TDM Settings", "TDM 參數設定", "TDM 参数设置"},
-    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
-    {"Chip Select (CS)", "晶片選擇 (CS)", "片选 (CS)"},
-    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
-    {"Mode", "模式", "模式"},
-    {"Slot bits", "時槽位元數", "时隙位数"},
-    {"Audio bits", "音訊位元數", "音频位数"},
-    {"Channel Count", "聲道數", "声道数"},
-    {"Latch Edge", "鎖存緣", "锁存沿"},
-    {"Start Pulse", "起始脈衝", "起始脉冲"},
-    {"Data Offset", "資料偏移", "数据偏移"},
-    {"LSB First", "LSB 優先", "LSB 优先"},
-    {"Display the audio waveform(Only support <= 8 Audio Ch)", "顯示音訊波形(僅支援 <= 8 聲道)", "显示音频波形(仅支持 <= 8 声道)"},
-    {"Enable meet full scale", "啟用滿刻度", "启用满量程"},
-    {"Save as CSV file", "儲存為 CSV 檔案", "保存为 CSV 文件"},
-    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
-    {"Align common sampling rate", "對齊常用取樣率", "对齐常用采样率"},
-    {"Playback: ", "播放: ", "播放: "},
-    {"All", "全部", "全部"},
-    {"5 sec", "5 秒", "5 秒"},
-    {"3 sec", "3 秒", "3 秒"},
-    {"Option", "選項", "选项"},
-    {"Sound reduction", "音量衰減", "音量衰减"},
-    {"Slot Width Mode", "時槽寬度模式", "时隙宽度模式"},
-    {"Bit Width Mode(Left Align)", "位元寬度模式(左對齊)", "位宽模式(左对齐)"},
-    {"Bit Width Mode(Right Align)", "位元寬度模式(右對齊)", "位宽模式(右对齐)"},
-    {"Bit Width Mode(Middle Align)", "位元寬度模式(置中對齊)", "位宽模式(居中对齐)"},
-    {"I2S Mode(Standard)", "I2S 模式(標準)", "I2S 模式(标准)"},
-    {"I2S Mode(Left Align)", "I2S 模式(左對齊)", "I2S 模式(左对齐)"},
-    {"I2S Mode(Right Align)", "I2S 模式(右對齊)", "I2S 模式(右对齐)"},
-    {"Falling", "下降緣", "下降沿"},
-    {"Rising", "上升緣", "上升沿"},
-    {"Low", "低", "低"},
-    {"High", "高", "高"},
-};
-
-} // namespace
-
-CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent)
+    : AudioChannelDialog(cfg, parent, tr("TDM Settings"), kTdmTexts, tr("Channel"),
+                         {tr("Clock Channel (SCK)"), tr("Chip Select (CS)"), tr("Data Channel (SD)")})
 {
-    setWindowTitle(tr("TDM Settings"));
-    SetDialogTexts(kTdmTexts);
-    auto *root = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns);
-
-    auto *leftColumn = new QVBoxLayout;
-    columns->addLayout(leftColumn);
-    auto *channelTitle = new QLabel(tr("Channel"));
-    leftColumn->addWidget(channelTitle);
-    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Chip Select (CS)"), tr("Data Channel (SD)")});
-    leftColumn->addWidget(m_channels);
+    const auto [root, columns, leftColumn, channelTitle] = Body();
     auto *modeTitle = new QLabel(tr("Mode"));
     leftColumn->addWidget(modeTitle);
     m_mode = new QComboBox;
@@ -161,8 +120,8 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
 
     auto *option = new QGroupBox(tr("Option"));
     auto *grid = new QGridLayout(option);
-    m_slot = widthSpin();
-    m_audio = widthSpin();
+    m_slot = AudioBitsSpin(8, 8, QObject::tr(" Bits"));
+    m_audio = AudioBitsSpin(8, 8, QObject::tr(" Bits"));
     m_count = new QComboBox;
     for (int i = 1; i <= 16; ++i)
         m_count->addItem(QString::number(i));
@@ -184,11 +143,7 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
         ++r;
     }
     grid->addWidget(m_lsb, r, 0, 1, 2);
-    leftColumn->addWidget(option);
-    leftColumn->addStretch(1);
-
-    auto *rightColumn = new QVBoxLayout;
-    columns->addLayout(rightColumn);
+    QVBoxLayout *rightColumn = OpenRightColumn(option);
     auto *sound = new QGroupBox(tr("Sound reduction"));
     auto *soundLayout = new QVBoxLayout(sound);
     m_waveform = new QCheckBox(tr("Display the audio waveform(Only support <= 8 Audio Ch)"));
@@ -212,16 +167,11 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     }
     soundLayout->addLayout(playRow);
     rightColumn->addWidget(sound);
-    auto *rangeTitle = new QLabel(tr("Range"));
-    rightColumn->addWidget(rangeTitle);
-    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
-    rightColumn->addWidget(m_range);
-    rightColumn->addStretch(1);
+    QLabel *rangeTitle = nullptr;
+    m_range = EndWithRangeSection(rightColumn, &rangeTitle);
 
     // The controls by the ids of the original dialog, which scripts and tests address.
-    const int spinIds[3] = {7002, 7003, 7006};
-    for (int i = 0; i < 3; ++i)
-        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(spinIds[i]));
+    NameChannelSpins();
     const std::pair<QWidget *, int> ids[] = {
         {m_mode, 8001},      {m_slot, 8025},     {m_audio, 7008},     {m_count, 8009},         {m_edge, 8017},
         {m_start, 8018},     {m_offset, 7010},   {m_lsb, 8019},       {m_waveform, 8004},      {m_fullScale, 8007},
@@ -246,7 +196,7 @@ void CTDMDlg::OnInitDialog()
     _PLUGINCFG *cfg = Cfg();
     if (cfg->wDecoderFlags & Tdm::kValid) {
         for (int i = 0; i < 3; ++i)
-            m_channels->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
+            Channels()->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
         const uint32_t options = Tdm::Options(cfg);
         m_slot->setValue(Tdm::SlotBits(cfg));
         m_audio->setValue(Tdm::AudioBits(cfg));
@@ -281,9 +231,9 @@ void CTDMDlg::OnInitDialog()
 
 void CTDMDlg::OnDefault()
 {
-    m_channels->SetValue(0, 0);
-    m_channels->SetValue(1, 1);
-    m_channels->SetValue(2, 2);
+    Channels()->SetValue(0, 0);
+    Channels()->SetValue(1, 1);
+    Channels()->SetValue(2, 2);
     m_audio->setValue(8);
     m_slot->setValue(8);
     m_range->SetIndexesOrFirst(0, 0);
@@ -312,7 +262,7 @@ void CTDMDlg::applyEnableRules()
 bool CTDMDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     for (int i = 0; i < 3; ++i)
-        cfg->iChannelMap[i] = m_channels->Value(i);
+        cfg->iChannelMap[i] = Channels()->Value(i);
     const int a = m_audio->value();
     const int s = std::max(m_slot->value(), a);
     const uint32_t countIndex = uint32_t(std::max(m_count->currentIndex(), 0));

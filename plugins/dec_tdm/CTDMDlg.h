@@ -3,22 +3,20 @@
 // framing mode, slot and audio widths, channel count, latch edge, frame start level, bit order,
 // data offset and decode range, the waveform drawing and the WAV, CSV and playback exports.
 
-#include "plugins/framework/dialog/PluginSettingsDialog.h"
+#include "plugins/framework/audio/AudioChannelDialog.h"
 
-class ChannelRows;
 class DecodeRangeBox;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
-class CTDMDlg : public PluginSettingsDialog
+class CTDMDlg : public AudioChannelDialog
 {
     Q_OBJECT
 public:
     explicit CTDMDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    ChannelRows *Channels() const { return m_channels; }
     QComboBox *Mode() const { return m_mode; }
     QSpinBox *SlotBits() const { return m_slot; }
     QSpinBox *AudioBits() const { return m_audio; }
@@ -48,7 +46,6 @@ private:
     void OnInitDialog();
     void applyEnableRules();
 
-    ChannelRows *m_channels;
     QComboBox *m_mode, *m_count, *m_edge, *m_start;
     QSpinBox *m_slot, *m_audio, *m_offset;
     QCheckBox *m_lsb, *m_waveform, *m_fullScale, *m_csv, *m_wav, *m_align, *m_playback;

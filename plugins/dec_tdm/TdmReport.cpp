@@ -2,8 +2,8 @@
 // most a line), stamped with the frame's last slot, and the frame rate with the widths first.
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_tdm/VoTDM.h"
+#include "plugins/framework/audio/AudioReport.h"
 
-#include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -54,12 +54,7 @@ void VoTDM::buildReport(ReportWriter &w)
 {
     _PLUGINCFG *cfg = m_cfg;
     Tdm::EnsureDefaults(cfg);
-    for (int c = 0; c < 16; ++c)
-        w.SetColumnName(c, ("D" + std::to_string(c + 1)).c_str());
-    w.SetColumnName(kInfoColumn, "Information");
-    for (int p = 0; p < 16; ++p)
-        w.SetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
-    w.WriteHeader();
+    WriteAudioReportHeader(w, kInfoColumn, "D", 1);
     for (int c = 0; c <= kInfoColumn; ++c)
         w.SetColumnColor(c, kPlainPair);
     w.SetClock(0);

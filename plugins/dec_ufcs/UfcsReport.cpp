@@ -44,14 +44,15 @@ char *hexValues(char *out, const uint32_t *values, int n, bool space = false)
     return out;
 }
 
-// "Btye<first>-Byte<last>" at out (the product's spelling).
-void byteRange(char *out, int first, int last)
+// "Btye<first>-Byte<last>" at out (the product's spelling); returns the end, where a NUL stands.
+char *byteRange(char *out, int first, int last)
 {
     std::memcpy(out, "Btye", 4);
     char *p = std::to_chars(out + 4, out + 16, first).ptr;
     std::memcpy(p, "-Byte", 5);
     p = std::to_chars(p + 5, p + 17, last).ptr;
     *p = 0;
+    return p;
 }
 
 // One lane's frame as the builder has it so far.
@@ -82,12 +83,12 @@ struct Builder {
     // The texts of a description line, kept between lines so that their room is made once.
     std::string fieldText;
 
-    void text(LaneFrame &f, int column, const char *t)
+    void text(LaneFrame &f, int column, const char *t, int length)
     {
-        w.SetLaneColumnText(column, t);
+        w.SetLaneColumnText(column, t, length);
         ++f.pending;
     }
-    void text(LaneFrame &f, int column, const std::string &t) { text(f, column, t.c_str()); }
+    void text(LaneFrame &f, int column, const std::string &t) { text(f, column, t.data(), int(t.size())); }
     void commit(LaneFrame &f)
     {
         w.SetLaneClock(f.clock);
@@ -117,11 +118,11 @@ struct Builder {
     {
         const int k = f.count - f.offset;
         char no[64];
-        byteRange(no, k - 8, k - 1);
+        const int noLength = int(byteRange(no, k - 8, k - 1) - no);
         char data[128];
-        hexValues(data, f.bytes + f.count - 8, 8);
-        text(f, kNo, no);
-        text(f, kDataColumn, data);
+        const int dataLength = int(hexValues(data, f.bytes + f.count - 8, 8) - data);
+        text(f, kNo, no, noLength);
+        text(f, kDataColumn, data, dataLength);
     }
     void objectField(LaneFrame &f, int field)
     {
@@ -277,11 +278,11 @@ struct Builder {
         if (f.remainder) {
             const int k = f.count - f.offset;
             char no[64];
-            byteRange(no, k - f.remainder, k - 1);
+            const int noLength = int(byteRange(no, k - f.remainder, k - 1) - no);
             char data[128];
-            hexValues(data, f.bytes + f.count - f.remainder, f.remainder, true);
-            text(f, kNo, no);
-            text(f, kDataColumn, data);
+            const int dataLength = int(hexValues(data, f.bytes + f.count - f.remainder, f.remainder, true) - data);
+            text(f, kNo, no, noLength);
+            text(f, kDataColumn, data, dataLength);
             commit(f);
             f.unconsumed += f.remainder;
         }
@@ -333,6 +334,19 @@ void VoUFCS::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
     }
     Builder b{cfg, w, {}};
     int32_t next[2] = {0, 0};
+    // Records the stores' views hold are read from them straight.
+    const uint32_t *codes[2];
+    const int64_t *positions[2];
+    int64_t direct[2];
+    for (int lane = 0; lane < 2; ++lane) {
+        int64_t c = 0, p = 0;
+        codes[lane] = LineCodes(lane).DirectView(&c);
+        positions[lane] = LinePositions(lane).DirectView(&p);
+        direct[lane] = std::min(c, p);
+    }
+    auto positionAt = [&](int lane, int64_t i) {
+        return i < direct[lane] ? positions[lane][i] : LinePositions(lane).Get(i);
+    };
     // The earliest clock a lane may still commit a line with: its open frame's SYNC, else its
     // next record's position. The lane whose horizon is the earlier goes on (lane 0 at equal
     // ones), so that every line it commits is older than anything the other lane may still
@@ -341,7 +355,7 @@ void VoUFCS::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
     auto horizon = [&](int lane) -> int64_t {
         if (lanes[lane].inFrame)
             return lanes[lane].clock;
-        return next[lane] < limits[lane] ? LinePositions(lane).Get(next[lane]) : INT64_MAX - 1;
+        return next[lane] < limits[lane] ? positionAt(lane, next[lane]) : INT64_MAX - 1;
     };
     while ((next[0] < limits[0] || next[1] < limits[1]) && !PluginStopRequested(cfg)) {
         bool granted = false;
@@ -355,8 +369,8 @@ void VoUFCS::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
                 continue;
             granted = true;
             const int64_t i = next[lane] - 1;
-            const uint32_t code = LineCodes(lane).Get(i);
-            const int64_t position = LinePositions(lane).Get(i);
+            const uint32_t code = i < direct[lane] ? codes[lane][i] : LineCodes(lane).Get(i);
+            const int64_t position = positionAt(lane, i);
             b.handle(lanes[lane], code, position);
         }
         if (!granted)

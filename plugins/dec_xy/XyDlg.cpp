@@ -1,5 +1,6 @@
 #include "plugins/dec_xy/XyDlg.h"
 
+#include "plugins/dec_xy/XySettings.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
 #include <QComboBox>

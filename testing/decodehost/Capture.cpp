@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
-Capture Capture::FromLevels(std::vector<LevelChange> changes, int64_t end, const uint8_t *initialWord)
+Capture Capture::FromLevels(const std::vector<LevelChange> &given, int64_t end, const uint8_t *initialWord)
 {
-    std::stable_sort(changes.begin(), changes.end(),
-                     [](const LevelChange &a, const LevelChange &b) { return a.index < b.index; });
+    const auto earlier = [](const LevelChange &a, const LevelChange &b) { return a.index < b.index; };
+    std::vector<LevelChange> sorted;
+    if (!std::is_sorted(given.begin(), given.end(), earlier)) {
+        sorted = given;
+        std::stable_sort(sorted.begin(), sorted.end(), earlier);
+    }
+    const std::vector<LevelChange> &changes = sorted.empty() ? given : sorted;
     Capture c;
+    c.Reserve(changes.size() + 2);
     uint8_t word[16] = {};
     if (initialWord)
         std::memcpy(word, initialWord, 16);
@@ -28,6 +35,19 @@ Capture Capture::FromLevels(std::vector<LevelChange> changes, int64_t end, const
         }
         c.Append(at, word);
     }
+    c.Finish(end);
+    return c;
+}
+
+Capture OrderedLevels::ToCapture(int64_t end) const &
+{
+    return OrderedLevels(*this).ToCapture(end);
+}
+
+Capture OrderedLevels::ToCapture(int64_t end) &&
+{
+    Capture c = std::move(m_capture);
+    c.Append(m_at, m_word);
     c.Finish(end);
     return c;
 }
@@ -188,6 +208,12 @@ bool Capture::sameAsLast(const uint8_t *word) const
     if (bytesNeeded(word) > m_width)
         return false;
     return std::memcmp(stored(m_index.size() - 1), word, size_t(m_width)) == 0;
+}
+
+void Capture::Reserve(size_t changes, int wordBytes)
+{
+    m_index.reserve(changes);
+    m_words.reserve(changes * size_t(std::max(wordBytes, m_width)));
 }
 
 void Capture::Append(int64_t index, const uint8_t *word)

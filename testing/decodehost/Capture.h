@@ -21,8 +21,10 @@ struct LevelChange {
 class Capture
 {
 public:
-    // Level changes (any order) over an all-low start, up to the last sample `end`.
-    static Capture FromLevels(std::vector<LevelChange> changes, int64_t end, const uint8_t *initialWord = nullptr);
+    // Level changes (any order) over an all-low start, up to the last sample `end`. Changes
+    // already in order are read where they lie: a long capture's list is not copied and sorted.
+    static Capture FromLevels(const std::vector<LevelChange> &changes, int64_t end,
+                              const uint8_t *initialWord = nullptr);
     // One unit of `unitSize` bytes per sample (little-endian channels), as raw binary exports hold.
     static Capture FromRaw(const QByteArray &bytes, int unitSize);
     // The reverse of FromRaw: every sample 0..End() as its first `unitSize` bytes (1-16), the form
@@ -32,8 +34,33 @@ public:
     // in the file's time-scale units as sample indices; `rate` receives the matching sample rate.
     static Capture FromVcd(const QString &path, uint64_t *rate, QString *error = nullptr);
 
+    // Room for this many changes of words this wide, so that a long capture is not copied at
+    // every growth of its lists while it is built.
+    void Reserve(size_t changes, int wordBytes = 1);
     // Appends a change; equal words in a row are merged.
     void Append(int64_t index, const uint8_t *word);
+    // Appends the change to the word of channels 0-63 `low` (channel k bit k), the rest low.
+    void AppendLow(int64_t index, uint64_t low)
+    {
+        uint8_t word[16] = {};
+        for (int b = 0; b < 8; ++b)
+            word[b] = uint8_t(low >> (8 * b));
+        Append(index, word);
+    }
+    // Steps in order, step k the word of channels 0-63 `words[k]` from sample `starts[k]` on,
+    // up to the last sample `end`: appended as they come, with no list of single-line changes
+    // between (a long benchmark capture's list would take gigabytes).
+    template <typename Word>
+    static Capture FromSteps(const std::vector<Word> &words, const std::vector<int64_t> &starts, int64_t end)
+    {
+        Capture capture;
+        capture.Reserve(words.size() + 2);
+        capture.AppendLow(0, 0);
+        for (size_t k = 0; k < words.size() && k < starts.size(); ++k)
+            capture.AppendLow(starts[k], uint64_t(words[k]));
+        capture.Finish(end);
+        return capture;
+    }
     // Closes the capture at its last sample.
     void Finish(int64_t end);
 
@@ -136,4 +163,33 @@ private:
     int m_width = 1;
     int64_t m_end = -1;
     mutable size_t m_hint = 0;
+};
+
+// A capture made from level changes that come in time order, as a generator drives its lines:
+// each sample's word goes into the capture as the next one begins, with no list of single-line
+// changes between (a long benchmark capture's list takes gigabytes).
+class OrderedLevels
+{
+public:
+    // The channel takes the level from sample `index` on; an index never comes before the last.
+    void Set(int64_t index, int32_t channel, bool level)
+    {
+        if (index != m_at) {
+            m_capture.Append(m_at, m_word);
+            m_at = index;
+        }
+        uint8_t &byte = m_word[channel / 8];
+        const uint8_t bit = uint8_t(1u << (channel % 8));
+        byte = level ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+    }
+    // What Capture::FromLevels makes of the same changes, up to the last sample `end` (at or
+    // after the last change).
+    Capture ToCapture(int64_t end) const &;
+    // The same, handing over the capture made so far rather than copying it.
+    Capture ToCapture(int64_t end) &&;
+
+private:
+    Capture m_capture; // every word before the one that begins at m_at
+    uint8_t m_word[16] = {};
+    int64_t m_at = 0;
 };

@@ -1,6 +1,7 @@
 #include "testing/decodehost/DecodeHost.h"
 
 #include "core/decode/ReportMappingView.h"
+#include "testing/decodehost/OutputDigests.h"
 
 #include <QDir>
 
@@ -18,7 +19,7 @@ namespace {
 // The callbacks carry no context: they serve the decode running on this thread.
 struct ThreadDecode {
     const Capture *capture = nullptr;
-    QByteArray *report = nullptr;
+    DecodeHost::KeptReport *report = nullptr;
     uint64_t stopAfter = 0; // sample words until the stop word is set, 0 never
     uint32_t *stop = nullptr;
 };
@@ -90,7 +91,7 @@ uint32_t dataCheck(void *, void *, intptr_t)
 bool reportLine(const char *bytes, uint32_t count)
 {
     if (tls.report && bytes && count)
-        tls.report->append(bytes, int(count));
+        tls.report->Add(bytes, count);
     return false;
 }
 
@@ -289,7 +290,7 @@ int DecodeHost::Analysis()
 {
     m_codes.clear();
     m_positions.clear();
-    emptyKeepingRoom(m_report);
+    m_kept.Clear();
     if (!m_bind.Analysis)
         return 0;
     if (m_bind.DeleteNotify)
@@ -312,7 +313,7 @@ int DecodeHost::Analysis()
     SendMessages();
 
     tls.capture = m_capture;
-    tls.report = &m_report;
+    tls.report = &m_kept;
     tls.stopAfter = m_stopAfter;
     tls.stop = &m_stop;
     m_cfg->pfnSample = m_stopAfter ? &sampleAccessCounting : sampleAccessFor(m_capture);
@@ -330,7 +331,14 @@ int DecodeHost::Analysis()
 
     m_cfg->pHostCodes = nullptr;
     m_cfg->pHostPositions = nullptr;
-    if (n > 0 && m_cfg->pCodes && m_cfg->pPositions) {
+    m_recordCount = 0;
+    m_recordDigest = kFnv1aBasis;
+    if (n > 0 && m_cfg->pCodes && m_cfg->pPositions && m_recordsKept != Kept::Whole) {
+        // Read where the plug-in published them; the later calls see no host copy.
+        m_recordCount = uint64_t(n);
+        if (m_recordsKept == Kept::Digest)
+            m_recordDigest = RecordsDigest(m_cfg->pCodes, m_cfg->pPositions, size_t(n));
+    } else if (n > 0 && m_cfg->pCodes && m_cfg->pPositions) {
         m_codes.assign(m_cfg->pCodes, m_cfg->pCodes + n);
         m_positions.assign(m_cfg->pPositions, m_cfg->pPositions + n);
         m_cfg->pHostCodes = m_codes.data();
@@ -342,16 +350,56 @@ int DecodeHost::Analysis()
         // A stopped decode is discarded, as the analyser host does.
         m_codes.clear();
         m_positions.clear();
+        m_recordCount = 0;
+        m_recordDigest = kFnv1aBasis;
         n = 0;
     }
     Info();
     if (!callback && m_wantReport) {
         ReportMappingView view;
         if (view.Open(name, false))
-            m_report.append(view.Data(), int(view.TextLength()));
+            m_kept.Add(view.Data(), view.TextLength());
     }
     std::memcpy(m_cfg->szReportName, name, sizeof name);
     return n;
+}
+
+void DecodeHost::KeptReport::Add(const char *bytes, size_t count)
+{
+    length += count;
+    if (kept == Kept::Whole)
+        text.append(bytes, int(count));
+    else if (kept == Kept::Digest)
+        digest = Fnv1a(digest, bytes, count);
+}
+
+void DecodeHost::KeptReport::Clear()
+{
+    emptyKeepingRoom(text);
+    length = 0;
+    digest = kFnv1aBasis;
+}
+
+uint64_t DecodeHost::ReportLength() const
+{
+    return m_kept.kept == Kept::Whole ? uint64_t(m_kept.text.size()) : m_kept.length;
+}
+
+uint64_t DecodeHost::ReportDigest() const
+{
+    switch (m_kept.kept) {
+    case Kept::Whole: return Fnv1a(kFnv1aBasis, m_kept.text.constData(), size_t(m_kept.text.size()));
+    case Kept::Digest: return m_kept.digest;
+    case Kept::Size: break;
+    }
+    return 0;
+}
+
+uint64_t DecodeHost::RecordDigest() const
+{
+    if (m_recordsKept != Kept::Whole)
+        return m_recordsKept == Kept::Digest ? m_recordDigest : 0;
+    return RecordsDigest(m_codes.data(), m_positions.data(), std::min(m_codes.size(), m_positions.size()));
 }
 
 DecodeLabel DecodeHost::Label(uint64_t code, bool valueOnly)

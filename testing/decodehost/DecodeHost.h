@@ -49,6 +49,19 @@ class DecodeHost
 {
 public:
     enum class ReportRoute { Auto, SharedMemory, Callback };
+    // What the host keeps of a report or of the records: the whole (Report(), Codes() and
+    // Positions()), or only their FNV-1a digest and size, or their size, so that a benchmark of
+    // a decode of gigabytes does not hold a second copy of it.
+    enum class Kept { Whole, Digest, Size };
+    // What is kept of the report, filled by its lines as they come.
+    struct KeptReport {
+        Kept kept = Kept::Whole;
+        QByteArray text;
+        uint64_t length = 0;
+        uint64_t digest = 0;
+        void Add(const char *bytes, size_t count);
+        void Clear();
+    };
 
     DecodeHost();
     ~DecodeHost();
@@ -69,6 +82,8 @@ public:
     void SetCapture(const Capture *capture, uint64_t sampleRate);
     void SetReportRoute(ReportRoute route) { m_route = route; }
     void SetWantReport(bool want) { m_wantReport = want; }
+    void SetReportKept(Kept kept) { m_kept.kept = kept; }
+    void SetRecordsKept(Kept kept) { m_recordsKept = kept; }
 
     _JXPLUGIN Info(bool presetIdentity = true);
     QString DisplayName();
@@ -92,7 +107,15 @@ public:
 
     const std::vector<uint32_t> &Codes() const { return m_codes; }
     const std::vector<int64_t> &Positions() const { return m_positions; }
-    const QByteArray &Report() const { return m_report; }
+    const QByteArray &Report() const { return m_kept.text; }
+    // Records of the last decode, and their digest (code, then position, each record in order;
+    // 0 when only their count is kept).
+    uint64_t RecordCount() const { return m_recordsKept == Kept::Whole ? m_codes.size() : m_recordCount; }
+    uint64_t RecordDigest() const;
+    // Bytes of the last report, in every way of keeping it.
+    uint64_t ReportLength() const;
+    // FNV-1a of the last report (from its text when the text is kept; 0 when only its length is).
+    uint64_t ReportDigest() const;
     bool ReportViaCallback() const { return m_usedCallback; }
     uint32_t Flags() const { return m_flags; }
 
@@ -132,7 +155,10 @@ private:
     QString m_shortName;
     std::vector<uint32_t> m_codes;
     std::vector<int64_t> m_positions;
-    QByteArray m_report;
+    Kept m_recordsKept = Kept::Whole;
+    uint64_t m_recordCount = 0;
+    uint64_t m_recordDigest = 0;
+    KeptReport m_kept;
     QTemporaryDir m_folder;
     QString m_folderText;
     QByteArray m_labelTable;

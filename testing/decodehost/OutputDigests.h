@@ -4,6 +4,7 @@
 
 #include "testing/decodehost/DecodeHost.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,15 +25,22 @@ inline uint64_t Fnv1a(uint64_t hash, const void *data, size_t size)
 }
 constexpr uint64_t kFnv1aBasis = 0xcbf29ce484222325ull;
 
-inline OutputDigests DigestsOf(const DecodeHost &host, int n)
+// FNV-1a of n records, each its code, then its position.
+inline uint64_t RecordsDigest(const uint32_t *codes, const int64_t *positions, size_t n)
 {
     uint64_t records = kFnv1aBasis;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t code = host.Codes()[size_t(i)];
-        const int64_t position = host.Positions()[size_t(i)];
-        records = Fnv1a(records, &code, sizeof code);
-        records = Fnv1a(records, &position, sizeof position);
+    for (size_t i = 0; i < n; ++i) {
+        records = Fnv1a(records, &codes[i], sizeof codes[i]);
+        records = Fnv1a(records, &positions[i], sizeof positions[i]);
     }
-    const QByteArray &text = host.Report();
-    return {records, Fnv1a(kFnv1aBasis, text.constData(), size_t(text.size()))};
+    return records;
+}
+
+// The first n records kept whole (all records when the host keeps only their digest).
+inline OutputDigests DigestsOf(const DecodeHost &host, int n)
+{
+    if (host.Codes().empty() && host.RecordCount() > 0)
+        return {host.RecordDigest(), host.ReportDigest()};
+    return {RecordsDigest(host.Codes().data(), host.Positions().data(), size_t(std::max(n, 0))),
+            host.ReportDigest()};
 }

@@ -43,16 +43,60 @@ int64_t PulseTrain::SampleAt(uint64_t ns) const
     return int64_t((unsigned __int128)ns * m_rate / 1000000000u);
 }
 
+namespace {
+
+// Level runs by first sample, where a later run at the same sample replaces an earlier one. Runs
+// that come in order (as a train's segments do) are kept in a list; the first one out of order
+// moves them all to a map.
+class LevelRuns
+{
+public:
+    void Set(int64_t sample, bool level)
+    {
+        if (!m_map.empty() || (!m_list.empty() && sample < m_list.back().sample)) {
+            if (m_map.empty())
+                for (const PulseTrain::Edge &e : m_list)
+                    m_map[e.sample] = e.level;
+            m_list.clear();
+            m_map[sample] = level;
+        } else if (!m_list.empty() && sample == m_list.back().sample) {
+            m_list.back().level = level;
+        } else {
+            m_list.push_back({sample, level});
+        }
+    }
+    // The changes of level, in order.
+    std::vector<PulseTrain::Edge> Edges() const
+    {
+        std::vector<PulseTrain::Edge> edges;
+        const auto add = [&](int64_t sample, bool level) {
+            if (edges.empty() || edges.back().level != level)
+                edges.push_back({sample, level});
+        };
+        for (const PulseTrain::Edge &e : m_list)
+            add(e.sample, e.level);
+        for (const auto &[sample, level] : m_map)
+            add(sample, level);
+        return edges;
+    }
+
+private:
+    std::vector<PulseTrain::Edge> m_list;
+    std::map<int64_t, bool> m_map;
+};
+
+} // namespace
+
 std::vector<PulseTrain::Edge> PulseTrain::baseEdges() const
 {
     // Level runs by first sample; a later run at the same sample replaces an earlier one, so a
     // run shorter than a sample leaves nothing.
-    std::map<int64_t, bool> runs;
-    runs[0] = m_idle;
+    LevelRuns runs;
+    runs.Set(0, m_idle);
     const bool markLevel = !m_idle;
     for (const Segment &s : m_segments) {
         if (!s.mark || s.carrierHz == 0) {
-            runs[SampleAt(s.startNs)] = s.mark ? markLevel : m_idle;
+            runs.Set(SampleAt(s.startNs), s.mark ? markLevel : m_idle);
             continue;
         }
         // Carrier cycles from the burst's start; the last one is cut at the burst's end.
@@ -62,16 +106,12 @@ std::vector<PulseTrain::Edge> PulseTrain::baseEdges() const
             if (on >= s.endNs)
                 break;
             const uint64_t off = std::min<uint64_t>(s.endNs, on + uint64_t(period * s.duty));
-            runs[SampleAt(on)] = markLevel;
-            runs[SampleAt(off)] = m_idle;
+            runs.Set(SampleAt(on), markLevel);
+            runs.Set(SampleAt(off), m_idle);
         }
     }
-    runs[SampleAt(m_ns)] = m_idle;
-    std::vector<Edge> edges;
-    for (const auto &[sample, level] : runs)
-        if (edges.empty() || edges.back().level != level)
-            edges.push_back({sample, level});
-    return edges;
+    runs.Set(SampleAt(m_ns), m_idle);
+    return runs.Edges();
 }
 
 bool PulseTrain::InitialLevel() const
@@ -113,10 +153,23 @@ std::vector<PulseTrain::Edge> PulseTrain::Edges() const
 Capture PulseTrain::ToCapture(int32_t channel, int64_t tail) const
 {
     const std::vector<Edge> edges = Edges();
+    const int64_t end = SampleAt(m_ns) + tail;
+    const auto earlier = [](const Edge &a, const Edge &b) { return a.sample < b.sample; };
+    if (std::is_sorted(edges.begin(), edges.end(), earlier)) {
+        // Edges in order (as a train's are) go into the capture as they come, with no list of
+        // level changes between.
+        OrderedLevels levels;
+        for (const Edge &e : edges) {
+            if (e.sample > end)
+                break;
+            levels.Set(e.sample, channel, e.level);
+        }
+        return std::move(levels).ToCapture(end);
+    }
     std::vector<LevelChange> changes;
     for (const Edge &e : edges)
         changes.push_back({e.sample, channel, e.level});
-    return Capture::FromLevels(changes, SampleAt(m_ns) + tail);
+    return Capture::FromLevels(changes, end);
 }
 
 QByteArray PulseTrain::ToRaw(int32_t channel, int64_t tail) const

@@ -158,3 +158,90 @@ def sdio_command_report_matches_sigrok(args):
             index = int(name[3:5])
             check((index, value) in theirs, 'CMD%d %08X not among sigrok-cli\'s tokens %r' % (index, value, theirs))
     app.quit()
+
+
+def crc16_line(bits):
+    """The CRC16 (x^16 + x^12 + x^5 + 1, from 0) a data line sends after its bits."""
+    c = 0
+    for b in bits:
+        top = (c >> 15) & 1
+        c = (c << 1) & 0xFFFF
+        if top != b:
+            c ^= 0x1021
+    return c
+
+
+def mmc_read_samples(tokens, block):
+    """Tokens on CMD (bit 1) and then one block on DAT0-DAT7 (bits 2-9, a byte a clock, 8-bit SDR:
+    start bit, the bytes, each line's CRC16, end bit), clocked by CLK (bit 0); every bit put on its
+    lines as its clock cell starts and sampled on the rising edge."""
+    words = []
+    cmd, dat = 1, 0xFF
+
+    def clock(n=1):
+        for _ in range(n):
+            v = cmd << 1 | dat << 2
+            words.extend([v] * HALF + [v | 1] * HALF)
+
+    clock(20)
+    for token in tokens:
+        for byte in token:
+            for k in range(7, -1, -1):
+                cmd = (byte >> k) & 1
+                clock()
+        cmd = 1
+        clock(8)
+    clock(2)
+    crcs = [crc16_line([(b >> i) & 1 for b in block]) for i in range(8)]
+    for v in [0x00] + list(block) + [sum(((crcs[i] >> (15 - k)) & 1) << i for i in range(8)) for k in range(16)]:
+        dat = v
+        clock()
+    dat = 0xFF
+    while len(words) < bus_traffic.SAMPLES:
+        clock()
+    return words[:bus_traffic.SAMPLES]
+
+
+@journey('mixscope', timeout=300)
+def mmc_read_block_on_eight_lines(args):
+    """CMD17 and its R1, then a 512-byte block on DAT0-DAT7 (CH-02 ... CH-09) in 8-bit SDR, CLK on
+    CH-00 and CMD on CH-01, 3 ms at 1 MHz, decoded in the analyser program as MMC/eMMC Data
+    analysis: the report lists the block's bytes 32 to a line in order and every line's CRC16 as
+    passed."""
+    block = bytes((i * 13 + 7) & 0xFF for i in range(512))
+    words = mmc_read_samples([token(0x51, 0), token(0x11, 0x00000900)], block)
+    project = capture_project(args, 'mmc-data.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    app.shot('mmc-data-capture')
+    spins = [({'name': 'id%d' % n}, ch) for n, ch in
+             zip((24071, 24060, 24063, 24064, 24065, 24066, 24067, 24068, 24069, 24070), range(10))]
+    add_decode(app, 'MMC/eMMC', 0, settings=spins + [
+        ({'name': 'id24050'}, True),
+        ({'class': 'QRadioButton', 'text': '8-bit Data'}, True),
+        ({'class': 'QRadioButton', 'text': 'SDR'}, True)])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def listed():
+        headers, rows = table_rows(app, table)
+        lines, crcs = [], []
+        for cells in rows:
+            cells = [c.strip() for c in cells]
+            at = next((i for i, c in enumerate(cells) if c.startswith('D[')), None)
+            if at is not None:
+                lines.append((cells[at], ' '.join(c for c in cells[at + 1:at + 5] if c)))
+            crcs += [c for c in cells if c.startswith('CRC16')]
+        seen['lines'], seen['crcs'], seen['rows'] = lines, crcs, len(rows)
+        return len(lines) >= 16 and len(crcs) >= 16
+    try:
+        app.wait_until(listed, 'the block\'s sixteen data lines in the MMC/eMMC report')
+    finally:
+        app.shot('mmc-data-report')
+    lines = seen['lines']
+    check([name for name, _ in lines] == ['D[%d:%d]' % (32 * l, 32 * l + 31) for l in range(16)],
+          'the data lines are named %r' % [name for name, _ in lines])
+    got = bytes(int(b, 16) for _, text in lines for b in text.split())
+    check(got == block, 'the report reads the block as %s' % got.hex())
+    check(all(c.startswith('CRC16 OK!') for c in seen['crcs']), 'the CRC16 cells read %r' % seen['crcs'])
+    app.quit()

@@ -47,12 +47,12 @@ def open_dialog(app, menu_text, entry):
     return app.wait_modal()
 
 
-def check_dialogs(args, project, code, form):
+def check_dialogs(args, project, code, form, dialogs=DIALOGS):
     """Each dialog in the form `code` (English with None), from a program started in that form:
     one start per dialog, as a cancelled Add Protocol Decode can leave its bus in the view."""
     tr = Translations(args.source, 'apps/mixscope/lang/lang_%s.ts' % code) if code else None
     env = {'LANGUAGE': code, 'LANG': code + '.UTF-8'} if code else None
-    for entry, titles, kept in DIALOGS:
+    for entry, titles, kept in dialogs:
         app, main = launch(args, env=env)
         open_project(app, project, action=tr.one('Open') if tr else 'Open')
         dialog = open_dialog(app, tr.one('Add Protocol Decode') if tr else 'Add Protocol Decode', entry)

@@ -19,7 +19,8 @@ CAPTURED = [('SPI', 'SPI_Trigger'), ('UART', 'UART_Trigger'), ('USB PD', 'USBPD_
 # Dialogs opened and left with Cancel.
 OPENED = [('LPC', 'LPC_Trigger'), ('SDIO/MMC', 'SD_Trigger'), ('Serial Flash', 'SFlash_Trigger'),
           ('Setup/Hold Violation', 'SetupHold_Trigger'), ('MIPI I3C', 'I3C_Trigger'), ('Modbus', 'ModBus_Trigger'),
-          ('PMBus', 'PMBus_Trigger'), ('MIPI SPMI', 'SPMI_Trigger'), ('SVI2', 'SVI2_Trigger')]
+          ('PMBus', 'PMBus_Trigger'), ('MIPI SPMI', 'SPMI_Trigger'), ('SVI2', 'SVI2_Trigger'),
+          ('ProfiBus', 'ProfiBus_Trigger'), ('USB 1.1', 'USB11_Trigger')]
 
 
 def trigger_menu(app):

@@ -79,9 +79,9 @@ def svi2_decode_report(args):
 
 @journey('mixscope', timeout=600)
 def svi2_long_report_reaches_its_last_frame(args):
-    """Forty thousand SVD commands: a report of some six megabytes, more than a temporary report
-    keeps in memory before the rest goes to its file, reaches the table whole: a row a command,
-    the last row the last command's VID."""
+    """Forty thousand SVD commands: a report of some six megabytes, many times the window a
+    temporary report builds its lines in before they go to its file, reaches the table whole: a
+    row a command, the last row the last command's VID."""
     commands = 40000
     frames = [(svd_command(0x41, tfn=0), []) for _ in range(commands - 1)] + [(svd_command(0x40, tfn=0), [])]
     project = capture_project(args, 'svi2-long.MSW', svi2_samples(frames))

@@ -60,7 +60,9 @@ def measurement_marks_demo(args):
     before = app.wait_until(still, 'the traces to stand still after Run/Stop')
     base = red_pixels(before)
 
-    view, row, cells = measurement_row(app, 'High Period(CH1')
+    # Stopping refills the measurement table: wait for the row again rather than read it at once.
+    view, row, cells = app.wait_until(lambda: measurement_row(app, 'High Period(CH1'),
+                                      'the measured "High Period" row after Run/Stop')
     print('row %d: %s' % (row, json.dumps(cells)))
     check(row == 0, 'the "High Period" row is row %d, not the only one' % row)
     table_viewport = app.find_in(view, name='qt_scrollarea_viewport')[0]

@@ -42,12 +42,12 @@ def child(app, parent, name):
 
 @journey('scopeapp', timeout=300)
 def popups_store_into_the_active_window(args):
-    """The channel panel of CH1 sets AC coupling and a label, the trigger pop-up HF Reject: the
-    remote client reads them back; the additional-channels dialog switches the digital channels
+    """The channel panel of CH1 sets AC coupling, a position from its menu and a label, the
+    trigger pop-up HF Reject: the remote client reads them back; the additional-channels dialog switches the digital channels
     on, adds a group bus renamed in the digital entry dialog, and adds an I2C and a CAN decode through the plug-ins' own settings dialogs (the CAN row's
     edit dialog names its protocol), and the dialog opened again from the Decode button lists
     them; a reference loaded from a saved waveform is scaled and switched off in its panel, which
-    shows both when it is opened again."""
+    shows both when it is opened again, and moved down from its position menu."""
     app, _ = launch(args, env=SIM, first_run=False)
     # Two scopes of a model that stacks: the program asks how to use them; the first in single mode.
     chooser = app.wait_modal(cls='cMultiDevDlg')
@@ -76,6 +76,13 @@ def popups_store_into_the_active_window(args):
     app.wait_until(lambda: query(client, 'CH1:COUPLING?') == 'AC', 'CH1:COUPLING? to answer AC')
     panel = channel_panel()
     check(plain(app.get(child(app, panel, 'bnCoupling')).get('text')) == 'AC', 'the reopened panel shows AC')
+    # The position menu's "+2" entry: the trace two divisions up.
+    app.click(child(app, panel, 'bnVoltOfs'))
+    app.pick(offset_entry(app, '+2 '))
+    app.wait_until(lambda: query(client, 'CH1:POSITION?') == '2', 'CH1:POSITION? to answer 2')
+    panel = channel_panel()
+    check(plain(app.get(child(app, panel, 'bnVoltOfs')).get('text')).startswith('+2.00 Div'),
+          'the reopened panel shows the position %r' % app.get(child(app, panel, 'bnVoltOfs')).get('text'))
     volts = query(client, 'CH1:VOLTS?')
     app.click(child(app, panel, 'bnVDivL'))
     app.wait_until(lambda: query(client, 'CH1:VOLTS?') != volts, 'CH1:VOLTS? to change from %s' % volts)
@@ -202,10 +209,26 @@ def popups_store_into_the_active_window(args):
     app.hover(ref)
     check(plain(app.get(child(app, ref, 'bnVoltDiv')).get('text')) == after, 'reopened, the reference scale is %s' % after)
     check(not app.get(child(app, ref, 'ckOnOff')).get('checked'), 'reopened, the reference is still off')
+    # The reference's position menu: "-1" moves it a division down.
+    app.click(child(app, ref, 'bnVoltOfs'))
+    app.pick(offset_entry(app, '-1 '))
+    app.click(ref_button(app))
+    ref = popup_of(app, 'RefChannelSetting', other_than=ref)
+    app.hover(ref)
+    shown = plain(app.get(child(app, ref, 'bnVoltOfs')).get('text'))
+    check(shown.startswith('-1.00 Div'), 'reopened, the reference position is %r' % shown)
     app.click(app.wait_for(name='bnCh1'))
 
     app.shot('popups-after')
     app.quit()
+
+
+def offset_entry(app, prefix):
+    """The text of the open position menu's entry that starts with `prefix` ("+2 Div (+200 mV)")."""
+    texts = [plain(i.get('text')) for i in app.menu_items()]
+    found = [t for t in texts if t.startswith(prefix)]
+    check(found, 'the position menu has no entry %r: %r' % (prefix, texts))
+    return found[0]
 
 
 def ref_button(app):

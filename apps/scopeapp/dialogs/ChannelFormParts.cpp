@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -79,6 +82,32 @@ QLineEdit *LabelNameEdit(QWidget *parent)
     edit->setAlignment(Qt::AlignCenter);
     edit->setMinimumSize(20, 24);
     return edit;
+}
+
+QIcon ColourIcon(const QColor &colour)
+{
+    QPixmap picture(80, 20);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, 78, 18);
+    return QIcon(picture);
+}
+
+void FillOffsetMenu(QMenu *menu, double perDiv, bool current, const std::function<QString(double)> &format,
+                    const QString &div, const QString &customize)
+{
+    menu->clear();
+    const QString zero = current ? QStringLiteral("0 A") : QStringLiteral("0 V");
+    for (int n = 4; n >= -4; --n) {
+        const QString sign = n >= 0 ? QStringLiteral("+") : QString();
+        const QString v = n == 0 ? zero : format(double(n) * perDiv);
+        menu->addAction(sign + QString::number(n) + QStringLiteral(" ") + div + QStringLiteral(" (") + sign + v +
+                        QStringLiteral(")"))
+            ->setData(n);
+    }
+    menu->addSeparator();
+    menu->addAction(customize + QStringLiteral("..."));
 }
 
 } // namespace chform

@@ -4,13 +4,18 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QColor;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -33,5 +38,12 @@ void AddDisplayPositionButtons(QWidget *parent, QGridLayout *grid, QToolButton *
                                QToolButton *&pos3_2, QToolButton *&pos4_2, QToolButton *&pos3, QToolButton *&pos4);
 // The "enLabelName" edit: Arial 12, centred, at most 31 characters, at least 20 x 24.
 QLineEdit *LabelNameEdit(QWidget *parent);
+// An 80 x 20 swatch of the colour in a dark-grey frame: a colour menu's entry.
+QIcon ColourIcon(const QColor &colour);
+// The position menu refilled: +4 .. -4 divisions, each "+n <div> (+value)" with n as its data and
+// the value of n divisions of perDiv as `format` gives it ("0 A" or "0 V" at 0), then a separator
+// and "<customize>...".
+void FillOffsetMenu(QMenu *menu, double perDiv, bool current, const std::function<QString(double)> &format,
+                    const QString &div, const QString &customize);
 
 } // namespace chform

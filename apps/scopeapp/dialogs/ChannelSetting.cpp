@@ -1,7 +1,6 @@
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 
 #include "apps/scopeapp/dialogs/ChannelFormParts.h"
-#include "apps/scopeapp/dialogs/UserFont.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -9,32 +8,15 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <cmath>
 #include <cstdio>
-
-namespace {
-
-QString Signed(double n, const QString &number)
-{
-    return (n >= 0 ? QStringLiteral("+") : QString()) + number;
-}
-
-} // namespace
 
 ChannelSetting::ChannelSetting(const CtrlPanelParam &param, int channel, QWidget *parent)
     : ChannelSettingBase("ChannelSetting", parent),
@@ -42,57 +24,26 @@ ChannelSetting::ChannelSetting(const CtrlPanelParam &param, int channel, QWidget
 {
     BuildForm();
     const int c = m_iChannel;
-    enLabelName->setPlaceholderText(QStringLiteral("CH %1").arg(c + 1));
-    enLabelName->setText(QString::fromUtf8(m_param->szChannelName[c], int(qstrnlen(m_param->szChannelName[c], CtrlPanelParam::kNameSize))));
-    enLabelName->setStyleSheet(QStringLiteral("background-color: %1").arg(dso::ChannelColor(c).name()));
+    ShowLabel(QStringLiteral("CH %1").arg(c + 1),
+              QString::fromUtf8(m_param->szChannelName[c], int(qstrnlen(m_param->szChannelName[c], CtrlPanelParam::kNameSize))),
+              dso::ChannelColor(c));
+    SetFrameColour(dso::ChannelColor(c));
     BuildMenus();
     UpdateUI();
-    bnVoltDiv->installEventFilter(this);
-    bnVoltOfs->installEventFilter(this);
     bnLabelColor->hide();
     lbLabelColor->hide();
     if (m_param->uModeFlags & 0xB0u)
         ckOnOff->setEnabled(false);
-    adjustSize();
-    const QFont font = UserFont(1);
-    setFont(font);
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (qobject_cast<QMenu *>(w) || w == lbDisplayPos)
-            continue;
-        w->setFont(font);
-    }
-    update();
+    FinishForm(true);
 }
 
-ChannelSetting::~ChannelSetting()
-{
-    // The label field reports its editing as focus leaves it while the widgets go, after the
-    // record copy has gone: nothing may reach the copy from then on.
-    enLabelName->disconnect(this);
-}
+ChannelSetting::~ChannelSetting() = default;
 
 void ChannelSetting::BuildForm()
 {
-    setObjectName(QStringLiteral("ChannelSetting"));
-    setAccessibleName(QStringLiteral("ChannelSetting"));
-    resize(300, 376);
-    setMinimumWidth(300);
-    setStyleSheet(PopupStyleSheet());
-    auto *verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    auto *row1 = new QHBoxLayout();
-    row1->setObjectName(QStringLiteral("horizontalLayout_2"));
-    enLabelName = chform::LabelNameEdit(this);
+    QVBoxLayout *verticalLayout = BeginForm(QSize(300, 376));
+    AddNameRow(verticalLayout, tr("ON / OFF"), 0);
     enLabelName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row1->addWidget(enLabelName);
-    ckOnOff = new QCheckBox(tr("ON / OFF"), this);
-    ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
-    ckOnOff->setFont(chform::Arial(10));
-    ckOnOff->setCursor(Qt::PointingHandCursor);
-    ckOnOff->setChecked(true);
-    row1->addWidget(ckOnOff);
-    verticalLayout->addLayout(row1);
     verticalLayout->addWidget(chform::Separator(this, "line"));
 
     auto *gridLayout_2 = new QGridLayout();
@@ -114,112 +65,42 @@ void ChannelSetting::BuildForm()
     verticalLayout->addLayout(gridLayout_2);
     verticalLayout->addWidget(chform::Separator(this, "lineDsoDisplay"));
 
-    auto *gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->addWidget(chform::CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
-    gridLayout->addWidget(chform::CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
-    auto *gridLayout_3 = new QGridLayout();
-    gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
-    gridLayout_3->setSpacing(2);
-    bnVoltDiv = chform::MenuButton(this, "bnVoltDiv", QSize(18, 15));
-    bnVoltDiv->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
-    gridLayout_3->addWidget(bnVoltDiv, 0, 0, 1, 2);
-    bnVDivS = new QToolButton(this);
-    bnVDivS->setObjectName(QStringLiteral("bnVDivS"));
-    bnVDivS->setIcon(QIcon(QStringLiteral(":/Pic/res/SineS.png")));
-    bnVDivS->setFocusPolicy(Qt::NoFocus);
-    gridLayout_3->addWidget(bnVDivS, 1, 0);
-    bnVDivL = new QToolButton(this);
-    bnVDivL->setObjectName(QStringLiteral("bnVDivL"));
-    bnVDivL->setIcon(QIcon(QStringLiteral(":/Pic/res/SineL.png")));
-    bnVDivL->setFocusPolicy(Qt::NoFocus);
-    gridLayout_3->addWidget(bnVDivL, 1, 1);
-    gridLayout->addLayout(gridLayout_3, 1, 0);
-    bnVoltOfs = chform::MenuButton(this, "bnVoltOfs", QSize(18, 15));
-    bnVoltOfs->setText(QStringLiteral("+1.00 Scale"));
-    bnVoltOfs->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
-    bnVoltOfs->setFocusPolicy(Qt::ClickFocus);
-    gridLayout->addWidget(bnVoltOfs, 1, 1);
-    gridLayout->setColumnStretch(0, 1);
-    gridLayout->setColumnStretch(1, 1);
-    verticalLayout->addLayout(gridLayout);
-
-    lineDisplayPos = chform::Separator(this, "lineDisplayPos");
-    verticalLayout->addWidget(lineDisplayPos);
-    auto *gridLayout_5 = new QGridLayout();
-    gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
-    gridLayout_5->setSpacing(2);
-    gridLayout_5->setContentsMargins(30, 0, 0, 0);
-    lbDisplayPos = new QLabel(tr("Display Position"), this);
-    lbDisplayPos->setObjectName(QStringLiteral("lbDisplayPos"));
+    AddScaleRow(verticalLayout, tr("VOLT DIV"), tr("POSITION"));
+    AddDisplayPositionRow(verticalLayout, tr("Display Position"));
     lbDisplayPos->setFont(QFont(QStringLiteral("Arial")));
-    gridLayout_5->addWidget(lbDisplayPos, 0, 0);
-    chform::AddDisplayPositionButtons(this, gridLayout_5, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2, bnDisplayPos4_2,
-                                      bnDisplayPos3, bnDisplayPos4);
-    verticalLayout->addLayout(gridLayout_5);
-
-    connect(enLabelName, &QLineEdit::editingFinished, this, &ChannelSetting::on_enLabelName_editingFinished);
-    connect(enLabelName, &QLineEdit::returnPressed, this, &ChannelSetting::on_enLabelName_returnPressed);
-    connect(ckOnOff, &QCheckBox::clicked, this, &ChannelSetting::on_ckOnOff_clicked);
-    connect(bnVDivL, &QToolButton::clicked, this, &ChannelSetting::on_bnVDivL_clicked);
-    connect(bnVDivS, &QToolButton::clicked, this, &ChannelSetting::on_bnVDivS_clicked);
-    connect(bnDisplayPos1, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos1_clicked);
-    connect(bnDisplayPos2, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos2_clicked);
-    connect(bnDisplayPos3, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos3_clicked);
-    connect(bnDisplayPos3_2, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos3_2_clicked);
-    connect(bnDisplayPos4, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos4_clicked);
-    connect(bnDisplayPos4_2, &QToolButton::clicked, this, &ChannelSetting::on_bnDisplayPos4_2_clicked);
+    ConnectControls();
 }
 
 void ChannelSetting::BuildMenus()
 {
-    const auto menuOf = [this](QPushButton *button, void (ChannelSetting::*slot)(QAction *)) {
-        auto *menu = new QMenu(this);
-        button->setMenu(menu);
-        connect(menu, &QMenu::triggered, this, slot);
-        return menu;
-    };
-    couplingMenu = menuOf(bnCoupling, &ChannelSetting::on_CouplingMenuTriggered);
+    couplingMenu = MenuOf(bnCoupling, &ChannelSetting::on_CouplingMenuTriggered);
     couplingMenu->addAction(tr("DC"))->setData(0);
     couplingMenu->addAction(tr("AC"))->setData(16);
-    bwlMenu = menuOf(bnBWL, &ChannelSetting::on_BWLMenuTriggered);
+    bwlMenu = MenuOf(bnBWL, &ChannelSetting::on_BWLMenuTriggered);
     bwlMenu->addAction(tr("Full BW"))->setData(0);
     bwlMenu->addAction(QStringLiteral("100 MHz"))->setData(1);
     bwlMenu->addAction(QStringLiteral("20 MHz"))->setData(2);
-    probeMenu = menuOf(bnProbe, &ChannelSetting::on_ProbeMenuTriggered);
+    probeMenu = MenuOf(bnProbe, &ChannelSetting::on_ProbeMenuTriggered);
     probeMenu->addAction(QStringLiteral("1x"))->setData(1);
     probeMenu->addAction(QStringLiteral("10x"))->setData(10);
     probeMenu->addAction(QStringLiteral("100x"))->setData(100);
     probeMenu->addAction(tr("Voltage") + QStringLiteral("..."))->setData(-1);
     probeMenu->addAction(tr("Current") + QStringLiteral("..."))->setData(-2);
-    voltDivMenu = menuOf(bnVoltDiv, &ChannelSetting::on_VoltDivMenuTriggered);
-    voltOfsMenu = menuOf(bnVoltOfs, &ChannelSetting::on_VoltOfsMenuTriggered);
+    voltDivMenu = MenuOf(bnVoltDiv, &ChannelSetting::on_VoltDivMenuTriggered);
+    voltOfsMenu = MenuOf(bnVoltOfs, &ChannelSetting::on_VoltOfsMenuTriggered);
     UpdateScaleMenus();
 }
 
-QString ChannelSetting::Format(double value) const
+bool ChannelSetting::Current() const
 {
-    return m_param->iProbeType[m_iChannel] == 1 ? dso::FormatCurrent(value, 0, true) : dso::FormatVoltage(value, 0, true);
+    return m_param->iProbeType[m_iChannel] == 1;
 }
 
 void ChannelSetting::UpdateScaleMenus()
 {
     const int c = m_iChannel;
-    voltDivMenu->clear();
-    for (int i = 0; i < m_param->listVoltDiv.size(); ++i) {
-        const double scaled = std::trunc(double(m_param->listVoltDiv.at(i)) * m_param->dbProbeFactor[c]);
-        voltDivMenu->addAction(Format(scaled))->setData(i);
-    }
-    voltOfsMenu->clear();
-    const QString zero = m_param->iProbeType[c] == 1 ? QStringLiteral("0 A") : QStringLiteral("0 V");
-    for (int n = 4; n >= -4; --n) {
-        const QString v = n == 0 ? zero : Format(double(n) * double(m_param->i64VoltDiv[c]));
-        voltOfsMenu->addAction(Signed(n, QString::number(n)) + QStringLiteral(" ") + tr("Div") + QStringLiteral(" (") +
-                               Signed(n, v) + QStringLiteral(")"))
-            ->setData(n);
-    }
-    voltOfsMenu->addSeparator();
-    voltOfsMenu->addAction(tr("Customize") + QStringLiteral("..."));
+    FillScaleMenus(m_param->listVoltDiv, m_param->dbProbeFactor[c], double(m_param->i64VoltDiv[c]), tr("Div"),
+                   tr("Customize"));
 }
 
 void ChannelSetting::UpdateUI()
@@ -230,24 +111,14 @@ void ChannelSetting::UpdateUI()
     ckOnOff->setChecked(!(word & 0x100));
     bnCoupling->setText(word & 0x10 ? tr("AC") : tr("DC"));
     bnBWL->setText(word & 0x1 ? QStringLiteral("100 MHz") : word & 0x2 ? QStringLiteral("20 MHz") : tr("Full BW"));
-    const bool current = p.iProbeType[c] == 1;
-    bnProbe->setText(current ? dso::FormatProbeSensitivity(1000.0 / p.dbProbeFactor[c])
-                             : QString::number(qint64(std::trunc(p.dbProbeFactor[c]))) + QStringLiteral("x"));
+    bnProbe->setText(Current() ? dso::FormatProbeSensitivity(1000.0 / p.dbProbeFactor[c])
+                               : QString::number(qint64(std::trunc(p.dbProbeFactor[c]))) + QStringLiteral("x"));
     if (!p.listVoltDiv.contains(p.RawVoltDiv(c)))
         return;
     bnVoltDiv->setText(Format(double(p.i64VoltDiv[c])));
-    const double position = p.dbPosition[c];
-    const double product = std::trunc(double(p.i64VoltDiv[c]) * position);
-    const QString v = product == 0 ? (current ? QStringLiteral("0 A") : QStringLiteral("0 V")) : Format(product);
-    const QString sign = position >= 0 ? QStringLiteral("+") : QString();
-    char number[64];
-    std::snprintf(number, sizeof number, "%.2f", position);
-    bnVoltOfs->setText(sign + QLatin1String(number) + QStringLiteral(" ") + tr("Div") + QStringLiteral("\r\n") + sign + v +
-                       QStringLiteral(" "));
+    bnVoltOfs->setText(OffsetText(double(p.i64VoltDiv[c]), p.dbPosition[c], tr("Div")));
 
-    ShowDisplayPositions({lbDisplayPos, lineDisplayPos, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3, bnDisplayPos4,
-                          bnDisplayPos3_2, bnDisplayPos4_2},
-                         p.iDisplayLayout, uint32_t(p.iPanelMask[c]));
+    ShowDisplayPositions(PositionRow(), p.iDisplayLayout, uint32_t(p.iPanelMask[c]));
 }
 
 uint32_t ChannelSetting::Rearm() const
@@ -294,7 +165,7 @@ void ChannelSetting::on_ProbeMenuTriggered(QAction *pAction)
     if (d == 1 || d == 10 || d == 100) {
         flags = m_param->SetProbe(0, double(d));
     } else if (d == -1 || d == -2) {
-        const bool current = m_param->iProbeType[c] == 1;
+        const bool current = Current();
         bool ok = false;
         double value = 0;
         m_fModalInput = true;
@@ -323,8 +194,6 @@ void ChannelSetting::on_ProbeMenuTriggered(QAction *pAction)
     UpdateUI();
 }
 
-void ChannelSetting::on_ColorMenuTriggered(QAction *) {}
-
 void ChannelSetting::on_VoltDivMenuTriggered(QAction *pAction)
 {
     Emit(m_param->SetVoltDiv(pAction->data().toInt(), -1));
@@ -334,20 +203,10 @@ void ChannelSetting::on_VoltDivMenuTriggered(QAction *pAction)
 
 void ChannelSetting::on_VoltOfsMenuTriggered(QAction *pAction)
 {
-    const int c = m_iChannel;
-    if (pAction->data().isValid()) {
-        m_param->dbPosition[c] = pAction->data().toInt();
-    } else {
-        bool ok = false;
-        m_fModalInput = true;
-        const double value = dso::JxInputDialog::getDouble(
-            this, tr("Voltage Offset") + QStringLiteral(" ") + tr("Settings"), tr("Input voltage offset value"), QPixmap(),
-            m_param->dbPosition[c], -150.0, 150.0, 1, &ok);
-        m_fModalInput = false;
-        if (!ok)
-            return;
-        m_param->dbPosition[c] = value;
-    }
+    double &position = m_param->dbPosition[m_iChannel];
+    if (!ChooseOffset(pAction, position, tr("Voltage Offset") + QStringLiteral(" ") + tr("Settings"),
+                      tr("Input voltage offset value"), position))
+        return;
     Emit(0x20);
     UpdateScaleMenus();
     UpdateUI();
@@ -382,20 +241,10 @@ void ChannelSetting::on_UpdateCtrlParam(CtrlPanelParam *pCtrlParam)
     UpdateUI();
 }
 
-bool ChannelSetting::eventFilter(QObject *watched, QEvent *event)
+void ChannelSetting::StepPosition(int delta)
 {
-    if (event->type() == QEvent::Wheel && (watched == bnVoltDiv || watched == bnVoltOfs)) {
-        const int direction = static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1;
-        const uint32_t flags =
-            watched == bnVoltDiv ? m_param->StepVoltDiv(direction, -1) : m_param->StepPosition(direction, -1);
-        UpdateScaleMenus();
-        UpdateUI();
-        Emit(flags);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-QColor ChannelSetting::FrameColour() const
-{
-    return dso::ChannelColor(m_iChannel);
+    const uint32_t flags = m_param->StepPosition(delta > 0 ? 1 : -1, -1);
+    UpdateScaleMenus();
+    UpdateUI();
+    Emit(flags);
 }

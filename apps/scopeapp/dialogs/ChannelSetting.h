@@ -36,20 +36,19 @@ signals:
 
 public slots:
     void onLabelNameChanged() override;
+    void on_ckOnOff_clicked() override;
     void on_CouplingMenuTriggered(QAction *pAction);
     void on_BWLMenuTriggered(QAction *pAction);
     void on_ProbeMenuTriggered(QAction *pAction);
-    void on_ColorMenuTriggered(QAction *pAction);
     void on_VoltDivMenuTriggered(QAction *pAction);
     void on_VoltOfsMenuTriggered(QAction *pAction);
-    void on_ckOnOff_clicked();
     void on_UpdateCtrlParam(CtrlPanelParam *pCtrlParam);
 
 protected:
-    QColor FrameColour() const override;
+    bool Current() const override;
     void StepVoltDiv(bool larger) override;
+    void StepPosition(int delta) override;
     void SetDisplayPosition(uint32_t mask) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildForm();
@@ -59,7 +58,6 @@ private:
     void Emit(uint32_t flags);
     // Bit 31 unless the record is in validation mode or run.
     uint32_t Rearm() const;
-    QString Format(double value) const;
 
     std::unique_ptr<CtrlPanelParam> m_param;
     int m_iChannel;

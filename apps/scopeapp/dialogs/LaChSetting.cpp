@@ -1,5 +1,7 @@
 #include "apps/scopeapp/dialogs/LaChSetting.h"
 
+#include "apps/scopeapp/dialogs/ChannelFormParts.h"
+
 #include "common/format/ScopeNames.h"
 
 #include <QAction>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,16 +24,6 @@
 #include <cstring>
 
 namespace {
-
-QIcon ColourIcon(const QColor &colour)
-{
-    QPixmap picture(80, 20);
-    picture.fill(colour);
-    QPainter painter(&picture);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, 78, 18);
-    return QIcon(picture);
-}
 
 QString ChannelText(int channel)
 {
@@ -228,7 +219,7 @@ void LaChSetting::BuildMenus()
     colorMenu->setStyleSheet(
         QStringLiteral("icon-size: 80px 20px;height: %1px; width: %2px;").arg(27 * dso::ChannelColorCount()).arg(84));
     for (int i = 0; i < dso::ChannelColorCount(); ++i)
-        colorMenu->addAction(ColourIcon(dso::ChannelColor(i)), QString())->setData(i);
+        colorMenu->addAction(chform::ColourIcon(dso::ChannelColor(i)), QString())->setData(i);
     bnColor->setMenu(colorMenu);
     connect(colorMenu, &QMenu::triggered, this, &LaChSetting::on_ColorMenu_clicked);
 }

@@ -1,7 +1,6 @@
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
 
 #include "apps/scopeapp/dialogs/ChannelFormParts.h"
-#include "apps/scopeapp/dialogs/UserFont.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
 #include "core/settings/ScopePaths.h"
@@ -9,16 +8,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -27,35 +22,6 @@
 
 #include <cmath>
 #include <cstdio>
-
-namespace {
-
-QToolButton *StepButton(QWidget *parent, const char *name, const char *icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(QLatin1String(icon)));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QIcon ColourIcon(const QColor &colour)
-{
-    QPixmap picture(80, 20);
-    picture.fill(colour);
-    QPainter painter(&picture);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, 78, 18);
-    return QIcon(picture);
-}
-
-QString Sign(double v)
-{
-    return v >= 0 ? QStringLiteral("+") : QString();
-}
-
-} // namespace
 
 QList<QColor> RefChannelSetting::ColourList()
 {
@@ -72,56 +38,24 @@ RefChannelSetting::RefChannelSetting(const REF_CH_INFO &info, int iRefIdx, int l
       m_iLayout(layout), m_colours(ColourList())
 {
     BuildForm();
-    enLabelName->setPlaceholderText(QStringLiteral("REF %1").arg(iRefIdx + 1));
-    enLabelName->setText(m_info->label);
-    enLabelName->setStyleSheet(QStringLiteral("background-color: %1").arg(m_info->color.name()));
+    ShowLabel(QStringLiteral("REF %1").arg(iRefIdx + 1), m_info->label, m_info->color);
+    SetFrameColour(m_info->color);
     BuildMenus();
     UpdateUI();
-    bnVoltDiv->installEventFilter(this);
-    bnVoltOfs->installEventFilter(this);
     bnTimeOfs->installEventFilter(this);
-    adjustSize();
-    const QFont font = UserFont(1);
-    setFont(font);
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (qobject_cast<QMenu *>(w) || w == lbDisplayPos || w->objectName().startsWith(QLatin1String("bnDisplayPos")))
-            continue;
-        w->setFont(font);
-    }
-    update();
+    FinishForm(false);
 }
 
-RefChannelSetting::~RefChannelSetting()
-{
-    // The label field reports its editing as focus leaves it while the widgets go, after the
-    // record copy has gone: nothing may reach the copy from then on.
-    enLabelName->disconnect(this);
-}
+RefChannelSetting::~RefChannelSetting() = default;
 
 void RefChannelSetting::BuildForm()
 {
-    setObjectName(QStringLiteral("RefChannelSetting"));
-    setAccessibleName(QStringLiteral("RefChannelSetting"));
-    resize(327, 385);
-    setMinimumWidth(300);
-    setStyleSheet(PopupStyleSheet());
-    auto *verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    auto *row1 = new QHBoxLayout();
-    enLabelName = chform::LabelNameEdit(this);
-    row1->addWidget(enLabelName, 1);
-    ckOnOff = new QCheckBox(tr("ON / OFF"), this);
-    ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
-    ckOnOff->setFont(chform::Arial(10));
-    ckOnOff->setCursor(Qt::PointingHandCursor);
-    ckOnOff->setChecked(true);
-    row1->addWidget(ckOnOff, 1);
+    QVBoxLayout *verticalLayout = BeginForm(QSize(327, 385));
+    QHBoxLayout *row1 = AddNameRow(verticalLayout, tr("ON / OFF"), 1);
     bnRemove = new QToolButton(this);
     bnRemove->setObjectName(QStringLiteral("bnRemove"));
     bnRemove->setIcon(QIcon(QStringLiteral(":/Pic/res/WZK_Clear.png")));
     row1->addWidget(bnRemove);
-    verticalLayout->addLayout(row1);
     verticalLayout->addWidget(chform::Separator(this, "line"));
 
     auto *grid3 = new QGridLayout();
@@ -138,39 +72,10 @@ void RefChannelSetting::BuildForm()
     verticalLayout->addLayout(grid3);
     verticalLayout->addWidget(chform::Separator(this, "lineDsoDisplay"));
 
-    auto *grid5 = new QGridLayout();
-    grid5->addWidget(chform::CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
-    grid5->addWidget(chform::CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
-    auto *steps = new QGridLayout();
-    steps->setSpacing(2);
-    bnVoltDiv = chform::MenuButton(this, "bnVoltDiv", QSize(18, 15));
-    bnVoltDiv->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
-    steps->addWidget(bnVoltDiv, 0, 0, 1, 2);
-    bnVDivS = StepButton(this, "bnVDivS", ":/Pic/res/SineS.png");
-    bnVDivL = StepButton(this, "bnVDivL", ":/Pic/res/SineL.png");
-    steps->addWidget(bnVDivS, 1, 0);
-    steps->addWidget(bnVDivL, 1, 1);
-    grid5->addLayout(steps, 1, 0);
-    bnVoltOfs = chform::MenuButton(this, "bnVoltOfs", QSize(18, 15));
-    bnVoltOfs->setText(QStringLiteral("+1.00 Scale"));
-    bnVoltOfs->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
-    bnVoltOfs->setFocusPolicy(Qt::ClickFocus);
-    grid5->addWidget(bnVoltOfs, 1, 1);
-    grid5->setColumnStretch(0, 1);
-    grid5->setColumnStretch(1, 1);
-    verticalLayout->addLayout(grid5);
-
-    lineDisplayPos = chform::Separator(this, "lineDisplayPos");
-    verticalLayout->addWidget(lineDisplayPos);
-    auto *grid7 = new QGridLayout();
-    grid7->setSpacing(2);
-    grid7->setContentsMargins(30, 0, 0, 0);
-    lbDisplayPos = new QLabel(tr("Display Position"), this);
-    lbDisplayPos->setObjectName(QStringLiteral("lbDisplayPos"));
-    grid7->addWidget(lbDisplayPos, 0, 0);
-    chform::AddDisplayPositionButtons(this, grid7, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2, bnDisplayPos4_2,
-                                      bnDisplayPos3, bnDisplayPos4);
-    verticalLayout->addLayout(grid7);
+    AddScaleRow(verticalLayout, tr("VOLT DIV"), tr("POSITION"));
+    bnVDivS->setCursor(Qt::PointingHandCursor);
+    bnVDivL->setCursor(Qt::PointingHandCursor);
+    AddDisplayPositionRow(verticalLayout, tr("Display Position"));
     verticalLayout->addWidget(chform::Separator(this, "line_2"));
 
     auto *row9 = new QHBoxLayout();
@@ -180,38 +85,22 @@ void RefChannelSetting::BuildForm()
     row9->addWidget(bnTimeOfs, 1);
     verticalLayout->addLayout(row9);
 
-    connect(enLabelName, &QLineEdit::editingFinished, this, &RefChannelSetting::on_enLabelName_editingFinished);
-    connect(enLabelName, &QLineEdit::returnPressed, this, &RefChannelSetting::on_enLabelName_returnPressed);
-    connect(ckOnOff, &QCheckBox::clicked, this, &RefChannelSetting::on_ckOnOff_clicked);
+    ConnectControls();
     connect(bnRemove, &QToolButton::clicked, this, &RefChannelSetting::on_bnRemove_clicked);
-    connect(bnVDivL, &QToolButton::clicked, this, &RefChannelSetting::on_bnVDivL_clicked);
-    connect(bnVDivS, &QToolButton::clicked, this, &RefChannelSetting::on_bnVDivS_clicked);
-    connect(bnDisplayPos1, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos1_clicked);
-    connect(bnDisplayPos2, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos2_clicked);
-    connect(bnDisplayPos3, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos3_clicked);
-    connect(bnDisplayPos3_2, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos3_2_clicked);
-    connect(bnDisplayPos4, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos4_clicked);
-    connect(bnDisplayPos4_2, &QToolButton::clicked, this, &RefChannelSetting::on_bnDisplayPos4_2_clicked);
 }
 
 void RefChannelSetting::BuildMenus()
 {
-    const auto menuOf = [this](QPushButton *button, void (RefChannelSetting::*slot)(QAction *)) {
-        auto *menu = new QMenu(this);
-        button->setMenu(menu);
-        connect(menu, &QMenu::triggered, this, slot);
-        return menu;
-    };
-    srcChMenu = menuOf(bnSrcCh, &RefChannelSetting::on_SrcChMenuTriggered);
+    srcChMenu = MenuOf(bnSrcCh, &RefChannelSetting::on_SrcChMenuTriggered);
     for (int i = 0; i < CtrlPanelParam::kChannels; ++i)
         srcChMenu->addAction(QStringLiteral("CH %1").arg(i + 1))->setData(i);
-    colorMenu = menuOf(bnLabelColor, &RefChannelSetting::on_ColorMenuTriggered);
+    colorMenu = MenuOf(bnLabelColor, &RefChannelSetting::on_ColorMenuTriggered);
     colorMenu->setStyleSheet(QStringLiteral("icon-size: 80px 20px;height: %1px; width: %2px;").arg(27 * 20).arg(84));
     for (int i = 0; i < m_colours.size(); ++i)
-        colorMenu->addAction(ColourIcon(m_colours.at(i)), QStringLiteral(" "))->setData(i);
-    voltDivMenu = menuOf(bnVoltDiv, &RefChannelSetting::on_VoltDivMenuTriggered);
-    voltOfsMenu = menuOf(bnVoltOfs, &RefChannelSetting::on_VoltOfsMenuTriggered);
-    timeOfsMenu = menuOf(bnTimeOfs, &RefChannelSetting::on_TimeOfsMenuTriggered);
+        colorMenu->addAction(chform::ColourIcon(m_colours.at(i)), QStringLiteral(" "))->setData(i);
+    voltDivMenu = MenuOf(bnVoltDiv, &RefChannelSetting::on_VoltDivMenuTriggered);
+    voltOfsMenu = MenuOf(bnVoltOfs, &RefChannelSetting::on_VoltOfsMenuTriggered);
+    timeOfsMenu = MenuOf(bnTimeOfs, &RefChannelSetting::on_TimeOfsMenuTriggered);
     timeOfsMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     timeOfsMenu->addAction(tr("To Center"))->setData(0);
     timeOfsMenu->addSeparator();
@@ -238,35 +127,16 @@ double RefChannelSetting::ProbeFactor() const
     return std::isfinite(f) && f > 0 ? f : 1.0;
 }
 
-QString RefChannelSetting::Format(double value) const
-{
-    return Current() ? dso::FormatCurrent(value, 0, true) : dso::FormatVoltage(value, 0, true);
-}
-
 void RefChannelSetting::UpdateScaleMenus()
 {
     if (!(m_info->flags & REF_CH_INFO::kLoaded))
         return;
-    const QList<int64_t> &steps = m_info->settings.listVoltDiv;
-    voltDivMenu->clear();
-    for (int i = 0; i < steps.size(); ++i)
-        voltDivMenu->addAction(Format(std::trunc(double(steps.at(i)) * ProbeFactor())))->setData(i);
-    voltOfsMenu->clear();
-    const QString zero = Current() ? QStringLiteral("0 A") : QStringLiteral("0 V");
-    for (int n = 4; n >= -4; --n) {
-        const QString v = n == 0 ? zero : Format(double(n) * double(m_info->voltPerDiv));
-        voltOfsMenu->addAction(Sign(n) + QString::number(n) + QStringLiteral(" ") + tr("Div") + QStringLiteral(" (") + Sign(n) + v +
-                               QStringLiteral(")"))
-            ->setData(n);
-    }
-    voltOfsMenu->addSeparator();
-    voltOfsMenu->addAction(tr("Customize") + QStringLiteral("..."));
+    FillScaleMenus(m_info->settings.listVoltDiv, ProbeFactor(), double(m_info->voltPerDiv), tr("Div"), tr("Customize"));
 }
 
 void RefChannelSetting::UpdateUI()
 {
-    const DisplayPositionRow row{lbDisplayPos, lineDisplayPos, bnDisplayPos1, bnDisplayPos2,
-                                 bnDisplayPos3, bnDisplayPos4, bnDisplayPos3_2, bnDisplayPos4_2};
+    const DisplayPositionRow row = PositionRow();
     if (Loaded()) {
         const REF_CH_INFO &r = *m_info;
         ckOnOff->setChecked(r.flags & REF_CH_INFO::kShown);
@@ -275,12 +145,7 @@ void RefChannelSetting::UpdateUI()
         lbFileDir->setToolTip(r.fileName);
         bnSrcCh->setText(QStringLiteral("CH%1").arg(r.sourceChannel + 1));
         bnVoltDiv->setText(Format(double(r.voltPerDiv)));
-        const double product = std::trunc(double(r.voltPerDiv) * r.position);
-        const QString v = product == 0 ? (Current() ? QStringLiteral("0 A") : QStringLiteral("0 V")) : Format(product);
-        char number[64];
-        std::snprintf(number, sizeof number, "%.2f", r.position);
-        bnVoltOfs->setText(Sign(r.position) + QLatin1String(number) + QStringLiteral(" ") + tr("Div") + QStringLiteral("\r\n") +
-                           Sign(r.position) + v + QStringLiteral(" "));
+        bnVoltOfs->setText(OffsetText(double(r.voltPerDiv), r.position, tr("Div")));
         ShowDisplayPositions(row, m_iLayout, r.paneMask);
         bnTimeOfs->setText((r.timeOffset >= 0 ? QStringLiteral("+") : QString()) +
                            dso::FormatTimeValue(double(r.timeOffset), 3, true));
@@ -307,6 +172,7 @@ void RefChannelSetting::Emit()
 void RefChannelSetting::SetRefChInfo(const REF_CH_INFO &info)
 {
     *m_info = info;
+    SetFrameColour(m_info->color);
     UpdateUI();
 }
 
@@ -336,6 +202,7 @@ void RefChannelSetting::on_ColorMenuTriggered(QAction *pAction)
     if (i < 0 || i >= m_colours.size())
         return;
     m_info->color = m_colours.at(i);
+    SetFrameColour(m_info->color);
     Emit();
     bnLabelColor->setIcon(pAction->icon());
     bnLabelColor->setText(pAction->text() + QStringLiteral("  "));
@@ -355,19 +222,9 @@ void RefChannelSetting::on_VoltDivMenuTriggered(QAction *pAction)
 
 void RefChannelSetting::on_VoltOfsMenuTriggered(QAction *pAction)
 {
-    if (pAction->data().isValid()) {
-        m_info->position = pAction->data().toInt();
-    } else {
-        bool ok = false;
-        m_fModalInput = true;
-        const double value = dso::JxInputDialog::getDouble(this, tr("Voltage Offset") + QStringLiteral(" ") + tr("Settings"),
-                                                           tr("Input voltage offset value"), QPixmap(), m_info->position,
-                                                           -150.0, 150.0, 1, &ok);
-        m_fModalInput = false;
-        if (!ok)
-            return;
-        m_info->position = value;
-    }
+    if (!ChooseOffset(pAction, m_info->position, tr("Voltage Offset") + QStringLiteral(" ") + tr("Settings"),
+                      tr("Input voltage offset value"), m_info->position))
+        return;
     Emit();
     UpdateScaleMenus();
     UpdateUI();
@@ -441,29 +298,23 @@ void RefChannelSetting::on_bnRemove_clicked()
     Emit();
 }
 
-bool RefChannelSetting::eventFilter(QObject *watched, QEvent *event)
+void RefChannelSetting::StepPosition(int delta)
 {
-    if (event->type() == QEvent::Wheel) {
-        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (watched == bnVoltDiv) {
-            StepVoltDiv(delta > 0);
-        } else if (watched == bnVoltOfs) {
-            m_info->position += delta > 0 ? 0.1 : -0.1;
-            Emit();
-            UpdateScaleMenus();
-            UpdateUI();
-        } else if (watched == bnTimeOfs) {
-            const int64_t step = m_param->i64TimeDiv / 10;
-            const int64_t next = delta < 0 ? m_info->timeOffset + step : m_info->timeOffset - step;
-            m_info->timeOffset = qBound(-kTimeOffsetLimit, next, kTimeOffsetLimit);
-            Emit();
-            UpdateUI();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_info->position += delta > 0 ? 0.1 : -0.1;
+    Emit();
+    UpdateScaleMenus();
+    UpdateUI();
 }
 
-QColor RefChannelSetting::FrameColour() const
+bool RefChannelSetting::eventFilter(QObject *watched, QEvent *event)
 {
-    return m_info->color.isValid() ? m_info->color : QColor(Qt::white);
+    if (event->type() == QEvent::Wheel && watched == bnTimeOfs) {
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        const int64_t step = m_param->i64TimeDiv / 10;
+        const int64_t next = delta < 0 ? m_info->timeOffset + step : m_info->timeOffset - step;
+        m_info->timeOffset = qBound(-kTimeOffsetLimit, next, kTimeOffsetLimit);
+        Emit();
+        UpdateUI();
+    }
+    return ChannelSettingBase::eventFilter(watched, event);
 }

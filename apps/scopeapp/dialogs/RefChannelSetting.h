@@ -48,18 +48,21 @@ signals:
 
 public slots:
     void onLabelNameChanged() override;
+    void on_ckOnOff_clicked() override;
+    void on_ColorMenuTriggered(QAction *pAction) override;
     void on_SrcChMenuTriggered(QAction *pAction);
-    void on_ColorMenuTriggered(QAction *pAction);
     void on_VoltDivMenuTriggered(QAction *pAction);
     void on_VoltOfsMenuTriggered(QAction *pAction);
     void on_TimeOfsMenuTriggered(QAction *pAction);
-    void on_ckOnOff_clicked();
     void on_bnRemove_clicked();
 
 protected:
-    QColor FrameColour() const override;
+    bool Current() const override;
     void StepVoltDiv(bool larger) override;
+    void StepPosition(int delta) override;
     void SetDisplayPosition(uint32_t mask) override;
+    // The wheel over the horizontal-position button moves the reference by a tenth of the time
+    // base; the others as the base panel turns them.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,9 +72,7 @@ private:
     void UpdateUI();
     void Emit();
     bool Loaded() const;
-    bool Current() const;
     double ProbeFactor() const;
-    QString Format(double value) const;
 
     std::unique_ptr<REF_CH_INFO> m_info;
     std::unique_ptr<CtrlPanelParam> m_param;

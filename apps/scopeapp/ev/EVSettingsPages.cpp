@@ -1,25 +1,41 @@
 #include "apps/scopeapp/ev/EVSettingsPages.h"
 
 #include "apps/scopeapp/ev/EVTable.h"
+#include "apps/scopeapp/ev/VirtualEVStruct.h"
 #include "common/format/ScopeNames.h"
 #include "common/pictures/Pictures.h"
 #include "common/triggers/BitPattern.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 VirtualGeneralSettings_EV::VirtualGeneralSettings_EV(VirtualEVStruct *, int channelCount, int reserved,
                                                      QWidget *parent)
     : QWidget(parent), m_channelCount(channelCount), m_reserved(reserved)
 {
     InitPictures();
+}
+
+void VirtualGeneralSettings_EV::on_DefaultClicked()
+{
+    SetDefaults();
 }
 
 bool VirtualGeneralSettings_EV::setChannelItems(int channel, QComboBox *combo)
@@ -75,9 +91,96 @@ void VirtualGeneralSettings_EV::fillChannelItems(QComboBox *combo) const
     combo->setIconSize(QSize(16, 16));
 }
 
+void VirtualGeneralSettings_EV::showSource(QComboBox *list, int source)
+{
+    if (setChannelItems(source, list))
+        list->setCurrentIndex(source);
+    else
+        list->setCurrentIndex(list->count() - 1);
+}
+
+void VirtualGeneralSettings_EV::showLines(const EV_SETTINGS_LINE *lines, QComboBox *const *sources,
+                                          QComboBox *const *probes, int count, QLabel *const *pictures)
+{
+    for (int i = 0; i < count; ++i) {
+        showSource(sources[i], lines[i].sSource);
+        probes[i]->setCurrentIndex(lines[i].ucProbeKind);
+        if (pictures)
+            showProbeHint(pictures[i], lines[i].ucProbeKind);
+    }
+}
+
+int VirtualGeneralSettings_EV::missingChannels(std::initializer_list<const QComboBox *> sources) const
+{
+    int missing = 0;
+    for (const QComboBox *list : sources)
+        missing += list->currentIndex() == m_channelCount ? 1 : 0;
+    return missing;
+}
+
+void VirtualGeneralSettings_EV::takeLines(EV_SETTINGS_LINE *lines, const QComboBox *const *sources,
+                                          const QComboBox *const *probes, int count, int64_t threshold,
+                                          NoProbe none)
+{
+    for (int i = 0; i < count; ++i) {
+        EV_SETTINGS_LINE &line = lines[i];
+        const int probe = probes[i]->currentIndex();
+        line.ucReserved = 0;
+        line.sSource = int16_t(sources[i]->currentIndex());
+        line.i64Threshold = threshold;
+        line.ucHysteresis = 50;
+        line.ucProbeKind = uint8_t(probe < 0 && none == NoProbe::X10 ? 0 : probe);
+        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
+    }
+}
+
+void VirtualGeneralSettings_EV::addProbeKinds(std::initializer_list<QComboBox *> probes)
+{
+    for (QComboBox *probe : probes) {
+        probe->addItem(QStringLiteral("x10"));
+        probe->addItem(QStringLiteral("Direct-in"));
+    }
+}
+
+void VirtualGeneralSettings_EV::startTwoLines(QComboBox *first, QComboBox *second, QComboBox *firstProbe,
+                                              QComboBox *secondProbe)
+{
+    fillChannelItems(first);
+    fillChannelItems(second);
+    addProbeKinds({firstProbe, secondProbe});
+    firstProbe->setCurrentIndex(0);
+    secondProbe->setCurrentIndex(0);
+    first->setCurrentIndex(0);
+    second->setCurrentIndex(m_channelCount > 1 ? 1 : 0);
+}
+
+void EVTwoLineGeneral::on_cbProbe_SCL_currentIndexChanged(int iIndex) { showProbeHint(m_picture[0], iIndex); }
+void EVTwoLineGeneral::on_cbProbe_SDA_currentIndexChanged(int iIndex) { showProbeHint(m_picture[1], iIndex); }
+void EVTwoLineGeneral::on_cbSCL_currentIndexChanged(int) { emit sig_Valid(lineErrors()); }
+void EVTwoLineGeneral::on_cbSDA_currentIndexChanged(int) { emit sig_Valid(lineErrors()); }
+
+void EVTwoLineGeneral::bindLines(const EVTwoLineForm &form)
+{
+    m_source[0] = form.cbSCL;
+    m_source[1] = form.cbSDA;
+    m_picture[0] = form.lbSCLPic;
+    m_picture[1] = form.lbSDAPic;
+    QMetaObject::connectSlotsByName(this);
+}
+
+int EVTwoLineGeneral::lineErrors() const
+{
+    return missingChannels({m_source[0], m_source[1]});
+}
+
 VirtualTriggerSettings_EV::VirtualTriggerSettings_EV(VirtualEVStruct *, QWidget *parent) : QWidget(parent)
 {
     InitPictures();
+}
+
+void VirtualTriggerSettings_EV::on_DefaultClicked()
+{
+    SetDefaults();
 }
 
 bool VirtualTriggerSettings_EV::validCodes(const EV_SETTINGS_LINE *lines, int count)
@@ -88,31 +191,17 @@ bool VirtualTriggerSettings_EV::validCodes(const EV_SETTINGS_LINE *lines, int co
     return true;
 }
 
+// The pattern holds 0 to 64 characters.
 void VirtualTriggerSettings_EV::patternBits(const QString &text, int width, uint32_t &value, uint32_t &mask)
 {
-    jx::triggers::BitPattern pattern;
-    pattern.SetLength(width, true);
-    pattern.fromText(text.toLatin1().constData());
-    value = 0;
-    mask = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = pattern.characters[i];
-        mask = mask << 1 | uint32_t(c != 'X');
-        value = value << 1 | uint32_t(c == '1');
-    }
+    const int length = std::clamp(width, 0, jx::triggers::BitPattern::kMaxLength);
+    EVReadPattern(text.toLatin1().constData(), length, value, mask);
 }
 
 QString VirtualTriggerSettings_EV::patternText(uint32_t value, uint32_t mask, int width)
 {
-    jx::triggers::BitPattern pattern;
-    pattern.SetLength(width, true);
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        pattern.characters[i] = (mask >> bit & 1) ? ((value >> bit & 1) ? '1' : '0') : 'X';
-    }
-    char text[jx::triggers::BitPattern::kMaxLength + 2] = {};
-    pattern.toText(text, 16);
-    return QString::fromLatin1(text);
+    const int length = std::clamp(width, 0, jx::triggers::BitPattern::kMaxLength);
+    return QString::fromLatin1(EVPatternText(value, mask, length).c_str());
 }
 
 VirtualDecodeSettings_EV::VirtualDecodeSettings_EV(VirtualEVStruct *, QWidget *parent) : QWidget(parent)
@@ -120,9 +209,25 @@ VirtualDecodeSettings_EV::VirtualDecodeSettings_EV(VirtualEVStruct *, QWidget *p
     InitPictures();
 }
 
+void VirtualDecodeSettings_EV::on_DefaultClicked()
+{
+    SetDefaults();
+}
+
+void EVPromptedDecode::addPrompt(QVBoxLayout *top, QWidget *row)
+{
+    m_prompt = row;
+    top->addWidget(row);
+}
+
 VirtualEVSettings_EV::VirtualEVSettings_EV(VirtualEVStruct *, QWidget *parent) : QWidget(parent)
 {
     InitPictures();
+}
+
+void VirtualEVSettings_EV::on_DefaultClicked()
+{
+    SetDefaults();
 }
 
 void VirtualEVSettings_EV::fitTable(EVTable *table)
@@ -183,6 +288,9 @@ int VirtualEVSettings_EV::addLimitGroup(QAbstractButton *button, QAbstractButton
     m_groups.append(g);
     connect(g.table, &EVTable::sig_TableError_Changed, this,
             [this, index](int, int count) { tableErrorChanged(index, count); });
+    connect(button, &QAbstractButton::clicked, this, [this, index] { toggleGroup(index); });
+    connect(selectAll, &QAbstractButton::clicked, this, [this, index] { selectGroup(index, true); });
+    connect(deselectAll, &QAbstractButton::clicked, this, [this, index] { selectGroup(index, false); });
 
     QPalette blue = button->palette();
     blue.setColor(QPalette::Button, QColor(Qt::blue));
@@ -287,4 +395,146 @@ QIcon ToolboxHideIcon()
         return QIcon(QStringLiteral(":/Pic/res/Toolbox_Hide.png"));
     }();
     return icon;
+}
+
+QVBoxLayout *EVFormTop(QWidget *page, const char *name, int width, int height, const QString &title)
+{
+    page->setObjectName(QLatin1String(name));
+    page->resize(width, height);
+    page->setFont(QFont(QStringLiteral("Arial")));
+    page->setWindowTitle(title);
+    return new QVBoxLayout(page);
+}
+
+QLabel *EVNamedLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QComboBox *EVNamedCombo(QWidget *parent, const char *name, int width)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setMinimumWidth(width);
+    c->setIconSize(QSize(16, 16));
+    return c;
+}
+
+QWidget *EVOverwriteRow(QWidget *page, const char *context)
+{
+    auto *prompt = new QWidget(page);
+    prompt->setObjectName(QStringLiteral("wdOverwrite"));
+    auto *row = new QHBoxLayout(prompt);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *text = new QLabel(
+        QCoreApplication::translate(
+            context, "The previous settings have been changed. \nDo you want to overwrite the settings to default?"),
+        prompt);
+    text->setObjectName(QStringLiteral("lbOverwrite"));
+    text->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    row->addWidget(text);
+    static const char *const buttons[2][2] = {{"btnOverwrite", "Overwrite"}, {"btnCancel", "Cancel"}};
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(QCoreApplication::translate(context, b[1]), prompt);
+        button->setObjectName(QLatin1String(b[0]));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return prompt;
+}
+
+QLineEdit *EVNamedPatternEdit(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setFixedWidth(80);
+    return e;
+}
+
+EVTwoLineChannels EVBuildTwoLineChannels(QWidget *page, const QString &title, const QString &firstName,
+                                         const QString &secondName, const QString &probeText)
+{
+    EVTwoLineChannels c;
+    c.group = new QGroupBox(title, page);
+    c.group->setObjectName(QStringLiteral("groupBox_2"));
+    c.inner = new QVBoxLayout(c.group);
+    c.grid = new QGridLayout;
+    const QMargins m = c.grid->contentsMargins();
+    c.grid->setContentsMargins(m.left(), m.top(), m.right(), 0);
+    const auto label = [&c](const char *name, const QString &text) { return EVNamedLabel(c.group, name, text); };
+    const auto combo = [&c](const char *name, int width) { return EVNamedCombo(c.group, name, width); };
+    struct Names
+    {
+        const char *name, *source, *probeText, *probe, *picture;
+    };
+    const Names names[2] = {{"lbSCL", "cbSCL", "label_2", "cbProbe_SCL", "lbSCLPic"},
+                            {"lbSDA", "cbSDA", "label_3", "cbProbe_SDA", "lbSDAPic"}};
+    for (int k = 0; k < 2; ++k) {
+        c.name[k] = label(names[k].name, k == 0 ? firstName : secondName);
+        c.grid->addWidget(c.name[k], k, 0);
+        c.source[k] = combo(names[k].source, 140);
+        c.grid->addWidget(c.source[k], k, 1);
+        c.grid->addWidget(label(names[k].probeText, probeText), k, 2);
+        c.probe[k] = combo(names[k].probe, 80);
+        c.grid->addWidget(c.probe[k], k, 3);
+        c.picture[k] = label(names[k].picture, QString());
+        c.grid->addWidget(c.picture[k], k, 4);
+    }
+    c.grid->setColumnStretch(5, 1);
+    c.inner->addLayout(c.grid);
+    return c;
+}
+
+EVVoltageRow EVAddWorkingVoltage(QVBoxLayout *top, QWidget *page, const QString &text, double volts)
+{
+    EVVoltageRow v;
+    v.row = new QHBoxLayout;
+    v.row->setContentsMargins(9, 0, 0, 0);
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QStringLiteral("lbVoltage"));
+    v.row->addWidget(label);
+    v.spin = new QDoubleSpinBox(page);
+    v.spin->setObjectName(QStringLiteral("spWorkVoltage"));
+    v.spin->setRange(0.5, 24);
+    v.spin->setSingleStep(0.1);
+    v.spin->setValue(volts);
+    v.spin->setSuffix(QStringLiteral(" V"));
+    v.spin->setMinimumWidth(80);
+    v.row->addWidget(v.spin);
+    v.row->addStretch();
+    top->addLayout(v.row);
+    return v;
+}
+
+EVTwoLineForm::Parts EVTwoLineForm::buildTwoLines(QWidget *page, const char *name, int width, int height,
+                                                  const Texts &texts, const char *gridName, double volts)
+{
+    Parts p;
+    p.top = EVFormTop(page, name, width, height, texts.form);
+    p.top->setObjectName(QStringLiteral("verticalLayout"));
+    p.channels = EVBuildTwoLineChannels(page, texts.group, texts.scl, texts.sda, texts.probe);
+    p.channels.grid->setObjectName(QLatin1String(gridName));
+    p.channels.hand(cbSCL, cbProbe_SCL, lbSCLPic, cbSDA, cbProbe_SDA, lbSDAPic);
+    p.top->addWidget(p.channels.group);
+    p.voltage = EVAddWorkingVoltage(p.top, page, texts.voltage, volts);
+    spWorkVoltage = p.voltage.spin;
+    return p;
+}
+
+int64_t EVMillionths(double value)
+{
+    return int64_t(std::llround(value * 100)) * 10000;
+}
+
+void EVTwoLineChannels::hand(QComboBox *&firstSource, QComboBox *&firstProbe, QLabel *&firstPicture,
+                             QComboBox *&secondSource, QComboBox *&secondProbe, QLabel *&secondPicture) const
+{
+    firstSource = source[0];
+    firstProbe = probe[0];
+    firstPicture = picture[0];
+    secondSource = source[1];
+    secondProbe = probe[1];
+    secondPicture = picture[1];
 }

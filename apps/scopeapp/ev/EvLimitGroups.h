@@ -5,6 +5,7 @@
 #pragma once
 
 #include "apps/scopeapp/ev/VirtualEVStruct.h"
+#include "common/tables/ev/EvParamSpec.h"
 
 #include <rapidjson/document.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 // One limit group of a limits block: its rows of [minimum, maximum] in the record's base unit
 // (Hz, ps or uV) and the masks whose bit r belongs to row r.
@@ -45,6 +47,26 @@ struct EVLimitArrays
     size_t items = 0;
 };
 EVLimitArrays EVJsonLimitArrays(const rapidjson::Value *limits);
+// Each item of the three limit arrays, read through its group's names (frequency, time,
+// voltage) and handed to take(group, row, enable, noMin, noMax, minimum, maximum); false on the
+// first item readSpecItem or take refuses.
+template <class Take>
+bool EVEachSpecItem(VirtualEVStruct &bus, const EVLimitArrays &arrays, const EVWordMap (&names)[3], Take take)
+{
+    for (int g = 0; g < 3; ++g) {
+        if (!arrays.group[g])
+            continue;
+        for (const rapidjson::Value &item : arrays.group[g]->GetArray()) {
+            int row = 0;
+            bool enable = false, noMin = true, noMax = true;
+            double minimum = 0, maximum = 0;
+            if (!bus.readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum) ||
+                !take(g, row, enable, noMin, noMax, minimum, maximum))
+                return false;
+        }
+    }
+    return true;
+}
 
 namespace EVLimitGroupsDetail {
 template <class G>
@@ -145,10 +167,52 @@ auto EVVoltRows(L &l)
 {
     return EVLimitRows(l.voltLimit, l.voltMinUnlimited, l.voltMaxUnlimited, l.voltEnabled);
 }
+// A group set from a block of the bus standard's limits: each row's minimum and maximum (0 past
+// the block's rows) and the masks' bits of the group's rows.
+template <class G>
+void EVSetGroupLimits(G &&g, const EVBlockLimits &block)
+{
+    using M = std::remove_reference_t<decltype(g.enabled)>;
+    const uint64_t rows = g.rows >= 64 ? ~uint64_t(0) : (uint64_t(1) << g.rows) - 1;
+    for (size_t r = 0; r < g.rows; ++r) {
+        g.limit[r][0] = block.minimum.value(int(r));
+        g.limit[r][1] = block.maximum.value(int(r));
+    }
+    g.minUnlimited = M(block.noMinMask & rows);
+    g.maxUnlimited = M(block.noMaxMask & rows);
+    g.enabled = M(block.enableMask & rows);
+}
+// The three groups of a limits block set from block 0 of the bus's frequency, time and voltage
+// tables.
+template <class F, class T, class V>
+void EVSetSpecLimits(F &&freq, T &&time, V &&volt, const EVSpecTable &freqTable, const EVSpecTable &timeTable,
+                     const EVSpecTable &voltTable)
+{
+    EVSetGroupLimits(freq, EVLimitsOfBlock(freqTable, 0));
+    EVSetGroupLimits(time, EVLimitsOfBlock(timeTable, 0));
+    EVSetGroupLimits(volt, EVLimitsOfBlock(voltTable, 0));
+}
+template <class L>
+void EVSetSpecLimits(L &l, const EVSpecTable &freqTable, const EVSpecTable &timeTable, const EVSpecTable &voltTable)
+{
+    EVSetSpecLimits(EVFreqRows(l), EVTimeRows(l), EVVoltRows(l), freqTable, timeTable, voltTable);
+}
 template <class L>
 bool EVReadLimitGroups(VirtualEVStruct &bus, const EVLimitArrays &arrays, const EVWordMap (&names)[3], L &l)
 {
     return EVReadLimitGroups(bus, arrays, names, EVFreqRows(l), EVTimeRows(l), EVVoltRows(l));
+}
+// A document's limit object (null: none) into the bus's three groups as EVReadLimitGroups reads
+// it, rows the limit block or its three groups; an object that names any item first marks the
+// limits as the user's own (markCustom), so a failed read leaves the mark and the rows before it.
+template <class Mark, class... Rows>
+bool EVImportLimitGroups(VirtualEVStruct &bus, const rapidjson::Value *limits, const EVWordMap (&names)[3],
+                         Mark markCustom, Rows &&...rows)
+{
+    const EVLimitArrays arrays = EVJsonLimitArrays(limits);
+    if (arrays.items > 0)
+        markCustom();
+    return EVReadLimitGroups(bus, arrays, names, std::forward<Rows>(rows)...);
 }
 template <class L>
 rapidjson::Value EVWriteLimitGroups(const char *freqName, const L &l, const EVWordMap &timeRows,

@@ -236,11 +236,6 @@ int EvLimitPage::errorSum() const
     return sum;
 }
 
-void EvLimitPage::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EvLimitPage::on_EVItemsValid(int iEVType, int iErrorFlag)
 {
     int index = -1;

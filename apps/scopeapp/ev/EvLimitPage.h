@@ -86,7 +86,6 @@ public:
     int errorSum() const;
 
 public slots:
-    void on_DefaultClicked() override;
     // A table's count of invalid edits: kept per reporting table (two tables may share a type);
     // a report of a type no table has changes nothing. Emits the sum.
     void on_EVItemsValid(int iEVType, int iErrorFlag);

@@ -4,11 +4,9 @@
 
 #include <utility>
 
-namespace {
-
 // The group titles go through the page's own translation context (its object name); each page
 // marks them under that context for the translation tools.
-const QVector<EvLimitPage::GroupForm> &threeGroupForms()
+const QVector<EvLimitPage::GroupForm> &EvThreeGroupLimitPage::threeGroupForms()
 {
     static const QVector<EvLimitPage::GroupForm> groups = {
         {"verticalLayout_Freq", "horizontalLayout_2", "btnFreq", "Frequency", "bnSelectAllFreq", "bnDeselectAllFreq",
@@ -21,12 +19,10 @@ const QVector<EvLimitPage::GroupForm> &threeGroupForms()
     return groups;
 }
 
-} // namespace
-
 EvThreeGroupLimitPage::EvThreeGroupLimitPage(VirtualEVStruct *data, QWidget *parent, const char *objectName,
                                              EVSpecWorkingTable freq, EVSpecWorkingTable time,
-                                             EVSpecWorkingTable volt)
-    : EvLimitPage(data, parent, objectName, threeGroupForms(), QColor(0, 200, 200)), m_freq(std::move(freq)),
+                                             EVSpecWorkingTable volt, const QVector<GroupForm> &forms)
+    : EvLimitPage(data, parent, objectName, forms, QColor(0, 200, 200)), m_freq(std::move(freq)),
       m_time(std::move(time)), m_volt(std::move(volt))
 {
     addTable(kTableFreq, 0);

@@ -2,7 +2,8 @@
 // group under the usual member names (I2S, PDM, MIPI SPMI): three collapsible groups of one table
 // each over the page's own copies of the bus's standard rows, the value kind each group stores
 // with, and a store that clears every mask of the groups first. A bus adds its adapt-defaults rule,
-// the row set its parameters choose and where its custom-limits flag lies.
+// the row set its parameters choose and where its custom-limits flag lies (SMBus also its own
+// title-row names).
 #pragma once
 
 #include "apps/scopeapp/ev/EvLimitPage.h"
@@ -19,9 +20,13 @@ public:
     QList<EV_PARAM_SPEC> voltageRows() const { return m_volt.block(rowSet(kTableVolt)); }
 
 protected:
+    // The three groups' forms under the names most buses' forms use.
+    static const QVector<GroupForm> &threeGroupForms();
+
     // The tables are the page's own: the adapt rules never write the standard's.
     EvThreeGroupLimitPage(VirtualEVStruct *data, QWidget *parent, const char *objectName, EVSpecWorkingTable freq,
-                          EVSpecWorkingTable time, EVSpecWorkingTable volt);
+                          EVSpecWorkingTable time, EVSpecWorkingTable volt,
+                          const QVector<GroupForm> &forms = threeGroupForms());
 
     // The block of a table's rows that the current bus parameters show.
     virtual int rowSet(int table) const { (void)table; return 0; }

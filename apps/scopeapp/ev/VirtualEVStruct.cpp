@@ -1,5 +1,9 @@
 #include "apps/scopeapp/ev/VirtualEVStruct.h"
 
+#include "common/triggers/BitPattern.h"
+
+using jx::triggers::BitPattern;
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -205,6 +209,15 @@ const rapidjson::Value *EVJsonMember(const rapidjson::Value &object, const char 
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
+int64_t EVJsonInteger(const rapidjson::Value &v)
+{
+    if (v.IsInt64())
+        return v.GetInt64();
+    if (v.IsUint64())
+        return int64_t(v.GetUint64());
+    return 0;
+}
+
 bool EVJsonLimitToBase(double value, int64_t scale, int64_t &out)
 {
     // Rounded, not truncated: 1.001 ns is 1000.9999... ps in binary.
@@ -287,6 +300,143 @@ bool VirtualEVStruct::writeChannels(rapidjson::Document &document, const EVWordM
         channels.PushBack(item, alloc);
     }
     document.AddMember("channel", channels, alloc);
+    iLastError = kEVJsonOk;
+    return true;
+}
+
+rapidjson::Value EVJsonText(const std::string &text, rapidjson::Document::AllocatorType &alloc)
+{
+    return rapidjson::Value(text.c_str(), rapidjson::SizeType(text.size()), alloc);
+}
+
+std::string EVPatternText(uint64_t value, uint64_t mask, int width)
+{
+    BitPattern p;
+    p.length = width;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
+    }
+    char out[BitPattern::kMaxLength + 2] = {};
+    p.toText(out, 16);
+    return out;
+}
+
+void EVReadPattern(const char *text, int width, uint64_t &value, uint64_t &mask)
+{
+    value = mask = 0;
+    if (width <= 0)
+        return;
+    BitPattern p; // all don't-care: a rejected text leaves it so
+    p.length = width;
+    p.fromText(text);
+    for (int i = 0; i < width; ++i) {
+        const char c = p.characters[i];
+        value = value << 1 | (c == '1' ? 1u : 0u);
+        mask = mask << 1 | (c == 'X' ? 0u : 1u);
+    }
+}
+
+void EVSetLine(EV_SETTINGS_LINE &line, int16_t source, uint8_t reserved, int64_t threshold)
+{
+    line.sSource = source;
+    line.ucProbeKind = 0;
+    line.ucProbeAtten = 10;
+    line.ucReserved = reserved;
+    line.i64Threshold = threshold;
+    line.ucHysteresis = 50;
+}
+
+void EVCopyLineFields(EV_SETTINGS_LINE &to, const EV_SETTINGS_LINE &from)
+{
+    to.sSource = from.sSource;
+    to.ucProbeKind = from.ucProbeKind;
+    to.ucProbeAtten = from.ucProbeAtten;
+    to.ucReserved = from.ucReserved;
+    to.i64Threshold = from.i64Threshold;
+    to.ucHysteresis = from.ucHysteresis;
+}
+
+void VirtualEVStruct::setImportedGeneral(const rapidjson::Value *count, const ImportedGeneral &fixed,
+                                         uint64_t clockPeriod, const EV_SETTINGS_LINE *lines, int lineCount)
+{
+    general.fDefaultClockCount = count ? 0 : 1;
+    general.iClockCount = !count                ? fixed.defaultClockCount
+                          : count->IsInt64()    ? uint32_t(count->GetInt64())
+                          : count->IsUint64()   ? uint32_t(count->GetUint64())
+                                                : 0;
+    general.iDefaultClockCount = fixed.defaultClockCount;
+    setGeneralValues({fixed.sampleRate, fixed.minDivisions, fixed.maxDivisions, fixed.reservedB,
+                      fixed.verticalPosition, fixed.triggerPosition},
+                     clockPeriod, lines, lineCount);
+    iLastError = kEVJsonOk;
+}
+
+void VirtualEVStruct::setGeneralValues(const GeneralValues &fixed, uint64_t clockPeriod,
+                                       const EV_SETTINGS_LINE *lines, int lineCount)
+{
+    general.i64ClockPeriod = clockPeriod;
+    general.i64SampleRate = fixed.sampleRate;
+    general.iMinDivisions = fixed.minDivisions;
+    general.iMaxDivisions = fixed.maxDivisions;
+    general.i64ReservedB = fixed.reservedB;
+    general.dbVerticalPosition = fixed.verticalPosition;
+    general.iTriggerPosition = fixed.triggerPosition;
+    listSourceChannels.clear();
+    for (int i = 0; i < lineCount; ++i)
+        listSourceChannels << lines[i].sSource;
+}
+
+bool VirtualEVStruct::endImport(const rapidjson::Value &root, const EVWordMap &labels, EV_SETTINGS_LINE *lines,
+                                int lineCount, int64_t threshold, const rapidjson::Value *validation,
+                                const ImportedGeneral &fixed, uint64_t clockPeriod)
+{
+    if (!readChannels(root, labels, lines, threshold))
+        return false;
+    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
+    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
+    setImportedGeneral(count, fixed, clockPeriod, lines, lineCount);
+    return true;
+}
+
+bool VirtualEVStruct::readWorkingVoltage(const rapidjson::Value *general, int64_t &voltage)
+{
+    const rapidjson::Value *wv = general ? EVJsonMember(*general, "workingVoltage") : nullptr;
+    if (!wv)
+        return true;
+    voltage = 0;
+    if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
+        iLastError = kEVJsonBadSpecItem;
+        return false;
+    }
+    return true;
+}
+
+bool VirtualEVStruct::beginExport(rapidjson::Document &document, bool everyCodeHasAWord, const char *protocol,
+                                  const EVWordMap &labels, const EV_SETTINGS_LINE *lines, int count)
+{
+    if (!everyCodeHasAWord) {
+        iLastError = kEVJsonNoWord;
+        return false;
+    }
+    document.AddMember("protocol", rapidjson::StringRef(protocol), document.GetAllocator());
+    return writeChannels(document, labels, lines, count);
+}
+
+void VirtualEVStruct::writeClockCount(rapidjson::Value &validation, rapidjson::Document::AllocatorType &alloc) const
+{
+    if (general.fDefaultClockCount != 0)
+        return;
+    rapidjson::Value advanced(rapidjson::kObjectType);
+    advanced.AddMember("clockCount", uint64_t(general.iClockCount), alloc);
+    validation.AddMember("advanced", advanced, alloc);
+}
+
+bool VirtualEVStruct::endExport(rapidjson::Document &document, rapidjson::Value &validation,
+                                rapidjson::Value limits)
+{
+    validation.AddMember("specification", limits, document.GetAllocator());
+    document.AddMember("validation", validation, document.GetAllocator());
     iLastError = kEVJsonOk;
     return true;
 }

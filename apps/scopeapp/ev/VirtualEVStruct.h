@@ -11,6 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
 
 // One word of a JSON word list and the code it stands for; words compare byte for byte.
 struct EVWord
@@ -32,6 +35,25 @@ struct EVWordMap
     // The first word standing for the code; null when none does.
     const char *word(int64_t code) const;
 };
+
+// The word map of a table's row names, each row's code its index; built once per table.
+template <class Row, const Row *(*Rows)(), int N>
+const EVWordMap &EVRowNameWords()
+{
+    static const EVWord *words = [] {
+        static EVWord w[N];
+        for (int i = 0; i < N; ++i)
+            w[i] = {Rows()[i].name, i};
+        return w;
+    }();
+    static const EVWordMap map = [] {
+        EVWordMap m;
+        m.words = words;
+        m.count = N;
+        return m;
+    }();
+    return map;
+}
 
 // Codes of VirtualEVStruct::iLastError and of the JSON document's error.
 enum EVJsonError : int32_t
@@ -114,6 +136,53 @@ public:
     bool writeChannels(rapidjson::Document &document, const EVWordMap &labels, const EV_SETTINGS_LINE *lines,
                        int count);
 
+    // The general block a bus's import ends with: its fixed values, the clock count "clockCount"
+    // gives (count: that member of "advanced", null when absent: the default count, marked as
+    // such; a number that is no whole one counts 0) and the clock period; then the lines' sources
+    // in order, and iLastError cleared.
+    struct ImportedGeneral
+    {
+        uint32_t defaultClockCount;
+        uint64_t sampleRate;
+        uint32_t minDivisions, maxDivisions;
+        uint64_t reservedB;
+        double verticalPosition;
+        int32_t triggerPosition;
+    };
+    void setImportedGeneral(const rapidjson::Value *count, const ImportedGeneral &fixed, uint64_t clockPeriod,
+                            const EV_SETTINGS_LINE *lines, int lineCount);
+    // The general block's values a General page stores (an import sets them the same way): the
+    // bus's fixed values, the clock period, and the lines' sources in order; the clock counts stay.
+    struct GeneralValues
+    {
+        uint64_t sampleRate;
+        uint32_t minDivisions, maxDivisions;
+        uint64_t reservedB;
+        double verticalPosition;
+        int32_t triggerPosition;
+    };
+    void setGeneralValues(const GeneralValues &fixed, uint64_t clockPeriod, const EV_SETTINGS_LINE *lines,
+                          int lineCount);
+    // The end of every bus's import: the lines from the document's "channel" array as
+    // readChannels reads them (a bad item fails the import), then setImportedGeneral with the
+    // clock count of its "validation" object (null: none).
+    bool endImport(const rapidjson::Value &root, const EVWordMap &labels, EV_SETTINGS_LINE *lines, int lineCount,
+                   int64_t threshold, const rapidjson::Value *validation, const ImportedGeneral &fixed,
+                   uint64_t clockPeriod);
+    // "workingVoltage" of the general object (null: none), in mV, into voltage in µV, which holds
+    // the bus's default until then: a value that is no number counts 0, a number the µV cannot
+    // hold fails with code 9.
+    bool readWorkingVoltage(const rapidjson::Value *general, int64_t &voltage);
+    // The start of every bus's export: refused with code 1 when one of its codes has no word (it
+    // would not read back), then "protocol" and the "channel" array as writeChannels writes it.
+    bool beginExport(rapidjson::Document &document, bool everyCodeHasAWord, const char *protocol,
+                     const EVWordMap &labels, const EV_SETTINGS_LINE *lines, int count);
+    // "advanced" with the clock count, when it is not the default, into the "validation" object.
+    void writeClockCount(rapidjson::Value &validation, rapidjson::Document::AllocatorType &alloc) const;
+    // The end of every bus's export: its limit object under the file's "specification" key of the
+    // "validation" object, that object into the document, and iLastError cleared; true.
+    bool endExport(rapidjson::Document &document, rapidjson::Value &validation, rapidjson::Value limits);
+
     uint8_t fGeneralChanged = 0;
     uint8_t fSettingsDefault = 1;
     int32_t iBusType = 0;
@@ -129,6 +198,8 @@ private:
 // The member of an object by key, the first when the key is given more than once; null when the
 // value is no object or lacks the key.
 const rapidjson::Value *EVJsonMember(const rapidjson::Value &object, const char *key);
+// A whole number's value; reals and other values give 0.
+int64_t EVJsonInteger(const rapidjson::Value &v);
 
 // A JSON limit in the text's unit (ns, mV, or Hz with scale 1) as an integer of the record's base
 // unit: value x scale rounded to the nearest unit, so that every limit the writer wrote with
@@ -140,3 +211,84 @@ double EVJsonLimitFromBase(int64_t value, int64_t scale);
 // units with scale 1 (hertz) or as reals of value / scale (ns or mV from ps or uV).
 rapidjson::Value EVJsonLimitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum,
                                  int64_t maximum, int64_t scale, rapidjson::Document::AllocatorType &alloc);
+
+// A text value the document keeps its own copy of.
+rapidjson::Value EVJsonText(const std::string &text, rapidjson::Document::AllocatorType &alloc);
+
+// A trigger pattern's text, as the JSON sections and the trigger pages write it: the width's low
+// bits, most significant first, 'X' where the mask bit is 0; base 16 where every group of four
+// allows it, else base 2.
+std::string EVPatternText(uint64_t value, uint64_t mask, int width);
+
+// A pattern text read into the width's bits of value and mask (mask bit 1: the bit is given); a
+// text that is no pattern gives all don't-care, and a width of 0 or less gives 0 for both. Past
+// 64 characters only the last 64 count.
+void EVReadPattern(const char *text, int width, uint64_t &value, uint64_t &mask);
+
+// The same into narrower fields, which keep the low bits.
+template <class T>
+void EVReadPattern(const char *text, int width, T &value, T &mask)
+{
+    uint64_t v = 0, m = 0;
+    EVReadPattern(text, width, v, m);
+    value = T(v);
+    mask = T(m);
+}
+
+// A line as the buses set one up: the source (-1: no channel yet), probe kind 0 with attenuation
+// 10, the threshold in uV, hysteresis 50 and the reserved byte given.
+void EVSetLine(EV_SETTINGS_LINE &line, int16_t source, uint8_t reserved, int64_t threshold);
+// A line's fields into another line, not the bytes between them.
+void EVCopyLineFields(EV_SETTINGS_LINE &to, const EV_SETTINGS_LINE &from);
+
+// A bus record's bytes, and its byte ranges [first, last] copied between a record and the block of
+// EV_SETTINGS it lies in, each at its own place.
+template <typename T> uint8_t *EVBytes(T *p) { return reinterpret_cast<uint8_t *>(p); }
+template <typename T> const uint8_t *EVBytes(const T *p) { return reinterpret_cast<const uint8_t *>(p); }
+template <size_t N> void EVCopyRanges(uint8_t *to, const uint8_t *from, const int (&ranges)[N][2])
+{
+    for (const auto &r : ranges)
+        std::memcpy(to + r[0], from + r[0], size_t(r[1] - r[0] + 1));
+}
+
+// The place of a command type by its code and mask among a bus's command types (MIPI RFFE, MIPI
+// SPMI); -1 for none.
+template <class Type> int EVCommandTypeOf(const Type *types, int count, uint8_t code, uint8_t mask)
+{
+    for (int i = 0; i < count; ++i)
+        if (types[i].code == code && types[i].mask == mask)
+            return i;
+    return -1;
+}
+
+// The settings data of a bus whose bus data are a limit, a decode and a trigger record the
+// object owns (I2S, MIPI RFFE, MIPI SPMI): every byte of the records starts at 0, and each line
+// without a channel, with an x10 probe and a threshold of 1.6 V.
+template <class Limits, class Decode, class Trigger, int LineCount>
+class EVRecordsStruct : public VirtualEVStruct
+{
+public:
+    EV_SETTINGS_LINE stLines[LineCount];
+    // Owned by the object; pages hold the object, never these records.
+    std::unique_ptr<Limits> pLimits;
+    std::unique_ptr<Decode> pDecode;
+    std::unique_ptr<Trigger> pTrigger;
+
+protected:
+    // The start of an import: the defaults, then the general object's "workingVoltage" (null:
+    // none; absent: the volts given, in uV) into the decode record, as readWorkingVoltage reads it.
+    bool importDefaultsAndVoltage(const rapidjson::Value *general, int64_t volts)
+    {
+        SetDefaults();
+        if (!readWorkingVoltage(general, volts))
+            return false;
+        pDecode->workingVoltage = volts;
+        return true;
+    }
+
+    EVRecordsStruct() : pLimits(new Limits()), pDecode(new Decode()), pTrigger(new Trigger())
+    {
+        for (EV_SETTINGS_LINE &line : stLines)
+            EVSetLine(line, -1, 0, 1600000);
+    }
+};

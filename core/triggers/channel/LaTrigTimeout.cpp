@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 using namespace jx::triggers;
 
@@ -22,7 +21,7 @@ const char kTimeRed[] = "color:red";
 } // namespace
 
 LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
-    : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigTimeout>())
+    : LaLabelTrigDlg(trig, parent, host), ui(std::make_unique<Ui::LaTrigTimeout>())
 {
     InitPictures();
     ui->setupUi(this);
@@ -30,7 +29,7 @@ LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
     m_fLoading = true;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->lbTimeRange->setText(tr("Range") + QStringLiteral(": 1us ") + tr("to") + QStringLiteral(" 5min"));
-    ui->cbChValue->addItems({QStringLiteral("0"), QStringLiteral("1")});
+    BindLabelRow(ui->cbChLabelSel, ui->cbChValue, ui->edChValue);
     ui->spPassCount->setRange(0, 0xFFFFFF);
     resize(427, 312);
     FixSize();
@@ -41,23 +40,12 @@ LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
 
 LaTrigTimeout::~LaTrigTimeout() = default;
 
-void LaTrigTimeout::SetTrigRecord(const LaTrigRecord *record) { CopyRecordIn(record); }
-
-LaTrigRecord *LaTrigTimeout::GetTrigRecord(LaTrigRecord *out) { return CopyRecordOut(out); }
-
-void LaTrigTimeout::SetLabelSource(LaLabelSource *labels)
-{
-    VirtualMultiTrig_UI::SetLabelSource(labels);
-    AppendLabelNames(ui->cbChLabelSel);
-}
-
 void LaTrigTimeout::SetTypeSetting(void *block)
 {
     m_fLoading = true;
     VirtualMultiTrig_UI::SetTypeSetting(block);
     if (block) {
-        TimeoutTrigSetting s;
-        std::memcpy(&s, block, sizeof s);
+        const auto s = ReadSetting<TimeoutTrigSetting>(block);
         m_i64Value = s.value;
         // The block's time is unsigned; a stored time past the signed range is held at 5 min.
         m_i64Time = s.timeNs > uint64_t(kMaxTimeNs) ? kMaxTimeNs : int64_t(s.timeNs);
@@ -65,7 +53,7 @@ void LaTrigTimeout::SetTypeSetting(void *block)
         m_fAnyValue = s.flags & 0x01;
         m_strLabel = LabelNameOf(s.labelName);
         ui->spPassCount->setValue(int(std::min<uint32_t>(LentPassCount(), 0xFFFFFF)));
-        if (ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        if (!HasLabel(m_strLabel))
             ResetSettings();
     }
     LoadSettingsToForm();
@@ -95,13 +83,7 @@ void LaTrigTimeout::LoadSettingsToForm()
 {
     const bool loading = m_fLoading;
     m_fLoading = true;
-    const int found = ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found >= 0)
-        ui->cbChLabelSel->setCurrentIndex(found);
-    m_iLabelWidth = 1;
-    if (m_pLabels) {
-        m_iLabelWidth = LabelWidthOf(m_strLabel);
-        ShowLabelValue(ui->cbChValue, ui->edChValue, m_i64Value, m_iLabelWidth);
+    if (LoadLabelRow()) {
         m_iUnit = ClampTimeUnit(m_iUnit);
         ui->edTimeValue->setStyleSheet(QString());
         ui->edTimeValue->setText(TimeFieldText(m_i64Time, m_iUnit));
@@ -115,20 +97,11 @@ void LaTrigTimeout::LoadSettingsToForm()
     m_fLoading = loading;
 }
 
-int64_t LaTrigTimeout::FormValue() const
-{
-    return ReadLabelValue(ui->cbChValue, ui->edChValue, m_iLabelWidth);
-}
-
 void LaTrigTimeout::ApplyFormChanges()
 {
     if (m_fLoading)
         return;
-    m_strLabel = ui->cbChLabelSel->currentText();
-    m_iLabelWidth = LabelWidthOf(m_strLabel);
-    m_i64Value = FormValue();
-    ui->cbChValue->setVisible(m_iLabelWidth == 1);
-    ui->edChValue->setVisible(m_iLabelWidth != 1);
+    ReadLabelRow();
     bool ok = false;
     const double number = ui->edTimeValue->text().trimmed().toDouble(&ok);
     const double ns = number * double(TimeUnitFactorNs(m_iUnit));
@@ -199,8 +172,8 @@ void LaTrigTimeout::on_ckMatch_clicked()
 
 void LaTrigTimeout::on_bnOK_clicked()
 {
-    m_iLabelWidth = LabelWidthOf(ui->cbChLabelSel->currentText());
-    const int64_t value = FormValue();
+    ChannelMask128 valueMask, careMask;
+    const int64_t value = ReadLabelPattern(valueMask, careMask);
     bool ok = false;
     const double ns = ui->edTimeValue->text().trimmed().toDouble(&ok) * double(TimeUnitFactorNs(m_iUnit));
     const int64_t time = ok ? ClampToInt64(ns) : 0;
@@ -213,8 +186,6 @@ void LaTrigTimeout::on_bnOK_clicked()
     const bool anyValue = !ui->ckMatch->isChecked();
     const QString label = ui->cbChLabelSel->currentText();
 
-    ChannelMask128 valueMask, careMask;
-    BuildLabelPattern(ui->cbChLabelSel->currentIndex(), value, valueMask, careMask);
     // Built on a copy: a refused block leaves the record, the settings and the dialog as they were.
     LaTrigRecord built = m_Record;
     auto *block = reinterpret_cast<LaTimeoutFwBlock *>(&built);
@@ -227,18 +198,13 @@ void LaTrigTimeout::on_bnOK_clicked()
     m_i64Time = int64_t(timeNs);
     m_fAnyValue = anyValue;
     m_strLabel = label;
-    if (m_pTypeSetting) {
-        TimeoutTrigSetting s;
-        std::memcpy(&s, m_pTypeSetting, sizeof s);
+    EditTypeSetting<TimeoutTrigSetting>([&](TimeoutTrigSetting &s) {
         s.value = value;
         s.timeNs = timeNs;
         s.unit = m_iUnit;
         WriteLabelName(s.labelName, label);
         s.flags = uint8_t((s.flags & ~0x01) | (anyValue ? 0x01 : 0));
-        std::memcpy(m_pTypeSetting, &s, sizeof s);
-    }
-    m_Record = built;
-    StorePassCount(uint32_t(ui->spPassCount->value()));
+    });
     // The channels the block watches (the level groups are not part of the timeout layout).
     uint64_t care = 0;
     for (int k = 0; k < 5; ++k)
@@ -247,6 +213,5 @@ void LaTrigTimeout::on_bnOK_clicked()
     for (int k = 0; k < kTimeoutChannelRoom; ++k)
         if ((care >> k) & 1u)
             watched.push_back(block->channels[k]);
-    SetTrigChannels(watched);
-    accept();
+    AcceptBuilt(built, uint32_t(ui->spPassCount->value()), watched);
 }

@@ -5,7 +5,7 @@
 // record's first 304 bytes and keeps the entries in the TimeoutTrigSetting block, from which the
 // capture engine re-times the block for another sample rate.
 
-#include "core/triggers/channel/VirtualMultiTrig_UI.h"
+#include "core/triggers/channel/LaLabelTrigDlg.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace Ui {
 class LaTrigTimeout;
 }
 
-class LaTrigTimeout : public VirtualMultiTrig_UI
+class LaTrigTimeout : public LaLabelTrigDlg
 {
     Q_OBJECT
 public:
@@ -25,15 +25,11 @@ public:
     LaTrigTimeout(jx::triggers::LPTRIG trig, QWidget *parent = nullptr, ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~LaTrigTimeout() override;
 
-    void SetTrigRecord(const jx::triggers::LaTrigRecord *record) override;
-    jx::triggers::LaTrigRecord *GetTrigRecord(jx::triggers::LaTrigRecord *out) override;
-    void SetLabelSource(LaLabelSource *labels) override;
     void SetTypeSetting(void *block) override;
 
     Ui::LaTrigTimeout *Form() const { return ui.get(); }
     int64_t TimeNs() const { return m_i64Time; }
     int Unit() const { return m_iUnit; }
-    int64_t Value() const { return m_i64Value; }
 
 public slots:
     void on_bnOK_clicked();
@@ -56,14 +52,10 @@ private:
     void ApplyFormChanges();
     void UpdateUnitButton();
     void UpdatePreview();
-    int64_t FormValue() const;
 
     std::unique_ptr<Ui::LaTrigTimeout> ui;
-    QString m_strLabel;
-    int64_t m_i64Value = 0;
     int64_t m_i64Time = 10000;
     int m_iUnit = 2;
-    int m_iLabelWidth = 1;
     bool m_fAnyValue = false;
     bool m_fLoading = false;
 };

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 using namespace jx::triggers;
 
@@ -32,7 +31,7 @@ int64_t ReadTimeText(const QString &text, int unit, bool *ok)
 }
 
 LaTrigWidth::LaTrigWidth(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
-    : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigWidth>())
+    : LaLabelTrigDlg(trig, parent, host), ui(std::make_unique<Ui::LaTrigWidth>())
 {
     InitPictures();
     ui->setupUi(this);
@@ -40,7 +39,7 @@ LaTrigWidth::LaTrigWidth(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
     m_fUpdating = true;
     m_fChannelOffset = false;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->cbChValue->addItems({QStringLiteral("0"), QStringLiteral("1")});
+    BindLabelRow(ui->cbChLabelSel, ui->cbChValue, ui->edChValue);
     for (const char *c : kConditions)
         ui->cbCondition->addItem(QString::fromLatin1(c));
     ui->spPassCount->setRange(0, 0xFFFFFF);
@@ -61,23 +60,12 @@ int LaTrigWidth::FormHeightHint()
 
 LaTrigWidth::~LaTrigWidth() = default;
 
-void LaTrigWidth::SetTrigRecord(const LaTrigRecord *record) { CopyRecordIn(record); }
-
-LaTrigRecord *LaTrigWidth::GetTrigRecord(LaTrigRecord *out) { return CopyRecordOut(out); }
-
-void LaTrigWidth::SetLabelSource(LaLabelSource *labels)
-{
-    VirtualMultiTrig_UI::SetLabelSource(labels);
-    AppendLabelNames(ui->cbChLabelSel);
-}
-
 void LaTrigWidth::SetTypeSetting(void *block)
 {
     m_fUpdating = true;
     VirtualMultiTrig_UI::SetTypeSetting(block);
     if (block) {
-        WidthTrigSetting s;
-        std::memcpy(&s, block, sizeof s);
+        const auto s = ReadSetting<WidthTrigSetting>(block);
         m_i64Value = s.value;
         m_i64T1 = s.t1Ns;
         m_iT1Unit = s.t1Unit;
@@ -85,7 +73,7 @@ void LaTrigWidth::SetTypeSetting(void *block)
         m_iT2Unit = s.t2Unit;
         m_strLabel = LabelNameOf(s.labelName);
         m_iCondition = s.condition;
-        if (m_strLabel.isEmpty() || ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        if (m_strLabel.isEmpty() || !HasLabel(m_strLabel))
             ResetSettings();
     }
     LoadSettingsToForm();
@@ -98,8 +86,7 @@ void LaTrigWidth::ReencodeRecord()
 {
     if (!m_pTypeSetting || !m_pTrig)
         return;
-    WidthTrigSetting s;
-    std::memcpy(&s, m_pTypeSetting, sizeof s);
+    const auto s = ReadSetting<WidthTrigSetting>(m_pTypeSetting);
     const ChannelMask128 none{0, 0};
     // The record's own pattern stays; only the timing follows the stored times and rate.
     EncodeWidthTrigger(m_Record, none, none, s.t1Ns, s.t2Ns, int64_t(m_pTrig->sampleRate), s.condition, true);
@@ -123,22 +110,11 @@ void LaTrigWidth::ResetSettings()
     LoadSettingsToForm();
 }
 
-int64_t LaTrigWidth::FormValue() const
-{
-    return ReadLabelValue(ui->cbChValue, ui->edChValue, m_iLabelWidth);
-}
-
 void LaTrigWidth::LoadSettingsToForm()
 {
     const bool updating = m_fUpdating;
     m_fUpdating = true;
-    const int found = ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found >= 0)
-        ui->cbChLabelSel->setCurrentIndex(found);
-    m_iLabelWidth = 1;
-    if (m_pLabels) {
-        m_iLabelWidth = LabelWidthOf(m_strLabel);
-        ShowLabelValue(ui->cbChValue, ui->edChValue, m_i64Value, m_iLabelWidth);
+    if (LoadLabelRow()) {
         m_iT1Unit = ClampTimeUnit(m_iT1Unit);
         m_iT2Unit = ClampTimeUnit(m_iT2Unit);
         ui->edTimeValue->setText(TimeFieldText(m_i64T1, m_iT1Unit));
@@ -155,11 +131,7 @@ void LaTrigWidth::ApplyFormChanges()
 {
     if (m_fUpdating)
         return;
-    m_strLabel = ui->cbChLabelSel->currentText();
-    m_iLabelWidth = LabelWidthOf(m_strLabel);
-    m_i64Value = FormValue();
-    ui->cbChValue->setVisible(m_iLabelWidth == 1);
-    ui->edChValue->setVisible(m_iLabelWidth != 1);
+    ReadLabelRow();
     bool ok = false;
     const int64_t t1 = ReadTimeText(ui->edTimeValue->text(), m_iT1Unit, &ok);
     if (ok && t1 <= kMaxEditNs)
@@ -254,15 +226,13 @@ void LaTrigWidth::on_bnDefault_clicked()
 
 void LaTrigWidth::on_bnOK_clicked()
 {
-    m_iLabelWidth = LabelWidthOf(ui->cbChLabelSel->currentText());
-    const int64_t value = FormValue();
+    ChannelMask128 valueMask, careMask;
+    const int64_t value = ReadLabelPattern(valueMask, careMask);
     const int64_t t1 = ReadTimeText(ui->edTimeValue->text(), m_iT1Unit);
     const int64_t t2 = ReadTimeText(ui->edTimeValue_2->text(), m_iT2Unit);
     const QString label = ui->cbChLabelSel->currentText();
     const int condition = ui->cbCondition->currentIndex();
 
-    ChannelMask128 valueMask, careMask;
-    BuildLabelPattern(ui->cbChLabelSel->currentIndex(), value, valueMask, careMask);
     // Encoded on a copy: a refused condition leaves the record, the settings and the dialog.
     LaTrigRecord built = m_Record;
     if (!EncodeWidthTrigger(built, valueMask, careMask, t1, t2, m_i64SampleRate, condition, false)) {
@@ -275,9 +245,7 @@ void LaTrigWidth::on_bnOK_clicked()
     m_i64T2 = t2;
     m_strLabel = label;
     m_iCondition = condition;
-    if (m_pTypeSetting) {
-        WidthTrigSetting s;
-        std::memcpy(&s, m_pTypeSetting, sizeof s);
+    EditTypeSetting<WidthTrigSetting>([&](WidthTrigSetting &s) {
         s.value = value;
         s.t1Ns = t1;
         s.t1Unit = m_iT1Unit;
@@ -285,10 +253,6 @@ void LaTrigWidth::on_bnOK_clicked()
         s.t2Unit = m_iT2Unit;
         s.condition = condition;
         WriteLabelName(s.labelName, label);
-        std::memcpy(m_pTypeSetting, &s, sizeof s);
-    }
-    m_Record = built;
-    StorePassCount(uint32_t(ui->spPassCount->value()));
-    SetTrigChannels(CollectTrigChannels(m_Record));
-    accept();
+    });
+    AcceptBuilt(built, uint32_t(ui->spPassCount->value()), CollectTrigChannels(built));
 }

@@ -5,7 +5,7 @@
 // keeps the entries in the WidthTrigSetting block, from which a stored trigger is re-encoded
 // without the dialog on screen.
 
-#include "core/triggers/channel/VirtualMultiTrig_UI.h"
+#include "core/triggers/channel/LaLabelTrigDlg.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace Ui {
 class LaTrigWidth;
 }
 
-class LaTrigWidth : public VirtualMultiTrig_UI
+class LaTrigWidth : public LaLabelTrigDlg
 {
     Q_OBJECT
 public:
@@ -24,16 +24,12 @@ public:
     LaTrigWidth(jx::triggers::LPTRIG trig, QWidget *parent = nullptr, ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~LaTrigWidth() override;
 
-    void SetTrigRecord(const jx::triggers::LaTrigRecord *record) override;
-    jx::triggers::LaTrigRecord *GetTrigRecord(jx::triggers::LaTrigRecord *out) override;
-    void SetLabelSource(LaLabelSource *labels) override;
     void SetTypeSetting(void *block) override;
     void ReencodeRecord() override;
 
     Ui::LaTrigWidth *Form() const { return ui.get(); }
     int64_t T1() const { return m_i64T1; }
     int64_t T2() const { return m_i64T2; }
-    int64_t Value() const { return m_i64Value; }
 
 public slots:
     void on_bnOK_clicked();
@@ -59,17 +55,13 @@ private:
     void UpdateUnitButtons();
     void UpdateRangeRows();
     void UpdatePreview();
-    int64_t FormValue() const;
     int FormHeightHint();
 
     std::unique_ptr<Ui::LaTrigWidth> ui;
-    QString m_strLabel;
-    int64_t m_i64Value = 0;
     int64_t m_i64T1 = 10000;
     int64_t m_i64T2 = 20000;
     int m_iT1Unit = 2;
     int m_iT2Unit = 2;
-    int m_iLabelWidth = 1;
     int m_iCondition = 0;
     bool m_fUpdating = false;
     int m_iHintHeight = 0;   // the form's height hint when the size was last fixed

@@ -7,7 +7,13 @@
 
 namespace acqlink {
 
-cKX7QParam::cKX7QParam()
+namespace {
+
+constexpr LaBlockLayout kKX7QLayout{52, 88, 20, 40, 108, 112, 136, 140};
+
+} // namespace
+
+cKX7QParam::cKX7QParam() : cLaBlockParam(kKX7QLayout)
 {
     for (int32_t g = 0; g < 4; ++g)
         setOffsetGain(g, -7.176614f, 0.053657144f);
@@ -34,39 +40,14 @@ void cKX7QParam::setOffsetGain(int32_t g, float o, float k)
     std::memcpy(calRecord_ + 16 + 4 * g, &k, 4);
 }
 
-void cKX7QParam::SetSampleDivider(uint32_t high, uint32_t low)
-{
-    putU32(block_, 40, low);
-    putU16(block_, 44, static_cast<uint16_t>(high));
-}
-
 void cKX7QParam::SetLaThresholdCode(int32_t index, uint32_t code)
 {
     if (index == 0)
         putU32(block_, 116, code);
 }
 
-void cKX7QParam::SetLaMode(bool on) { putBit8(block_, 46, 4, !on); }
-void cKX7QParam::SetPureLaMode(bool on) { putBit8(block_, 46, 5, on); }
 void cKX7QParam::SetNoPaMode(bool on) { putBit8(block_, 47, 6, on); }
-void cKX7QParam::SetCompress(bool on) { putBit8(block_, 47, 7, on); }
 void cKX7QParam::SetChannelMaskLo(uint32_t low, uint32_t) { putU32(block_, 48, low); }
-void cKX7QParam::SetExtPins(bool on) { putBit8(block_, 47, 0, on); }
-void cKX7QParam::SetTrigIn(bool on) { putBit8(block_, 46, 3, on); }
-
-void cKX7QParam::SetTrigOut(uint32_t value)
-{
-    putU32(block_, 108, (value & ~0x40000000u) | (getU32(block_, 108) & 0x40000000u));
-}
-
-void cKX7QParam::SetPassCount(uint32_t count) { putBits32(block_, 112, 0, 24, count); }
-void cKX7QParam::SetStateMode(bool on) { putBit8(block_, 46, 0, !on); }
-
-void cKX7QParam::SetStateClock(uint8_t value)
-{
-    putBit8(block_, 46, 2, value & 1);
-    putBit8(block_, 46, 1, (value >> 1) & 1);
-}
 
 void cKX7QParam::SetStateOptions(const uint8_t *record, int32_t length)
 {
@@ -80,34 +61,15 @@ void cKX7QParam::SetStateOptions(const uint8_t *record, int32_t length)
     putU16(block_, 134, getU16(copy, 28));
 }
 
-void cKX7QParam::SetVoltDetect(uint8_t value)
-{
-    putBit8(block_, 47, 2, value & 1);
-    putBit8(block_, 47, 3, value & 1);
-}
-
-void cKX7QParam::SetDdrParam4(uint16_t value) { putBits16(block_, 138, 0, 10, value); }
-void cKX7QParam::SetDdrParam3(uint8_t value) { putBits8(block_, 136, 0, 5, value); }
-void cKX7QParam::SetDdrParam2(uint8_t value) { putBits8(block_, 137, 0, 3, value); }
-
 void cKX7QParam::SetDdrCapture(bool on)
 {
-    putBits16(block_, 138, 15, 1, on);
+    cLaBlockParam::SetDdrCapture(on);
     if (on) {
         putU32(block_, 140, 0);
         putU32(block_, 144, 0);
         putU32(block_, 148, 0);
     }
 }
-
-bool cKX7QParam::GetDdrCapture() { return (getU16(block_, 138) >> 15) & 1; }
-void cKX7QParam::SetDdrFlag(bool on) { putBits32(block_, 108, 31, 1, on); }
-void cKX7QParam::SetDdrValue(uint32_t value) { putBits32(block_, 108, 0, 30, value); }
-void cKX7QParam::SetPreCount(uint32_t v) { putU32(block_, 140, v); }
-void cKX7QParam::SetPostCount(uint32_t v) { putU32(block_, 144, v); }
-void cKX7QParam::SetTotalCount(uint32_t v) { putU32(block_, 148, v); }
-uint32_t cKX7QParam::GetPreCount() { return getU32(block_, 140); }
-uint32_t cKX7QParam::GetPostCount() { return getU32(block_, 144); }
 
 int32_t cKX7QParam::GetGroupThreshold(int32_t group)
 {
@@ -138,21 +100,6 @@ void cKX7QParam::SetGroupThreshold(int32_t group, int32_t mv)
 void cKX7QParam::ClearTuning() { std::memset(block_ + 60, 0, 28); }
 void cKX7QParam::SetDeskewExtra(uint32_t value) { putBits32(block_, 56, 0, 12, value); }
 void cKX7QParam::SetTuneParam2(uint32_t value) { putBits32(block_, 56, 12, 6, value & 0x3F); }
-
-void cKX7QParam::SetGlitch(const uint8_t *bitmap, int32_t bytes, int32_t value)
-{
-    std::memset(block_ + 88, 0, 20);
-    if (!bitmap || bytes <= 0)
-        return;
-    const int32_t limit = std::min(8 * bytes, 40);
-    for (int32_t c = 0; c < limit; ++c)
-        if ((bitmap[c / 8] >> (c % 8)) & 1)
-            putNibble(block_ + 88, c, static_cast<uint32_t>(value));
-}
-
-void cKX7QParam::SetSchmitt(bool on) { putBits32(block_, 108, 30, 1, on); }
-bool cKX7QParam::GetSchmitt() { return getBit32(block_, 108, 30); }
-void cKX7QParam::SetTrigDelay(int32_t delay) { putU32(block_, 52, delay == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(delay)); }
 
 void cKX7QParam::SetDeskew(const int32_t *p, int32_t n)
 {

@@ -2,11 +2,11 @@
 // 172-byte parameter block and one calibration record of four offsets and four gains.
 #pragma once
 
-#include "libs/acqlink/param/cParamBase.h"
+#include "libs/acqlink/param/cLaBlockParam.h"
 
 namespace acqlink {
 
-class cKX7QParam : public cParamBase
+class cKX7QParam : public cLaBlockParam
 {
 public:
     static constexpr int32_t kBlockSize = 172;
@@ -14,33 +14,11 @@ public:
 
     cKX7QParam();
 
-    void SetSampleDivider(uint32_t high, uint32_t low) override;
     void SetLaThresholdCode(int32_t index, uint32_t code) override;
-    void SetLaMode(bool on) override;
-    void SetPureLaMode(bool on) override;
     void SetNoPaMode(bool on) override;
-    void SetCompress(bool on) override;
     void SetChannelMaskLo(uint32_t low, uint32_t high) override;
-    void SetExtPins(bool on) override;
-    void SetTrigIn(bool on) override;
-    void SetTrigOut(uint32_t value) override;
-    void SetPassCount(uint32_t count) override;
-    void SetStateMode(bool on) override;
-    void SetStateClock(uint8_t value) override;
     void SetStateOptions(const uint8_t *record, int32_t length) override;
-    void SetVoltDetect(uint8_t value) override;
-    void SetDdrParam4(uint16_t value) override;
-    void SetDdrParam3(uint8_t value) override;
-    void SetDdrParam2(uint8_t value) override;
     void SetDdrCapture(bool on) override;
-    bool GetDdrCapture() override;
-    void SetDdrFlag(bool on) override;
-    void SetDdrValue(uint32_t value) override;
-    void SetPreCount(uint32_t v) override;
-    void SetPostCount(uint32_t v) override;
-    void SetTotalCount(uint32_t v) override;
-    uint32_t GetPreCount() override;
-    uint32_t GetPostCount() override;
     int32_t BlockSize() const override { return kBlockSize; }
     uint8_t *Block() override { return block_; }
     int32_t GetGroupThreshold(int32_t group) override;
@@ -49,10 +27,6 @@ public:
     void SetDeskewExtra(uint32_t value) override;
     void SetTuneParam2(uint32_t value) override;
     int32_t CountUnit() const override { return 16; }
-    void SetGlitch(const uint8_t *bitmap, int32_t bytes, int32_t value) override;
-    void SetSchmitt(bool on) override;
-    bool GetSchmitt() override;
-    void SetTrigDelay(int32_t delay) override;
     void SetDeskew(const int32_t *values, int32_t count) override;
     void SetCalRecord(int32_t port, const uint8_t *record) override;
 

@@ -7,13 +7,13 @@
 
 namespace acqlink {
 
-cRQTParam::cRQTParam() = default;
+namespace {
 
-void cRQTParam::SetSampleDivider(uint32_t high, uint32_t low)
-{
-    putU32(block_, 40, low);
-    putU16(block_, 44, static_cast<uint16_t>(high));
-}
+constexpr LaBlockLayout kRQTLayout{64, 188, 68, 136, 256, 260, 304, 308};
+
+} // namespace
+
+cRQTParam::cRQTParam() : cLaBlockParam(kRQTLayout) {}
 
 void cRQTParam::SetPackedThreshold(uint32_t value)
 {
@@ -22,15 +22,11 @@ void cRQTParam::SetPackedThreshold(uint32_t value)
         settings_[group] = static_cast<int32_t>(value & 0xFFFFu);
 }
 
-void cRQTParam::SetLaMode(bool on) { putBit8(block_, 46, 4, !on); }
-
 void cRQTParam::SetPureLaMode(bool on)
 {
-    putBit8(block_, 46, 5, on);
+    cLaBlockParam::SetPureLaMode(on);
     putBits32(block_, 260, 25, 1, !on);
 }
-
-void cRQTParam::SetCompress(bool on) { putBit8(block_, 47, 7, on); }
 
 void cRQTParam::SetChannelMaskLo(uint32_t low, uint32_t high)
 {
@@ -44,33 +40,10 @@ void cRQTParam::SetChannelMaskHi(uint32_t low, uint32_t high)
     putU32(block_, 60, high);
 }
 
-void cRQTParam::SetExtPins(bool on) { putBit8(block_, 47, 0, on); }
-void cRQTParam::SetTrigIn(bool on) { putBit8(block_, 46, 3, on); }
-
-void cRQTParam::SetTrigOut(uint32_t value)
-{
-    putU32(block_, 256, (value & ~0x40000000u) | (getU32(block_, 256) & 0x40000000u));
-}
-
-void cRQTParam::SetPassCount(uint32_t count) { putBits32(block_, 260, 0, 24, count); }
-void cRQTParam::SetStateMode(bool on) { putBit8(block_, 46, 0, !on); }
-
-void cRQTParam::SetStateClock(uint8_t value)
-{
-    putBit8(block_, 46, 2, value & 1);
-    putBit8(block_, 46, 1, (value >> 1) & 1);
-}
-
 void cRQTParam::SetStateOptions(const uint8_t *record, int32_t length)
 {
     if (record && length > 0)
         std::memcpy(block_ + 268, record, static_cast<size_t>(std::min(length, 36)));
-}
-
-void cRQTParam::SetVoltDetect(uint8_t value)
-{
-    putBit8(block_, 47, 2, value & 1);
-    putBit8(block_, 47, 3, value & 1);
 }
 
 void cRQTParam::SetFreqOut(uint8_t value) { putBit8(block_, 47, 1, value & 1); }
@@ -84,19 +57,6 @@ void cRQTParam::SetXcvrParam3(uint32_t v) { putBit8(block_, 329, 1, v & 1); }
 void cRQTParam::SetXcvrParam2(uint32_t v) { putBit8(block_, 329, 0, v & 1); }
 void cRQTParam::SetXcvrParam1(uint32_t v) { putBits8(block_, 328, 0, 2, v); }
 void cRQTParam::SetXcvrParam0(uint32_t v) { putU32(block_, 324, v); }
-
-void cRQTParam::SetDdrParam4(uint16_t value) { putBits16(block_, 306, 0, 10, value); }
-void cRQTParam::SetDdrParam3(uint8_t value) { putBits8(block_, 304, 0, 5, value); }
-void cRQTParam::SetDdrParam2(uint8_t value) { putBits8(block_, 305, 0, 3, value); }
-void cRQTParam::SetDdrCapture(bool on) { putBits16(block_, 306, 15, 1, on); }
-bool cRQTParam::GetDdrCapture() { return (getU16(block_, 306) >> 15) & 1; }
-void cRQTParam::SetDdrFlag(bool on) { putBits32(block_, 256, 31, 1, on); }
-void cRQTParam::SetDdrValue(uint32_t value) { putBits32(block_, 256, 0, 30, value); }
-void cRQTParam::SetPreCount(uint32_t v) { putU32(block_, 308, v); }
-void cRQTParam::SetPostCount(uint32_t v) { putU32(block_, 312, v); }
-void cRQTParam::SetTotalCount(uint32_t v) { putU32(block_, 316, v); }
-uint32_t cRQTParam::GetPreCount() { return getU32(block_, 308); }
-uint32_t cRQTParam::GetPostCount() { return getU32(block_, 312); }
 
 uint8_t *cRQTParam::PortRecord(int32_t port)
 {
@@ -165,21 +125,6 @@ uint32_t cRQTParam::GetTuneMark(int32_t i)
 void cRQTParam::SetTuneParam0(uint32_t v) { putU32(block_, 68, v & 0xFFFFu); }
 void cRQTParam::SetTuneParam1(uint32_t v) { putU16(block_, 72, static_cast<uint16_t>(v)); }
 void cRQTParam::SetTuneParam2(uint32_t v) { putU16(block_, 74, static_cast<uint16_t>(v)); }
-
-void cRQTParam::SetGlitch(const uint8_t *bitmap, int32_t bytes, int32_t value)
-{
-    std::memset(block_ + 188, 0, 68);
-    if (!bitmap || bytes <= 0)
-        return;
-    const int32_t limit = std::min(8 * bytes, 136);
-    for (int32_t c = 0; c < limit; ++c)
-        if ((bitmap[c / 8] >> (c % 8)) & 1)
-            putNibble(block_ + 188, c, static_cast<uint32_t>(value));
-}
-
-void cRQTParam::SetSchmitt(bool on) { putBits32(block_, 256, 30, 1, on); }
-bool cRQTParam::GetSchmitt() { return getBit32(block_, 256, 30); }
-void cRQTParam::SetTrigDelay(int32_t delay) { putU32(block_, 64, delay == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(delay)); }
 
 void cRQTParam::SetDeskew(const int32_t *p, int32_t n)
 {

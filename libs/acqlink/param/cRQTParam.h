@@ -3,11 +3,11 @@
 // calibration record per probe port.
 #pragma once
 
-#include "libs/acqlink/param/cParamBase.h"
+#include "libs/acqlink/param/cLaBlockParam.h"
 
 namespace acqlink {
 
-class cRQTParam : public cParamBase
+class cRQTParam : public cLaBlockParam
 {
 public:
     static constexpr int32_t kBlockSize = 340;
@@ -17,21 +17,11 @@ public:
 
     cRQTParam();
 
-    void SetSampleDivider(uint32_t high, uint32_t low) override;
     void SetPackedThreshold(uint32_t value) override;
-    void SetLaMode(bool on) override;
     void SetPureLaMode(bool on) override;
-    void SetCompress(bool on) override;
     void SetChannelMaskLo(uint32_t low, uint32_t high) override;
     void SetChannelMaskHi(uint32_t low, uint32_t high) override;
-    void SetExtPins(bool on) override;
-    void SetTrigIn(bool on) override;
-    void SetTrigOut(uint32_t value) override;
-    void SetPassCount(uint32_t count) override;
-    void SetStateMode(bool on) override;
-    void SetStateClock(uint8_t value) override;
     void SetStateOptions(const uint8_t *record, int32_t length) override;
-    void SetVoltDetect(uint8_t value) override;
     void SetFreqOut(uint8_t value) override;
     void SetXcvrParam8(uint32_t v) override;
     void SetXcvrParam7(uint32_t v) override;
@@ -42,18 +32,6 @@ public:
     void SetXcvrParam2(uint32_t v) override;
     void SetXcvrParam1(uint32_t v) override;
     void SetXcvrParam0(uint32_t v) override;
-    void SetDdrParam4(uint16_t value) override;
-    void SetDdrParam3(uint8_t value) override;
-    void SetDdrParam2(uint8_t value) override;
-    void SetDdrCapture(bool on) override;
-    bool GetDdrCapture() override;
-    void SetDdrFlag(bool on) override;
-    void SetDdrValue(uint32_t value) override;
-    void SetPreCount(uint32_t v) override;
-    void SetPostCount(uint32_t v) override;
-    void SetTotalCount(uint32_t v) override;
-    uint32_t GetPreCount() override;
-    uint32_t GetPostCount() override;
     int32_t BlockSize() const override { return kBlockSize; }
     uint8_t *Block() override { return block_; }
     int32_t TriggerBlockSize() const override { return kTriggerSize; }
@@ -76,10 +54,6 @@ public:
     void SetTuneParam1(uint32_t v) override;
     void SetTuneParam2(uint32_t v) override;
     int32_t CountUnit() const override { return 64; }
-    void SetGlitch(const uint8_t *bitmap, int32_t bytes, int32_t value) override;
-    void SetSchmitt(bool on) override;
-    bool GetSchmitt() override;
-    void SetTrigDelay(int32_t delay) override;
     void SetDeskew(const int32_t *values, int32_t count) override;
     void SetCalRecord(int32_t port, const uint8_t *record) override;
     bool GetCalibration(int32_t port, int32_t k, float *gain, float *offset) override;

@@ -9,35 +9,26 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace ThreeWirePin {
 
 enum Mode { kLed, kLedNoRd, kLcd, kEeprom };
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     Mode mode;
     uint32_t part, organisation; // EEPROM mode: 0 HT93LC46, 1 HT93LC66; 0 x8, 1 x16
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"LED with RD", kLed, 0, 0, kRadixHex, 1, 0xe5f3b8355f7b5d7dull, 0xd47b6b3c9478bf0aull},
-    {"LED without RD", kLedNoRd, 0, 0, kRadixHex, 2, 0x06c7123071458288ull, 0x6a9db1da9124856eull},
-    {"LED decimal", kLed, 0, 0, kRadixDec, 3, 0xcfda1624696bf020ull, 0xb25b09b2f6cab625ull},
-    {"LCD nibbles", kLcd, 0, 0, kRadixHex, 4, 0xd153faad6dbe10ccull, 0x4f7408f7ced3742cull},
-    {"EEPROM 46 x8", kEeprom, 0, 0, kRadixHex, 5, 0xc53e4efb13b7d3f0ull, 0x3115b60d3d5e6a27ull},
-    {"EEPROM 66 x16 binary", kEeprom, 1, 1, kRadixBin, 6, 0x36e6e06303d68c6bull, 0x5e1a2dce7d142ddfull},
+    {"LED with RD", {kLed, 0, 0, kRadixHex}, 1, 0xe5f3b8355f7b5d7dull, 0xd47b6b3c9478bf0aull},
+    {"LED without RD", {kLedNoRd, 0, 0, kRadixHex}, 2, 0x06c7123071458288ull, 0x6a9db1da9124856eull},
+    {"LED decimal", {kLed, 0, 0, kRadixDec}, 3, 0xcfda1624696bf020ull, 0xb25b09b2f6cab625ull},
+    {"LCD nibbles", {kLcd, 0, 0, kRadixHex}, 4, 0xd153faad6dbe10ccull, 0x4f7408f7ced3742cull},
+    {"EEPROM 46 x8", {kEeprom, 0, 0, kRadixHex}, 5, 0xc53e4efb13b7d3f0ull, 0x3115b60d3d5e6a27ull},
+    {"EEPROM 66 x16 binary", {kEeprom, 1, 1, kRadixBin}, 6, 0x36e6e06303d68c6bull, 0x5e1a2dce7d142ddfull},
 };
 
 Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, PinRandom &random)
@@ -87,8 +78,8 @@ Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, PinRandom &rando
 
 Capture eepromTraffic(const PinRow &row, ThreeWireBusGenerator &g, PinRandom &random)
 {
-    const int addressBits = (row.part ? 9 : 7) - int(row.organisation);
-    const int dataBits = row.organisation ? 16 : 8;
+    const int addressBits = (row.params.part ? 9 : 7) - int(row.params.organisation);
+    const int dataBits = row.params.organisation ? 16 : 8;
     const uint32_t addressMask = (1u << addressBits) - 1, dataMask = (1u << dataBits) - 1;
     for (int k = 0; k < 60; ++k) {
         g.Select();
@@ -133,22 +124,20 @@ TEST_P(ThreeWireOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
     PinRandom random{row.seed};
-    switch (row.mode) {
+    switch (row.params.mode) {
     case kLed: break;
     case kLedNoRd: cfg.dwSettings[2] = 4 | 8; break;
     case kLcd:
         cfg.dwSettings[0] = 0x200 | 1u << 14;
         cfg.dwSettings[2] = 4 | 8;
         break;
-    case kEeprom: EepromMode(row.part, row.organisation); break;
+    case kEeprom: EepromMode(row.params.part, row.params.organisation); break;
     }
-    cfg.dwRadix = row.radix;
-    ThreeWireBusGenerator g(row.mode != kEeprom);
-    m_capture = row.mode == kEeprom ? eepromTraffic(row, g, random) : ledTraffic(row, g, random);
+    cfg.dwRadix = row.params.radix;
+    ThreeWireBusGenerator g(row.params.mode != kEeprom);
+    m_capture = row.params.mode == kEeprom ? eepromTraffic(row, g, random) : ledTraffic(row, g, random);
     host.SetCapture(&m_capture, 1000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ThreeWireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

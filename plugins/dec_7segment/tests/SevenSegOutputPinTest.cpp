@@ -11,33 +11,24 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace SevenSegPin {
 
 constexpr uint64_t kRate = 1000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool anode;
     bool point;
     bool midRange; // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"cathode", false, false, false, 1, 0xf2d1c17676cb1b0dull, 0x9763bc66ab60e5c4ull},
-    {"cathode with point", false, true, false, 2, 0xfa557ce2acef368dull, 0xccb1cf9140f53414ull},
-    {"anode with point mid range", true, true, true, 3, 0x1a9f6450f6532c4eull, 0x1e590aa392143fd3ull},
-    {"anode mid range", true, false, true, 4, 0x72b75699a4860523ull, 0x677ae32d20eb3763ull},
+    {"cathode", {false, false, false}, 1, 0xf2d1c17676cb1b0dull, 0x9763bc66ab60e5c4ull},
+    {"cathode with point", {false, true, false}, 2, 0xfa557ce2acef368dull, 0xccb1cf9140f53414ull},
+    {"anode with point mid range", {true, true, true}, 3, 0x1a9f6450f6532c4eull, 0x1e590aa392143fd3ull},
+    {"anode mid range", {true, false, true}, 4, 0x72b75699a4860523ull, 0x677ae32d20eb3763ull},
 };
 
 Capture lines(PinRandom &random, bool anode)
@@ -69,26 +60,52 @@ protected:
     SevenSegOutputPinTest() : PluginHostFixture("dec_7segment", kRate) {}
 };
 
+void configureRow(const PinRow &row, DecodeHost &host, Capture &capture)
+{
+    PinRandom random{row.seed};
+    capture = lines(random, row.params.anode);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[0] = row.params.anode ? 1 : 0;
+    cfg.wDecoderFlags = uint16_t(row.params.point ? 3 : 1);
+    cfg.dwInputCount = row.params.point ? 8 : 7;
+    for (int k = 0; k < 8; ++k)
+        cfg.iChannelMap[k] = k;
+    if (row.params.midRange) {
+        cfg.i64Marks[2] = capture.End() / 5 + 333;
+        cfg.i64Marks[3] = capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[1] = 2u | 3u << 4;
+    }
+    host.SetCapture(&capture, kRate);
+}
+
 TEST_P(SevenSegOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    PinRandom random{row.seed};
-    m_capture = lines(random, row.anode);
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[0] = row.anode ? 1 : 0;
-    cfg.wDecoderFlags = uint16_t(row.point ? 3 : 1);
-    cfg.dwInputCount = row.point ? 8 : 7;
-    for (int k = 0; k < 8; ++k)
-        cfg.iChannelMap[k] = k;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
-        cfg.dwSettings[1] = 2u | 3u << 4;
-    }
-    host.SetCapture(&m_capture, kRate);
+    configureRow(row, host, m_capture);
+    ExpectAnalysisPinned(row, host);
+}
+
+// A host that keeps only the digests, or only the sizes, of what the plug-in hands it (as the
+// benchmarks do) sees the same records and report as one that keeps them whole.
+TEST_P(SevenSegOutputPinTest, AHostKeepingOnlyDigestsSeesTheSameOutput)
+{
+    const PinRow &row = GetParam();
+    configureRow(row, host, m_capture);
+    host.SetRecordsKept(DecodeHost::Kept::Digest);
+    host.SetReportKept(DecodeHost::Kept::Digest);
     const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    EXPECT_TRUE(host.Codes().empty());
+    EXPECT_EQ(host.RecordCount(), uint64_t(n));
+    ExpectPinned(row, host, n);
+    const uint64_t length = host.ReportLength();
+    EXPECT_GT(length, 0u);
+
+    host.SetRecordsKept(DecodeHost::Kept::Size);
+    host.SetReportKept(DecodeHost::Kept::Size);
+    EXPECT_EQ(host.Analysis(), n);
+    EXPECT_EQ(host.RecordCount(), uint64_t(n));
+    EXPECT_EQ(host.ReportLength(), length);
+    EXPECT_TRUE(host.Report().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SevenSegOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,35 +11,26 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace AccPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int mode;          // SPI mode 0 or 3
     uint32_t model, code;
     bool advanced;
     int before, after; // moving average, 0 0: none
     uint32_t edges;    // bit 1 SDI at falling edges, bit 2 SDO
     bool midRange;     // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"mode 0 model 0", 0, 0, 0, false, 0, 0, 0, false, 1, 0xdb81c75c4975bbfeull, 0x2b64d545c0e985a9ull},
-    {"mode 0 advanced", 0, 3, 1, true, 0, 0, 0, false, 2, 0x2f55103fff3028beull, 0x42eec125be1598efull},
-    {"mode 3 falling edges", 3, 7, 2, false, 0, 0, 6, false, 3, 0xf1d654db544c6a45ull, 0xba8e905ed1bd11c0ull},
-    {"moving average", 0, 1, 0, true, 3, 2, 0, false, 4, 0x6676d5db1df59e47ull, 0x996fb83e1404eedfull},
-    {"mid range advanced", 0, 10, 3, true, 0, 0, 0, true, 5, 0xd6b7e45186988105ull, 0x1a8fd9650b14de8cull},
+    {"mode 0 model 0", {0, 0, 0, false, 0, 0, 0, false}, 1, 0xdb81c75c4975bbfeull, 0x2b64d545c0e985a9ull},
+    {"mode 0 advanced", {0, 3, 1, true, 0, 0, 0, false}, 2, 0x2f55103fff3028beull, 0x42eec125be1598efull},
+    {"mode 3 falling edges", {3, 7, 2, false, 0, 0, 6, false}, 3, 0xf1d654db544c6a45ull, 0xba8e905ed1bd11c0ull},
+    {"moving average", {0, 1, 0, true, 3, 2, 0, false}, 4, 0x6676d5db1df59e47ull, 0x996fb83e1404eedfull},
+    {"mid range advanced", {0, 10, 3, true, 0, 0, 0, true}, 5, 0xd6b7e45186988105ull, 0x1a8fd9650b14de8cull},
 };
 
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -86,22 +77,19 @@ TEST_P(AccOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    const SpiBusGenerator g = bus(random, row.mode);
-    Configure(row.model, row.code, row.advanced);
+    const SpiBusGenerator g = bus(random, row.params.mode);
+    Configure(row.params.model, row.params.code, row.params.advanced);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[1] |= row.edges;
-    if (row.before || row.after)
-        Average(row.before, row.after);
+    cfg.dwSettings[1] |= row.params.edges;
+    if (row.params.before || row.params.after)
+        Average(row.params.before, row.params.after);
     m_capture = g.Build();
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u << 4 | 3u;
     }
     host.SetCapture(&m_capture, 1000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AccOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

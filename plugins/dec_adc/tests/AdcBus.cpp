@@ -29,16 +29,7 @@ Words &Words::Clocked(uint64_t data, uint64_t clockBit, uint64_t extra, int64_t 
 
 Capture Words::ToCapture(int64_t tail) const
 {
-    std::vector<LevelChange> changes;
-    uint8_t initial[16] = {};
-    if (!m_words.empty())
-        for (int b = 0; b < 8; ++b)
-            initial[b] = uint8_t(m_words[0] >> (8 * b));
-    for (size_t k = 1; k < m_words.size(); ++k)
-        for (int c = 0; c < 64; ++c)
-            if (((m_words[k] ^ m_words[k - 1]) >> c) & 1)
-                changes.push_back({m_starts[k], c, ((m_words[k] >> c) & 1) != 0});
-    return Capture::FromLevels(changes, m_end + tail, initial);
+    return Capture::FromSteps(m_words, m_starts, m_end + tail);
 }
 
 QByteArray Words::ToRaw(int unitSize, int64_t tail) const

@@ -11,35 +11,26 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace BsdPin {
 
 using namespace bsdtest;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     int64_t unit;  // samples a time unit
     bool fixed;    // the 1200 bit/s unit, else measured
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"1200 bit/s at 1 MS/s", 1000000, 83, true, false, kRadixHex, 1, 0x9eefa1b1313b5807ull, 0xafc4856b1604f4ffull},
-    {"measured unit decimal", 500000, 37, false, false, kRadixDec, 2, 0x5dd997fae419a254ull, 0x31c95a401abdd45dull},
-    {"measured unit fine", 4000000, 333, false, false, kRadixHex, 3, 0x56699e21842b34a2ull, 0x1e38da0a35af12edull},
-    {"mid range", 1000000, 83, true, true, kRadixHex, 4, 0xaaa9bef9d5ebb8efull, 0x3b581a04bdc25700ull},
+    {"1200 bit/s at 1 MS/s", {1000000, 83, true, false, kRadixHex}, 1, 0x9eefa1b1313b5807ull, 0xafc4856b1604f4ffull},
+    {"measured unit decimal", {500000, 37, false, false, kRadixDec}, 2, 0x5dd997fae419a254ull, 0x31c95a401abdd45dull},
+    {"measured unit fine", {4000000, 333, false, false, kRadixHex}, 3, 0x56699e21842b34a2ull, 0x1e38da0a35af12edull},
+    {"mid range", {1000000, 83, true, true, kRadixHex}, 4, 0xaaa9bef9d5ebb8efull, 0x3b581a04bdc25700ull},
 };
 
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -83,20 +74,17 @@ TEST_P(BsdOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = bus(random, row.unit);
+    m_capture = bus(random, row.params.unit);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xF00u) | (row.fixed ? 0x100u : 0u);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xF00u) | (row.params.fixed ? 0x100u : 0u);
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BsdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

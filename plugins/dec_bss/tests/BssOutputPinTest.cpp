@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace BssPin {
@@ -21,27 +20,19 @@ using namespace bsstest;
 
 constexpr uint32_t kTimeScaleBit = 1u << 24, kDetailBit = 1u << 25;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     uint32_t setBits, clearBits; // of settings word 0, on top of the defaults
     bool midRange;               // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"50 kS/s detail", 50000, 0, 0, false, kRadixHex, 1, 0x9c6eadfce991004full, 0xc341380c5db3f98dull},
-    {"1 MS/s plain decimal", 1000000, 0, kDetailBit, false, kRadixDec, 2, 0x3638c2051928f2a8ull, 0x653273952a74f17dull},
-    {"200 kS/s time scale", 200000, kTimeScaleBit, 0, false, kRadixHex, 3, 0x527b9ab77bb0a7e1ull, 0xa0905d2d9bbc2fb4ull},
-    {"mid range", 100000, 0, 0, true, kRadixHex, 4, 0x101593713d597a72ull, 0xd73a4ecd101f7a79ull},
+    {"50 kS/s detail", {50000, 0, 0, false, kRadixHex}, 1, 0x9c6eadfce991004full, 0xc341380c5db3f98dull},
+    {"1 MS/s plain decimal", {1000000, 0, kDetailBit, false, kRadixDec}, 2, 0x3638c2051928f2a8ull, 0x653273952a74f17dull},
+    {"200 kS/s time scale", {200000, kTimeScaleBit, 0, false, kRadixHex}, 3, 0x527b9ab77bb0a7e1ull, 0xa0905d2d9bbc2fb4ull},
+    {"mid range", {100000, 0, 0, true, kRadixHex}, 4, 0x101593713d597a72ull, 0xd73a4ecd101f7a79ull},
 };
 
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -84,20 +75,17 @@ TEST_P(BssOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = bus(random, row.rate);
+    m_capture = bus(random, row.params.rate);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] = (cfg.dwSettings[0] | row.setBits) & ~row.clearBits;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] | row.params.setBits) & ~row.params.clearBits;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[1] = (cfg.dwSettings[1] & ~0xFFu) | 3u << 4 | 2u;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BssOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -87,14 +87,7 @@ TEST_P(Bt1120OutputPinTest, RecordsAndReportAsTheyWere)
     const _PLUGINCFG &cfg = host.Cfg();
     records = Fnv1a(records, &cfg.pCodes[n], sizeof cfg.pCodes[n]);
     records = Fnv1a(records, &cfg.pPositions[n], sizeof cfg.pPositions[n]);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectDigestsPinned(row.name, host, n, records, report, row.records, row.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Bt1120OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

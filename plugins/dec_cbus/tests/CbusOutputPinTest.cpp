@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace CbusPin {
@@ -28,28 +27,20 @@ enum Road : unsigned {
     kLateAck = 8,    // an acknowledge whose second change comes too late
 };
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     uint32_t radix;
     unsigned roads;
-    uint32_t seed;
-    uint64_t records; // digest of the records
-    uint64_t report;  // digest of the report
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"plain 100 MS/s", 100000000, kRadixHex, 0, 1, 0x5c0fcebbb199a233ull, 0x0e815057b76dbd0cull},
-    {"everything 100 MS/s", 100000000, kRadixHex, kPulses | kFailures | kUnacked | kLateAck, 2, 0xeb4df610d08a1cddull, 0x312545d5e85feb59ull},
-    {"everything 2 GS/s decimal", 2000000000, kRadixDec, kPulses | kFailures | kUnacked | kLateAck, 3, 0x2787345ae1013dbdull, 0x86c73b3e870fa42cull},
-    {"failures ASCII", 100000000, kRadixAscii, kFailures | kUnacked, 4, 0x319f825848f75982ull, 0xdccc5401914284bbull},
-    {"pulses binary", 100000000, kRadixBin, kPulses | kLateAck, 5, 0x99be804b0aefee06ull, 0x9a599a1ee1cd4997ull},
-    {"unacknowledged octal 2 GS/s", 2000000000, kRadixOct, kUnacked, 6, 0x54db3d240f2190ceull, 0x89a9e3ae09fc047eull},
+    {"plain 100 MS/s", {100000000, kRadixHex, 0}, 1, 0x5c0fcebbb199a233ull, 0x0e815057b76dbd0cull},
+    {"everything 100 MS/s", {100000000, kRadixHex, kPulses | kFailures | kUnacked | kLateAck}, 2, 0xeb4df610d08a1cddull, 0x312545d5e85feb59ull},
+    {"everything 2 GS/s decimal", {2000000000, kRadixDec, kPulses | kFailures | kUnacked | kLateAck}, 3, 0x2787345ae1013dbdull, 0x86c73b3e870fa42cull},
+    {"failures ASCII", {100000000, kRadixAscii, kFailures | kUnacked}, 4, 0x319f825848f75982ull, 0xdccc5401914284bbull},
+    {"pulses binary", {100000000, kRadixBin, kPulses | kLateAck}, 5, 0x99be804b0aefee06ull, 0x9a599a1ee1cd4997ull},
+    {"unacknowledged octal 2 GS/s", {2000000000, kRadixOct, kUnacked}, 6, 0x54db3d240f2190ceull, 0x89a9e3ae09fc047eull},
 };
 
 constexpr uint8_t kSof = 0x30, kAckCtl = 0x33, kCont = 0x50, kStop = 0x51;
@@ -89,7 +80,7 @@ void traffic(const PinRow &row, PulseTrain &t)
     Writer w(t);
     uint32_t random = row.seed;
     auto byte = [&] { return uint8_t(nextRandom(random)); };
-    if (row.roads & kPulses)
+    if (row.params.roads & kPulses)
         w.Wake().Discovery();
     for (int round = 0; round < 12; ++round) {
         switch (nextRandom(random) % 8) {
@@ -133,17 +124,17 @@ void traffic(const PinRow &row, PulseTrain &t)
             w.Put({kVendor, false, byte(), true, false, 0}).Ddc(false, byte()).Msc(false, byte());
             break;
         }
-        if ((row.roads & kUnacked) && round % 3 == 1) {
+        if ((row.params.roads & kUnacked) && round % 3 == 1) {
             w.Ddc(true, kSof).Ddc(false, byte(), 0, false).Ddc(false, 0x60).Ddc(true, kAckCtl);
             w.Put({kDdc, false, byte(), false, true, 0});
             w.Put({kMsc, false, byte(), true, true, 0});
         }
-        if ((row.roads & kFailures) && round % 4 == 2) {
+        if ((row.params.roads & kFailures) && round % 4 == 2) {
             w.Low(4 * w.Half()).High(4 * w.Half());
             if (round % 8 == 2)
                 w.Low(4 * w.Half()).High(4 * w.Half());
         }
-        if ((row.roads & kLateAck) && round == 7)
+        if ((row.params.roads & kLateAck) && round == 7)
             lateAcknowledge(w);
         w.High(uint64_t(nextRandom(random) % 40 + 4) * w.Half());
     }
@@ -160,14 +151,12 @@ protected:
 TEST_P(CbusOutputPinTest, RecordsAndReportAsTheyWere)
 {
     const PinRow &row = GetParam();
-    host.Cfg().dwRadix = row.radix;
-    PulseTrain t(row.rate, true);
+    host.Cfg().dwRadix = row.params.radix;
+    PulseTrain t(row.params.rate, true);
     traffic(row, t);
     m_capture = t.ToCapture(0, 20000);
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CbusOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

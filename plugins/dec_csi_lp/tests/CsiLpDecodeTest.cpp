@@ -1,8 +1,7 @@
 // The CSI low-power plug-in on generated D-PHY lanes: escape-mode packets and HS bursts on one to
 // four lanes equal the Python packet model's; the line-level edge cases as a table.
 #include "plugins/framework/dphy/tests/DphyLanes.h"
-
-#include "testing/decodehost/PluginHostFixture.h"
+#include "plugins/framework/dphy/tests/DphyLpHost.h"
 
 #include <gtest/gtest.h>
 
@@ -10,33 +9,13 @@ using namespace dphytest;
 
 namespace {
 
-class CsiLp : public PluginHostFixture
+class CsiLp : public DphyLpHostFixture
 {
 protected:
-    CsiLp() : PluginHostFixture("dec_csi_lp", 200000000) {}
-    // "HS Mode Channel" confirmed in the dialog with `lanes` lanes on channels 2.. (clock first).
-    void SetHs(int lanes, uint32_t extraMode = 0)
-    {
-        host.Cfg().wDecoderFlags = 0x197;
-        host.Cfg().dwSettings[0] = 1 | uint32_t(lanes - 1) << 4 | extraMode;
-        for (int i = 0; i < 7; ++i)
-            host.Cfg().iChannelMap[i] = i;
-        host.Cfg().dwInputCount = uint32_t(3 + lanes);
-    }
-    std::vector<uint32_t> Codes(const Capture &c, uint64_t rate = 200000000)
-    {
-        const int n = Run(c, rate);
-        return std::vector<uint32_t>(host.Codes().begin(), host.Codes().begin() + n);
-    }
+    CsiLp() : DphyLpHostFixture("dec_csi_lp") {}
 };
 
-std::vector<uint8_t> ramp(int n, int seed)
-{
-    std::vector<uint8_t> out;
-    for (int i = 0; i < n; ++i)
-        out.push_back(uint8_t(seed + 37 * i));
-    return out;
-}
+std::vector<uint8_t> ramp(int n, int seed) { return Ramp(n, seed, 37); }
 
 } // namespace
 

@@ -4,8 +4,6 @@
 
 namespace CsiPin {
 
-using dphypin::PinRow;
-
 // Digests of the records and the report, row by row.
 const uint64_t kDigests[][2] = {
     {0x01805f02948d0396ull, 0x6a239a89e4f6a8faull},
@@ -21,21 +19,6 @@ const uint64_t kDigests[][2] = {
     {0x68b654e37cd38504ull, 0x6a239a89e4f6a8faull},
 };
 
-#define DIGESTS(k) kDigests[k][0], kDigests[k][1]
-const PinRow kRows[] = {DPHY_PIN_ROWS(DIGESTS)};
-#undef DIGESTS
-
-class CsiLpOutputPinTest : public dphypin::DphyOutputPinTest
-{
-protected:
-    CsiLpOutputPinTest() : DphyOutputPinTest("dec_csi_lp") {}
-};
-
-TEST_P(CsiLpOutputPinTest, RecordsAndReportAsTheyWere)
-{
-    Check(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CsiLpOutputPinTest, ::testing::ValuesIn(kRows), dphypin::RowName);
+DPHY_OUTPUT_PIN_SUITE(CsiLpOutputPinTest, "dec_csi_lp", kDigests);
 
 } // namespace CsiPin

@@ -11,24 +11,15 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace CxpiPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     CxpiLine line;
     CxpiSetup setup;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 CxpiSetup with(uint32_t rate, uint32_t encoding, uint32_t polarity, uint32_t crc8, uint32_t crc16, uint32_t ptype = 1,
                int32_t custom = 20000)
@@ -45,15 +36,15 @@ CxpiSetup with(uint32_t rate, uint32_t encoding, uint32_t polarity, uint32_t crc
 }
 
 const PinRow kRows[] = {
-    {"20000 PWM", {10000000, 20000, true, false}, with(0, 0, 0, 0, 0), 1, 0x8ee3d77fae04111dull, 0x5d1bf895a6414bb9ull},
-    {"19200 NRZ", {10000000, 19200, false, false}, with(1, 1, 0, 0, 0), 2, 0x5344b52ce9ac102dull, 0xeaa684b3c2bef466ull},
-    {"10000 PWM CRC row 2", {10000000, 10000, true, false}, with(2, 0, 0, 1, 1), 3, 0xf4a457ca55f69486ull, 0xc0c3a4e775de7163ull},
-    {"9600 NRZ CRC row 3", {10000000, 9600, false, false}, with(3, 1, 0, 2, 0), 4, 0x1c27f9c3f564317cull, 0xd609320fde10b95aull},
-    {"idle low PWM", {10000000, 20000, true, true}, with(0, 0, 1, 3, 1), 5, 0xc57e176165b9d388ull, 0xb9e472b43bd13138ull},
-    {"automatic NRZ", {10000000, 20000, false, false}, with(7, 1, 0, 4, 0), 6, 0x8bfda84ad86b547cull, 0x361b0e3c17592216ull},
-    {"automatic PWM 10000", {10000000, 10000, true, false}, with(7, 0, 0, 0, 0), 7, 0xb4edecf6ae9552ecull, 0xd6cfdfac69730b4aull},
-    {"PTYPE detection off", {10000000, 20000, true, false}, with(0, 0, 0, 0, 0, 0), 8, 0x0ebb61589d8a881dull, 0xfdff3930ba31c0baull},
-    {"CRC none", {10000000, 20000, false, false}, with(0, 1, 0, 5, 0), 9, 0x24bfac7a7697c37bull, 0x1f7e91a160551373ull},
+    {"20000 PWM", {{10000000, 20000, true, false}, with(0, 0, 0, 0, 0)}, 1, 0x8ee3d77fae04111dull, 0x5d1bf895a6414bb9ull},
+    {"19200 NRZ", {{10000000, 19200, false, false}, with(1, 1, 0, 0, 0)}, 2, 0x5344b52ce9ac102dull, 0xeaa684b3c2bef466ull},
+    {"10000 PWM CRC row 2", {{10000000, 10000, true, false}, with(2, 0, 0, 1, 1)}, 3, 0xf4a457ca55f69486ull, 0xc0c3a4e775de7163ull},
+    {"9600 NRZ CRC row 3", {{10000000, 9600, false, false}, with(3, 1, 0, 2, 0)}, 4, 0x1c27f9c3f564317cull, 0xd609320fde10b95aull},
+    {"idle low PWM", {{10000000, 20000, true, true}, with(0, 0, 1, 3, 1)}, 5, 0xc57e176165b9d388ull, 0xb9e472b43bd13138ull},
+    {"automatic NRZ", {{10000000, 20000, false, false}, with(7, 1, 0, 4, 0)}, 6, 0x8bfda84ad86b547cull, 0x361b0e3c17592216ull},
+    {"automatic PWM 10000", {{10000000, 10000, true, false}, with(7, 0, 0, 0, 0)}, 7, 0xb4edecf6ae9552ecull, 0xd6cfdfac69730b4aull},
+    {"PTYPE detection off", {{10000000, 20000, true, false}, with(0, 0, 0, 0, 0, 0)}, 8, 0x0ebb61589d8a881dull, 0xfdff3930ba31c0baull},
+    {"CRC none", {{10000000, 20000, false, false}, with(0, 1, 0, 5, 0)}, 9, 0x24bfac7a7697c37bull, 0x1f7e91a160551373ull},
 };
 
 // The frame's bytes after the identifier (and its PTYPE byte), with its CRC: the row's CRC-8 or,
@@ -98,13 +89,13 @@ std::vector<uint8_t> frameBytes(PinRandom &random, const CxpiSetup &s)
 Capture cxpiLine(const PinRow &row)
 {
     PinRandom random{row.seed};
-    CxpiSignal g(row.line);
+    CxpiSignal g(row.params.line);
     for (int k = 0; k < 30; ++k) {
         if (random.Below(12) == 0) {
             const uint32_t wake = random.Below(30);
             g.WakeUp(12.0 + double(wake)).Idle(30);
         }
-        const std::vector<uint8_t> frame = frameBytes(random, row.setup);
+        const std::vector<uint8_t> frame = frameBytes(random, row.params.setup);
         const uint32_t ibs = random.Below(4);
         g.Bytes(frame, double(ibs));
         const uint32_t ifs = random.Below(30);
@@ -121,11 +112,9 @@ TEST_P(CxpiOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     m_capture = cxpiLine(row);
-    Set(row.setup);
-    host.SetCapture(&m_capture, row.line.sampleRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    Set(row.params.setup);
+    host.SetCapture(&m_capture, row.params.line.sampleRate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CxpiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

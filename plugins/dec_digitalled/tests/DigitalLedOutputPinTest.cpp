@@ -10,42 +10,33 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace DigitalLedPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     bool odd;      // runs off by fractions of a bit, bursts of any length
     bool midRange; // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"clean 100 MS/s", 100000000, false, false, 1, 0xa28da63af80b4942ull, 0xfdbeb145db31b1f7ull},
-    {"odd 20 MS/s", 20000000, true, false, 2, 0x8645bda22f6f144dull, 0x9630f12acfb89537ull},
-    {"odd 2 MS/s mid range", 2000000, true, true, 3, 0x73fb141a6a5253daull, 0xf629b07c934f25fbull},
-    {"clean 5 GS/s mid range", 5000000000ull, false, true, 4, 0x5cf57284d84e14e2ull, 0xf152388e32cacbdfull},
+    {"clean 100 MS/s", {100000000, false, false}, 1, 0xa28da63af80b4942ull, 0xfdbeb145db31b1f7ull},
+    {"odd 20 MS/s", {20000000, true, false}, 2, 0x8645bda22f6f144dull, 0x9630f12acfb89537ull},
+    {"odd 2 MS/s mid range", {2000000, true, true}, 3, 0x73fb141a6a5253daull, 0xf629b07c934f25fbull},
+    {"clean 5 GS/s mid range", {5000000000ull, false, true}, 4, 0x5cf57284d84e14e2ull, 0xf152388e32cacbdfull},
 };
 
 IseledLine line(const PinRow &row)
 {
-    IseledLine l(row.rate);
+    IseledLine l(row.params.rate);
     PinRandom random{row.seed};
     l.Gap(40);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the line must be the same whichever compiler builds the test.
     for (int k = 0; k < 40; ++k) {
-        switch (random.Below(row.odd ? 6 : 4)) {
+        switch (random.Below(row.params.odd ? 6 : 4)) {
         case 0: {
             const uint32_t address = random.Below(0x8000);
             const uint32_t data = 0x4000 | random.Below(0x4000);
@@ -82,7 +73,7 @@ IseledLine line(const PinRow &row)
             break;
         }
         }
-        if (row.odd && random.Below(3) == 0) {
+        if (row.params.odd && random.Below(3) == 0) {
             const bool level = random.Below(2) != 0;
             const int64_t bits = int64_t(1 + random.Below(4));
             const int64_t extra = int64_t(random.Below(3));
@@ -105,26 +96,16 @@ TEST_P(DigitalLedOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     m_capture = line(row).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = 2u << 8 | 3u << 12;
     }
-    host.SetCapture(&m_capture, row.rate);
+    host.SetCapture(&m_capture, row.params.rate);
     const int n = host.Analysis();
     // The capture-end separator past the count is hashed too.
-    auto [records, report] = DigestsOf(host, n);
-    const int64_t end = host.Cfg().pPositions[n];
-    records = Fnv1a(records, &end, sizeof end);
+    const auto [records, report] = DigestsWithEndOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectDigestsPinned(row, host, n, records, report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DigitalLedOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,39 +11,30 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Dmx512Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     uint32_t baud;  // word 2: 0 measures the bit period
     bool odd;       // fractions of bits, long spaces, missing stop bits
     bool inverted;
     bool midRange;  // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"clean 1 MS/s", 1000000, 250000, false, false, false, 0, 1, 0x5bcc780ac023ca8bull, 0xff0a4b96ffecf575ull},
-    {"odd 10 MS/s measured", 10000000, 0, true, false, false, 1, 2, 0x9a67ba3f5b5930f2ull, 0xef7fd16654c8f39aull},
-    {"odd 4 MS/s inverted mid range", 4000000, 250000, true, true, true, 4, 3, 0x01db250f22508ff7ull, 0x2ce7173b8d5e59d0ull},
-    {"clean 25 MS/s ascii", 25000000, 250000, false, false, false, 4, 4, 0x6f29060a69f64c92ull, 0x585968b1baf2d5bcull},
+    {"clean 1 MS/s", {1000000, 250000, false, false, false, 0}, 1, 0x5bcc780ac023ca8bull, 0xff0a4b96ffecf575ull},
+    {"odd 10 MS/s measured", {10000000, 0, true, false, false, 1}, 2, 0x9a67ba3f5b5930f2ull, 0xef7fd16654c8f39aull},
+    {"odd 4 MS/s inverted mid range", {4000000, 250000, true, true, true, 4}, 3, 0x01db250f22508ff7ull, 0x2ce7173b8d5e59d0ull},
+    {"clean 25 MS/s ascii", {25000000, 250000, false, false, false, 4}, 4, 0x6f29060a69f64c92ull, 0x585968b1baf2d5bcull},
 };
 
 DmxLine line(const PinRow &row)
 {
-    DmxLine l(row.rate, 4.0, row.inverted);
+    DmxLine l(row.params.rate, 4.0, row.params.inverted);
     PinRandom random{row.seed};
     l.MarkUs(50);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -52,12 +43,12 @@ DmxLine line(const PinRow &row)
         const double breakUs = 80 + double(random.Below(120));
         const double mabUs = 2 + double(random.Below(20));
         l.SpaceUs(breakUs).MarkUs(mabUs);
-        const uint32_t count = 1 + random.Below(row.odd ? 60 : 200);
+        const uint32_t count = 1 + random.Below(row.params.odd ? 60 : 200);
         for (uint32_t k = 0; k < count; ++k) {
             const uint8_t value = uint8_t(random.Below(256));
             const double gap = random.Below(4) == 0 ? double(random.Below(12)) : 0.0;
             l.Slot(value, gap);
-            if (row.odd && random.Below(8) == 0) {
+            if (row.params.odd && random.Below(8) == 0) {
                 const double space = 0.5 + double(random.Below(140)) / 10.0;
                 l.SpaceBits(space);
                 const double mark = 0.3 + double(random.Below(30)) / 10.0;
@@ -82,18 +73,15 @@ TEST_P(Dmx512OutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     m_capture = line(row).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[2] = row.baud;
-    cfg.dwRadix = row.radix;
+    cfg.dwSettings[2] = row.params.baud;
+    cfg.dwRadix = row.params.radix;
     cfg.szReportName[0] = 'r';
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = 2u | 3u << 4;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Dmx512OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -1,9 +1,9 @@
 // The DSI low-power plug-in on generated D-PHY lanes: LPDT and HS packets equal the Python packet
 // model's, the packet layer's edge cases as a table, and DecodeProc gives Analysis's records.
 #include "plugins/framework/dphy/tests/DphyLanes.h"
+#include "plugins/framework/dphy/tests/DphyLpHost.h"
 
-#include "testing/decodehost/PluginHostFixture.h"
-#include "testing/decodehost/StreamHost.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +11,13 @@ using namespace dphytest;
 
 namespace {
 
-class DsiLp : public PluginHostFixture
+class DsiLp : public DphyLpHostFixture
 {
 protected:
-    DsiLp() : PluginHostFixture("dec_dsi_lp", 200000000) {}
-    void SetHs(int lanes, uint32_t extraMode = 0)
-    {
-        host.Cfg().wDecoderFlags = 0x197;
-        host.Cfg().dwSettings[0] = 1 | uint32_t(lanes - 1) << 4 | extraMode;
-        for (int i = 0; i < 7; ++i)
-            host.Cfg().iChannelMap[i] = i;
-        host.Cfg().dwInputCount = uint32_t(3 + lanes);
-    }
-    std::vector<uint32_t> Codes(const Capture &c, uint64_t rate = 200000000)
-    {
-        const int n = Run(c, rate);
-        return std::vector<uint32_t>(host.Codes().begin(), host.Codes().begin() + n);
-    }
+    DsiLp() : DphyLpHostFixture("dec_dsi_lp") {}
 };
 
-std::vector<uint8_t> ramp(int n, int seed)
-{
-    std::vector<uint8_t> out;
-    for (int i = 0; i < n; ++i)
-        out.push_back(uint8_t(seed + 29 * i));
-    return out;
-}
+std::vector<uint8_t> ramp(int n, int seed) { return Ramp(n, seed, 29); }
 
 std::vector<uint8_t> withEcc(std::vector<uint8_t> packet, uint8_t ecc)
 {
@@ -194,10 +175,7 @@ TEST_F(DsiLp, DecodeProcGivesAnalysisRecords)
     const Capture capture = w.Finish();
     const std::vector<uint32_t> codes = Codes(capture);
     const std::vector<int64_t> positions(host.Positions().begin(), host.Positions().begin() + int64_t(codes.size()));
-    static const Capture *served = nullptr;
-    served = &capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
+    exporttest::ServeCapture(host, capture);
     StreamHost streams;
     EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);

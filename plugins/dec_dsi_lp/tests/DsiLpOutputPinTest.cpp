@@ -4,8 +4,6 @@
 
 namespace DsiPin {
 
-using dphypin::PinRow;
-
 // Digests of the records and the report, row by row.
 const uint64_t kDigests[][2] = {
     {0xd617446042e7dbd3ull, 0xdbdd8f4dfc3018ffull},
@@ -21,21 +19,6 @@ const uint64_t kDigests[][2] = {
     {0xe7ce009a25091395ull, 0xdbdd8f4dfc3018ffull},
 };
 
-#define DIGESTS(k) kDigests[k][0], kDigests[k][1]
-const PinRow kRows[] = {DPHY_PIN_ROWS(DIGESTS)};
-#undef DIGESTS
-
-class DsiLpOutputPinTest : public dphypin::DphyOutputPinTest
-{
-protected:
-    DsiLpOutputPinTest() : DphyOutputPinTest("dec_dsi_lp") {}
-};
-
-TEST_P(DsiLpOutputPinTest, RecordsAndReportAsTheyWere)
-{
-    Check(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DsiLpOutputPinTest, ::testing::ValuesIn(kRows), dphypin::RowName);
+DPHY_OUTPUT_PIN_SUITE(DsiLpOutputPinTest, "dec_dsi_lp", kDigests);
 
 } // namespace DsiPin

@@ -1,30 +1,23 @@
 // The DSI low-power plug-in's labels and report layouts through the Python report reader, and the
 // outside host's DecodeProc and ReportProc (with the continuous walk of a streaming host).
-#include "plugins/framework/dphy/tests/DphyLanes.h"
+#include "plugins/framework/dphy/tests/DphyLpHost.h"
 
-#include "testing/decodehost/PluginHostFixture.h"
-#include "testing/decodehost/StreamHost.h"
-#include "testing/report/ReportReader.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace dphytest;
+using namespace exporttest;
 
 namespace {
 
-class DsiLpReport : public PluginHostFixture
+class DsiLpReport : public DphyLpHostFixture
 {
 protected:
-    DsiLpReport() : PluginHostFixture("dec_dsi_lp", 200000000) {}
-    ReportTable Report(const Capture &c)
-    {
-        Run(c, 200000000);
-        return ReadReport(host.Report(), ReportCells::Trimmed);
-    }
-    DecodeLabel LabelOf(size_t r) { return host.GroupLabel(2 * r, 2 * r + 2); }
-    int Column(const ReportTable &t, const char *name) { return int(t.columns.indexOf(QString::fromLatin1(name))); }
+    DsiLpReport() : DphyLpHostFixture("dec_dsi_lp") {}
+    // HS packets with the DCS column shown (mode word 3), lanes on channels 2.. (clock first).
     void SetHs(int lanes)
     {
         host.Cfg().wDecoderFlags = 0x197;
@@ -44,20 +37,20 @@ TEST_F(DsiLpReport, TwelveByteDcsLongWriteTakesTwoLines)
     const ReportTable t = Report(LpdtCapture(LongPacket(0x39, kDcsWrite)));
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 2u);
-    const QStringList &a = t.rows[0].cells;
-    EXPECT_EQ(a[Column(t, "Mode")], "LP_ESC");
-    EXPECT_EQ(a[Column(t, "Action")], "LPDT");
-    EXPECT_EQ(a[Column(t, "DT")], "DCS Long Write/write_LUT Command Packet (39)");
-    EXPECT_EQ(a[Column(t, "WC")], "000C");
-    EXPECT_EQ(a[Column(t, "DCS")], "write_memory_start(2C)");
-    EXPECT_EQ(a[Column(t, "D0")], "01");
-    EXPECT_EQ(a[Column(t, "D7")], "08");
-    const QStringList &b = t.rows[1].cells;
-    EXPECT_EQ(b[Column(t, "D0")], "09");
-    EXPECT_EQ(b[Column(t, "D2")], "0B");
-    EXPECT_EQ(b[Column(t, "D3")], "");
-    EXPECT_EQ(b[Column(t, "CRC")], QString::asprintf("%04X", Crc(kDcsWrite)));
-    EXPECT_EQ(b[Column(t, "STOP")], "Mark-1");
+    ExpectCells(t, 0,
+                {{"Mode", "LP_ESC"},
+                 {"Action", "LPDT"},
+                 {"DT", "DCS Long Write/write_LUT Command Packet (39)"},
+                 {"WC", "000C"},
+                 {"DCS", "write_memory_start(2C)"},
+                 {"D0", "01"},
+                 {"D7", "08"}});
+    ExpectCells(t, 1,
+                {{"D0", "09"},
+                 {"D2", "0B"},
+                 {"D3", ""},
+                 {"CRC", QString::asprintf("%04X", Crc(kDcsWrite))},
+                 {"STOP", "Mark-1"}});
     // The second line's clock is the ninth data byte's position (record 15: Idle, ESC, LPDT,
     // DI, WC, ECC, DCS, then the data bytes).
     EXPECT_EQ(t.rows[1].clock, host.Positions()[2 * 15]);
@@ -114,25 +107,14 @@ TEST_F(DsiLpReport, FourLaneDataLabelListsTheLanes)
     EXPECT_EQ(LabelOf(1).text, "HS Sync 1D");
     EXPECT_EQ(LabelOf(3).text, "2C A1 A2 A3 ");
     EXPECT_EQ(LabelOf(4).text, "A4 A5 A6 A7 ");
-    const DecodeLabel idle = LabelOf(0);
-    EXPECT_EQ(idle.text, "Idle");
-    EXPECT_FALSE(idle.has);
+    ExpectIdleUnlabelled();
 }
 
 TEST_F(DsiLpReport, ColumnNamesAndAnEmptyCapture)
 {
-    EXPECT_EQ(host.ReportColumns(), "clock,Mode,Action,VC,DT,WC,DCS,D0,D1,D2,D3,D4,D5,D6,D7,ECC,CRC,Transaction Type,STOP");
+    ASSERT_NO_FATAL_FAILURE(ExpectColumnLinesAndAnEmptyCapture());
     host.Cfg().dwSettings[0] = 0;
     EXPECT_EQ(host.ReportColumns(), "clock,Mode,Action,D0,D1,D2,D3,D4,D5,D6,D7");
-    char text[20];
-    ASSERT_EQ(host.Bind().GetReportColumnStr(&host.Cfg(), text, int32_t(sizeof text)), 1);
-    EXPECT_STREQ(text, "clock,Mode,Action");
-    host.Cfg().dwSettings[0] = 1;
-    Lanes quiet;
-    const ReportTable t = Report(quiet.Finish());
-    ASSERT_TRUE(t.ok);
-    EXPECT_EQ(t.columns.size(), 18);
-    EXPECT_TRUE(t.rows.empty());
 }
 
 TEST_F(DsiLpReport, ChannelNamesAndIdentity)
@@ -156,62 +138,6 @@ TEST_F(DsiLpReport, ChannelNamesAndIdentity)
     EXPECT_EQ(quick.u64SampleRate, 200000000u);
 }
 
-namespace {
-
-// An outside host that hands the records over in portions: whenever the report asks the code
-// count twice without reading a record in between (it is waiting), the next portion appears;
-// once all are out, the next wait sets the stop word.
-struct Feeder {
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
-    int64_t visible = 3;
-    int64_t portion = 5;
-    bool lastWasCount = false;
-    int waits = 0;
-    uint32_t stop = 0;
-    HostStreams streams{};
-
-    static Feeder *of(uint64_t user) { return reinterpret_cast<Feeder *>(user); }
-    Feeder()
-    {
-        streams.user = uint64_t(uintptr_t(this));
-        streams.pfnDeclare = [](uint64_t, int32_t, int32_t) {};
-        streams.pfnClear = [](uint64_t, int32_t) {};
-        streams.pfnReset = [](uint64_t, int32_t) {};
-        streams.pfnAppend = [](uint64_t, int32_t, const void *) {};
-        streams.pfnCount = [](uint64_t user, int32_t stream) -> int64_t {
-            Feeder &f = *of(user);
-            if (stream == kHostStreamCodes) {
-                if (f.lastWasCount) {
-                    ++f.waits;
-                    if (f.visible < int64_t(f.codes.size()))
-                        f.visible = std::min<int64_t>(f.visible + f.portion, int64_t(f.codes.size()));
-                    else
-                        f.stop = 1;
-                }
-                f.lastWasCount = true;
-            }
-            return f.visible;
-        };
-        streams.pfnGet = [](uint64_t user, int32_t stream, int64_t index) -> const void * {
-            Feeder &f = *of(user);
-            f.lastWasCount = false;
-            if (index < 0 || index >= f.visible)
-                return nullptr;
-            return stream == kHostStreamCodes ? static_cast<const void *>(&f.codes[size_t(index)])
-                                              : static_cast<const void *>(&f.positions[size_t(index)]);
-        };
-    }
-};
-
-QByteArray g_lines;
-bool collect(const char *bytes, uint32_t count)
-{
-    g_lines.append(bytes, int(count));
-    return true;
-}
-
-} // namespace
 
 TEST_F(DsiLpReport, ReportProcGivesAnalysisLinesAndFollowsAStreamingHost)
 {
@@ -227,36 +153,25 @@ TEST_F(DsiLpReport, ReportProcGivesAnalysisLinesAndFollowsAStreamingHost)
     ASSERT_GE(viaAnalysis.rows.size(), 4u);
     const std::vector<uint32_t> codes(host.Codes());
 
-    static const Capture *served = nullptr;
-    served = &capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
+    ServeCapture(host, capture);
     StreamHost streams;
     ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     ASSERT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
     EXPECT_EQ(streams.Codes(), codes);
 
-    g_lines.clear();
-    host.Cfg().pfnReportLine = &collect;
+    ReportLines lines(host.Cfg());
     EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-    const ReportTable viaStreams = ReadReport(g_lines, ReportCells::Trimmed);
+    const ReportTable viaStreams = ReadReport(lines.Bytes(), ReportCells::Trimmed);
     ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
-    for (size_t i = 0; i < viaStreams.rows.size(); ++i) {
-        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
-        EXPECT_EQ(viaStreams.rows[i].clock, viaAnalysis.rows[i].clock) << i;
-    }
+    ExpectSameRows(viaStreams, viaAnalysis);
 
     Feeder feeder;
     feeder.codes = streams.Codes();
     feeder.positions = streams.Positions();
-    host.Cfg().u64Continue = 1;
-    host.Cfg().pStopWord = &feeder.stop;
-    g_lines.clear();
-    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), &feeder.streams), 1);
-    host.Cfg().u64Continue = 0;
-    host.Cfg().pfnReportLine = nullptr;
+    lines.Clear();
+    EXPECT_EQ(feeder.ContinuousReport(host), 1);
     EXPECT_EQ(feeder.stop, 1u);
-    const ReportTable continuous = ReadReport(g_lines, ReportCells::Trimmed);
+    const ReportTable continuous = ReadReport(lines.Bytes(), ReportCells::Trimmed);
     ASSERT_EQ(continuous.rows.size(), viaAnalysis.rows.size());
     for (size_t i = 0; i < continuous.rows.size(); ++i)
         EXPECT_EQ(continuous.rows[i].cells, viaAnalysis.rows[i].cells) << i;

@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Duz3Pin {
@@ -21,28 +20,20 @@ using namespace Duz3Bus;
 
 constexpr uint64_t kRate = 1000000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool crc;       // the frames carry their CRC, and the decoder checks it
     bool svtLine;   // SVT as the display line
     bool midRange;  // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"plain", false, false, false, kRadixHex, 1, 0xb5164b332b8167a2ull, 0x3e904e43633438e3ull},
-    {"plain decimal mid range", false, false, true, kRadixDec, 2, 0x1d27583213ee5536ull, 0x264104db65cc6c5aull},
-    {"CRC", true, false, false, kRadixHex, 3, 0x1b773bd344a4e3d0ull, 0xff2fe188ed7d15b1ull},
-    {"CRC SVT line binary", true, true, false, kRadixBin, 4, 0x99a5c95b0c4bdabdull, 0x5c6d8cc001dedbb3ull},
-    {"plain SVT line mid range", false, true, true, kRadixHex, 5, 0xe29cb180882cfe23ull, 0x64fd7d283d170338ull},
+    {"plain", {false, false, false, kRadixHex}, 1, 0xb5164b332b8167a2ull, 0x3e904e43633438e3ull},
+    {"plain decimal mid range", {false, false, true, kRadixDec}, 2, 0x1d27583213ee5536ull, 0x264104db65cc6c5aull},
+    {"CRC", {true, false, false, kRadixHex}, 3, 0x1b773bd344a4e3d0ull, 0xff2fe188ed7d15b1ull},
+    {"CRC SVT line binary", {true, true, false, kRadixBin}, 4, 0x99a5c95b0c4bdabdull, 0x5c6d8cc001dedbb3ull},
+    {"plain SVT line mid range", {false, true, true, kRadixHex}, 5, 0xe29cb180882cfe23ull, 0x64fd7d283d170338ull},
 };
 
 Capture traffic(PinRandom &random, bool crc)
@@ -100,20 +91,17 @@ TEST_P(Duz3OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = traffic(random, row.crc);
+    m_capture = traffic(random, row.params.crc);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.wDecoderFlags = uint16_t((cfg.wDecoderFlags & ~(1u << 2 | 1u << 5 | 1u << 10)) | (row.crc ? 1u << 2 : 0u) |
-                                 (row.svtLine ? 0u : 1u << 5));
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.wDecoderFlags = uint16_t((cfg.wDecoderFlags & ~(1u << 2 | 1u << 5 | 1u << 10)) | (row.params.crc ? 1u << 2 : 0u) |
+                                 (row.params.svtLine ? 0u : 1u << 5));
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Duz3OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,28 +26,20 @@ enum Road : unsigned {
     kPartial = 8,   // reads from inside a block and current-address reads
 };
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t options; // Ddc::kIgnoreGlitch, Ddc::kEightBit, Ddc::kStatistics
     unsigned roads;
-    uint32_t seed;
-    uint64_t records; // digest of the records
-    uint64_t report;  // digest of the report
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"blocks", 0, 0, 1, 0xe5e6e8cda41a4c59ull, 0xe1f110834820d1ceull},
-    {"blocks statistics", Ddc::kStatistics, kChanges, 2, 0xc6b8923d798c2f8full, 0x5432af71330ec8b4ull},
-    {"everything", 0, kChanges | kOthers | kPartial, 3, 0xf9ce6012dff3737aull, 0x8bdda68815cda0aaull},
-    {"everything statistics", Ddc::kStatistics, kChanges | kOthers | kPartial, 4, 0x1d9f691ce50d85d6ull, 0xcf5f92a0143f2a28ull},
-    {"glitches filtered", Ddc::kIgnoreGlitch, kGlitches | kPartial, 5, 0x279be61f941cc172ull, 0x3b6e13513d699631ull},
-    {"glitches unfiltered", 0, kGlitches | kOthers, 6, 0xf3e66775eee98dc1ull, 0xdb3396590e03b41full},
-    {"eight-bit addresses", Ddc::kEightBit, kOthers | kPartial, 7, 0x3ad4cd8fcfde6756ull, 0x1109d024e7886fd1ull},
+    {"blocks", {0, 0}, 1, 0xe5e6e8cda41a4c59ull, 0xe1f110834820d1ceull},
+    {"blocks statistics", {Ddc::kStatistics, kChanges}, 2, 0xc6b8923d798c2f8full, 0x5432af71330ec8b4ull},
+    {"everything", {0, kChanges | kOthers | kPartial}, 3, 0xf9ce6012dff3737aull, 0x8bdda68815cda0aaull},
+    {"everything statistics", {Ddc::kStatistics, kChanges | kOthers | kPartial}, 4, 0x1d9f691ce50d85d6ull, 0xcf5f92a0143f2a28ull},
+    {"glitches filtered", {Ddc::kIgnoreGlitch, kGlitches | kPartial}, 5, 0x279be61f941cc172ull, 0x3b6e13513d699631ull},
+    {"glitches unfiltered", {0, kGlitches | kOthers}, 6, 0xf3e66775eee98dc1ull, 0xdb3396590e03b41full},
+    {"eight-bit addresses", {Ddc::kEightBit, kOthers | kPartial}, 7, 0x3ad4cd8fcfde6756ull, 0x1109d024e7886fd1ull},
 };
 
 uint32_t nextRandom(uint32_t &state)
@@ -96,11 +87,11 @@ TEST_P(EdidOutputPinTest, RecordsAndReportAsTheyWere)
 {
     const PinRow &row = GetParam();
     Ddc::Options(&host.Cfg()) = (Ddc::Options(&host.Cfg()) & ~(Ddc::kIgnoreGlitch | Ddc::kEightBit | Ddc::kStatistics)) |
-                                row.options;
+                                row.params.options;
     uint32_t random = row.seed;
     I2cBusGenerator g(0, 1, 25, 200);
     auto byte = [&](uint8_t v, bool ack = true) {
-        if ((row.roads & kGlitches) && nextRandom(random) % 9 == 0)
+        if ((row.params.roads & kGlitches) && nextRandom(random) % 9 == 0)
             g.Glitch(int32_t(nextRandom(random) & 1), 3, 1);
         g.Byte(v, ack);
     };
@@ -120,14 +111,14 @@ TEST_P(EdidOutputPinTest, RecordsAndReportAsTheyWere)
     const std::vector<uint8_t> base = baseBlock(random), extension = extensionBlock(random);
     read(0x50, 0x00, base, 0, 128);
     read(0x50, 0x80, extension, 0, 128);
-    if (row.roads & kChanges) {
+    if (row.params.roads & kChanges) {
         std::vector<uint8_t> changed = base;
         changed[20] ^= 0x10;
         changed[60] ^= 0x01;
         read(0x50, 0x00, changed, 0, 128);
         read(0x50, 0x10, changed, 0x10, 16);
     }
-    if (row.roads & kPartial) {
+    if (row.params.roads & kPartial) {
         read(0x50, 0x36, base, 0x36, 18);
         read(0x50, -1, base, 0x48, 18); // current-address read
         read(0x50, 0x08, base, 0x08, 10);
@@ -145,7 +136,7 @@ TEST_P(EdidOutputPinTest, RecordsAndReportAsTheyWere)
         g.Stop();
         g.Idle(300);
     }
-    if (row.roads & kOthers) {
+    if (row.params.roads & kOthers) {
         read(0x3A, 0x00, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F}, 0, 5);
         read(0x3A, 0x40, {0x80, 0x00, 0x10}, 0, 3);
         read(0x54, 0x01, {0x00, 0x03, 0x10, 0x20}, 0, 4);
@@ -170,9 +161,7 @@ TEST_P(EdidOutputPinTest, RecordsAndReportAsTheyWere)
     }
     m_capture = g.Build();
     host.SetCapture(&m_capture, 10000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EdidOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

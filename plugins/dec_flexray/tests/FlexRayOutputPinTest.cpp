@@ -11,7 +11,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace FlexRayPin {
@@ -20,34 +19,26 @@ using namespace FlexRayBus;
 
 constexpr uint64_t kRate = 80000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t field;  // Mbit/s x 100
     int64_t spb;     // samples a bit
     bool channelB;
     bool enable;     // RxD with the enable line
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"10 Mbit/s A", 1000, 8, false, false, kRadixHex, 1, 0x9c6c1fb339b98bccull, 0xd1cef2cba35afc1eull},
-    {"10 Mbit/s B decimal", 1000, 8, true, false, kRadixDec, 2, 0x0820ea04337f88e1ull, 0xa2b4d2701bdeaa17ull},
-    {"5 Mbit/s A", 500, 16, false, false, kRadixHex, 3, 0x9793d48071255464ull, 0x7f1ce5fd207f60bfull},
-    {"10 Mbit/s A with enable", 1000, 8, false, true, kRadixHex, 4, 0x71cd03e0bcd6a5afull, 0xd69916b200f80dcaull},
+    {"10 Mbit/s A", {1000, 8, false, false, kRadixHex}, 1, 0x9c6c1fb339b98bccull, 0xd1cef2cba35afc1eull},
+    {"10 Mbit/s B decimal", {1000, 8, true, false, kRadixDec}, 2, 0x0820ea04337f88e1ull, 0xa2b4d2701bdeaa17ull},
+    {"5 Mbit/s A", {500, 16, false, false, kRadixHex}, 3, 0x9793d48071255464ull, 0x7f1ce5fd207f60bfull},
+    {"10 Mbit/s A with enable", {1000, 8, false, true, kRadixHex}, 4, 0x71cd03e0bcd6a5afull, 0xd69916b200f80dcaull},
 };
 
 Capture traffic(const PinRow &row)
 {
     PinRandom random{row.seed};
-    Writer w(row.spb);
+    Writer w(row.params.spb);
     w.Idle(30);
     for (int k = 0; k < 50; ++k) {
         Frame f;
@@ -58,14 +49,14 @@ Capture traffic(const PinRow &row)
             f.payload.push_back(uint8_t(random.Below(256)));
         f.sync = random.Below(5) == 0;
         f.startup = f.sync && random.Below(2) == 0;
-        f.channelB = row.channelB;
+        f.channelB = row.params.channelB;
         f.tssBits = 3 + int(random.Below(13));
         f.badHeaderCrc = random.Below(10) == 0;
         w.Send(f);
         const uint32_t idle = 12 + random.Below(40);
         w.Idle(int(idle));
         if (random.Below(12) == 0) {
-            const uint32_t glitch = 1 + random.Below(uint32_t(row.spb - 1));
+            const uint32_t glitch = 1 + random.Below(uint32_t(row.params.spb - 1));
             w.Samples(0, int64_t(glitch)).Idle(12);
         }
     }
@@ -83,12 +74,12 @@ TEST_P(FlexRayOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     const Capture capture = traffic(row);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.wDecoderFlags = uint16_t(0x1 | (row.enable ? 1 : 2) << 1 | (row.channelB ? 0x10 : 0));
-    cfg.dwSettings[0] = row.field << 16;
-    cfg.dwRadix = row.radix;
+    cfg.wDecoderFlags = uint16_t(0x1 | (row.params.enable ? 1 : 2) << 1 | (row.params.channelB ? 0x10 : 0));
+    cfg.dwSettings[0] = row.params.field << 16;
+    cfg.dwRadix = row.params.radix;
     const int n = Run(capture, kRate);
     EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FlexRayOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

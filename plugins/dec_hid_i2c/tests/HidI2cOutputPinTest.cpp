@@ -10,33 +10,24 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace HidI2cPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t flags;   // the +1696 flags word
     bool stretchMode; // the host's clock-stretch mode
     bool glitches;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"7-bit filter 3", 0x20000009, false, false, 1, 0x6fc79a69843a890bull, 0x916195ccdf1d8893ull},
-    {"7-bit filter 3 glitches", 0x20000009, false, true, 2, 0x6ab5d544d269ef9full, 0xa31fa28f1daa32ffull},
-    {"7-bit no filter glitches", 0x20000001, false, true, 3, 0xfab5cf901906ba37ull, 0x5edaf242af379343ull},
-    {"8-bit filter 5 glitches", 0x4000000A, false, true, 4, 0x54a160450bb015b7ull, 0x03bda908a7b1070bull},
-    {"10-bit filter 1", 0x0000000C, false, false, 5, 0xd66f6f6a57246c1full, 0xe7aedbdf64d542aeull},
-    {"clock stretch mode", 0x20000009, true, true, 6, 0x18e2f22004f5c30dull, 0xaa6087fc9f2eed9eull},
+    {"7-bit filter 3", {0x20000009, false, false}, 1, 0x6fc79a69843a890bull, 0x916195ccdf1d8893ull},
+    {"7-bit filter 3 glitches", {0x20000009, false, true}, 2, 0x6ab5d544d269ef9full, 0xa31fa28f1daa32ffull},
+    {"7-bit no filter glitches", {0x20000001, false, true}, 3, 0xfab5cf901906ba37ull, 0x5edaf242af379343ull},
+    {"8-bit filter 5 glitches", {0x4000000A, false, true}, 4, 0x54a160450bb015b7ull, 0x03bda908a7b1070bull},
+    {"10-bit filter 1", {0x0000000C, false, false}, 5, 0xd66f6f6a57246c1full, 0xe7aedbdf64d542aeull},
+    {"clock stretch mode", {0x20000009, true, true}, 6, 0x18e2f22004f5c30dull, 0xaa6087fc9f2eed9eull},
 };
 
 std::vector<uint8_t> bytes(PinRandom &random, size_t n)
@@ -50,10 +41,10 @@ std::vector<uint8_t> bytes(PinRandom &random, size_t n)
 Capture traffic(const PinRow &row)
 {
     I2cBusGenerator bus(0, 1, 50);
-    HidI2cTraffic hid(bus, 0x2C, (row.flags & 4) ? HidI2cTraffic::Addressing::Bits10 : HidI2cTraffic::Addressing::Bits7);
+    HidI2cTraffic hid(bus, 0x2C, (row.params.flags & 4) ? HidI2cTraffic::Addressing::Bits10 : HidI2cTraffic::Addressing::Bits7);
     PinRandom random{row.seed};
     for (int k = 0; k < 24; ++k) {
-        if (row.glitches && random.Below(2) == 0) {
+        if (row.params.glitches && random.Below(2) == 0) {
             // drawn last argument first: the order the pinned rows were recorded with
             const auto width = 1 + random.Below(5);
             const auto at = 5 + random.Below(400);
@@ -97,14 +88,12 @@ class HidI2cOutputPinTest : public HidI2cHostTest, public ::testing::WithParamIn
 TEST_P(HidI2cOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    SetFlags(row.flags);
-    if (row.stretchMode)
+    SetFlags(row.params.flags);
+    if (row.params.stretchMode)
         host.Cfg().wDecoderFlags |= 8;
     m_capture = traffic(row);
     host.SetCapture(&m_capture, 10000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HidI2cOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -8,30 +8,21 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace HidSpiPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int64_t half;  // samples per half clock
     bool midRange; // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"1 MHz", 5, false, 1, 0x93ffff6c2a4eba48ull, 0xbf9842336b289054ull},
-    {"250 kHz", 20, false, 2, 0xb8b1099d48522b69ull, 0x9adfa3f28b8dd2a8ull},
-    {"1 MHz mid range", 5, true, 3, 0xd0be76d26b06a76eull, 0xa4a9b2f2be6fb072ull},
-    {"2.5 MHz", 2, false, 4, 0xe4fc8c4bd1143dccull, 0xe7e7ef3decb33c46ull},
+    {"1 MHz", {5, false}, 1, 0x93ffff6c2a4eba48ull, 0xbf9842336b289054ull},
+    {"250 kHz", {20, false}, 2, 0xb8b1099d48522b69ull, 0x9adfa3f28b8dd2a8ull},
+    {"1 MHz mid range", {5, true}, 3, 0xd0be76d26b06a76eull, 0xa4a9b2f2be6fb072ull},
+    {"2.5 MHz", {2, false}, 4, 0xe4fc8c4bd1143dccull, 0xe7e7ef3decb33c46ull},
 };
 
 std::vector<uint8_t> bytes(PinRandom &random, size_t n)
@@ -44,14 +35,14 @@ std::vector<uint8_t> bytes(PinRandom &random, size_t n)
 
 Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
-    SpiBusGenerator bus(SpiBusGenerator::Lines{}, 0, 0, row.half);
+    SpiBusGenerator bus(SpiBusGenerator::Lines{}, 0, 0, row.params.half);
     HidSpiTraffic hid(bus);
     PinRandom random{row.seed};
     for (int k = 0; k < 30; ++k) {
         if (k == 6)
-            *cursorA = bus.Now() + 3 * row.half + 1;
+            *cursorA = bus.Now() + 3 * row.params.half + 1;
         if (k == 24)
-            *cursorB = bus.Now() + 9 * row.half + 1;
+            *cursorB = bus.Now() + 9 * row.params.half + 1;
         switch (random.Below(6)) {
         case 0: {
             // drawn last argument first: the order the pinned rows were recorded with
@@ -99,15 +90,13 @@ TEST_P(HidSpiOutputPinTest, RecordsAndReportAreToday)
     int64_t cursorA = 0, cursorB = 0;
     m_capture = traffic(row, &cursorA, &cursorB);
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.midRange) {
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, 10000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HidSpiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -9,12 +9,11 @@
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
 
 #include "common/plugin/PluginExports.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,7 @@ enum Spot : unsigned {
     kSclPairWhileHigh = 128, // two SCL pulses low while it is high, a pulse of a channel not watched between
 };
 
-struct PinCase {
-    const char *name = "";
+struct PinCase : PinCaseOf<PinCase> {
     // Decoder settings.
     bool eightBit = false;
     int glitch = 2;           // glitch filter width in samples, 2..17 (0: off)
@@ -73,9 +71,6 @@ struct PinCase {
     int64_t endTail = 3;      // kEndMid: samples from the last SCL fall to the capture's end
     bool endNoise = false;    // kEndMid: the capture's last change a noise pulse just after that fall
     bool endStop = false;     // kEndMid: the last byte ends with a STOP, and the tail counts from its SDA rise
-    uint32_t seed = 1;
-    // The digests (FNV-1a 64) of the records and of the report.
-    uint64_t records = 0, report = 0;
 
     PinCase EightBit() const { return with([](PinCase &c) { c.eightBit = true; }); }
     PinCase Filter(int g) const { return with([&](PinCase &c) { c.glitch = g; }); }
@@ -128,30 +123,9 @@ struct PinCase {
                     c.widths[i++] = width;
         });
     }
-    PinCase Seed(uint32_t s) const { return with([&](PinCase &c) { c.seed = s; }); }
-    PinCase Pin(uint64_t r, uint64_t t) const { return with([&](PinCase &c) { c.records = r, c.report = t; }); }
-
-    template <class F>
-    PinCase with(F f) const
-    {
-        PinCase c = *this;
-        f(c);
-        return c;
-    }
 };
 
-// A failing row is named, not dumped as bytes.
-void PrintTo(const PinCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-PinCase row(const char *name)
-{
-    PinCase c;
-    c.name = name;
-    return c;
-}
+constexpr auto row = &PinCase::Named;
 
 // Bus values from a seed (xorshift).
 struct Values {
@@ -527,5 +501,4 @@ TEST_P(I2cOutputPinTest, RecordsAndReportStayAsPinned)
     EXPECT_EQ(report, c.report) << text.size() << " report bytes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, I2cOutputPinTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PinCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, I2cOutputPinTest, ::testing::ValuesIn(kCases), PinRowName<PinCase>);

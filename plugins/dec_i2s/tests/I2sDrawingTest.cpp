@@ -3,10 +3,7 @@
 // and once through DrawIt into an offscreen image.
 #include "plugins/dec_i2s/tests/I2sHostFixture.h"
 
-#include "common/plugin/PluginGraphics.h"
-
-#include <QImage>
-#include <QPainter>
+#include "plugins/framework/audio/tests/AudioRowDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -23,52 +20,25 @@ struct Drawn {
     std::vector<const JxG_DrawLine *> lineItems;
 };
 
-class I2sDrawingTest : public I2sHostFixture
+Drawn CountedItems(const DrawnRow &row)
+{
+    Drawn d;
+    d.texts = row.texts;
+    d.traces = row.traces;
+    d.polylines = int(row.traces.size());
+    d.rulers = row.rulers;
+    d.lineItems = row.lines;
+    d.lines = int(row.lines.size());
+    return d;
+}
+
+class I2sDrawingTest : public AudioDrawingFixture<I2sHostFixture>
 {
 protected:
-    void SetUp() override
-    {
-        I2sHostFixture::SetUp();
-        list.Construct();
-    }
-    void TearDown() override
-    {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        list.Destroy();
-        I2sHostFixture::TearDown();
-    }
 
     Drawn draw(int32_t height, int64_t first = -1, int64_t last = -1)
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        _PLUGINCFG &cfg = host.Cfg();
-        codes = host.Codes();
-        positions = host.Positions();
-        cfg.pHostCodes = codes.data();
-        cfg.pHostPositions = positions.data();
-        const PluginRect rect{0, 0, 400, height};
-        if (first < 0) {
-            first = 0;
-            last = positions.empty() ? 1 : positions.back();
-        }
-        host.Bind().DrawItQ(&cfg, &list, &rect, uint64_t(first), uint64_t(last), int32_t(codes.size()));
-        Drawn d;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                d.texts.push_back({{t->x, t->y}, std::string(t->text, size_t(t->iLength))});
-            } else if (o->iType == kJxGPolyline) {
-                d.traces.push_back(static_cast<const JxG_Polyline *>(o));
-                ++d.polylines;
-            } else if (o->iType == kJxGPolyPolyline) {
-                ++d.rulers;
-            } else if (o->iType == kJxGDrawLine) {
-                d.lineItems.push_back(static_cast<const JxG_DrawLine *>(o));
-                ++d.lines;
-            }
-        }
-        return d;
+        return CountedItems(DrawRow({0, 0, 400, height}, first, last));
     }
     static std::vector<std::string> extremes(const Drawn &d)
     {
@@ -78,10 +48,6 @@ protected:
                 e.push_back(t.second);
         return e;
     }
-
-    GraphicsList list{};
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
 };
 
 TEST_F(I2sDrawingTest, ConstantSignalShowsItsValueAsMaxAndMinOfBothChannels)
@@ -159,20 +125,9 @@ TEST_F(I2sDrawingTest, DrawItPaintsIntoAnImage)
     for (int i = 0; i < 64; ++i)
         w.push_back(uint32_t(int(20000 * std::sin(i / 4.0)) & 0xFFFF));
     ASSERT_GT(DecodeSignal(Alternating(kI2s, 16, 32, w)).size(), 10u);
-    QImage image(600, 200, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        const PluginRect rect{0, 0, 600, 200};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(host.Positions().back())), 1);
-    }
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, y) != qRgb(0, 0, 0);
-    EXPECT_GT(lit, 500);
-    if (const char *out = getenv("JX_I2S_DRAWING_PNG"))
-        image.save(out);
+    const PaintedRow painted = PaintRow(host, 600, 200, uint64_t(host.Positions().back()), "JX_I2S_DRAWING_PNG");
+    EXPECT_EQ(painted.answer, 1);
+    EXPECT_GT(painted.lit, 500);
 }
 
 } // namespace

@@ -3,50 +3,30 @@
 // defaults, and the report itself as testing/report's Python reader reads it.
 #include "plugins/dec_i2s/tests/I2sHostFixture.h"
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "testing/decodehost/StreamHost.h"
-#include "testing/report/ReportReader.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 using namespace I2sBus;
+using namespace exporttest;
 
 namespace {
 
-// The two-character colour code the report writes for a colour pair.
-QString pairCode(int pair)
-{
-    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX";
-    return QString(QChar(digits[2 * pair + 2])) + QChar(digits[2 * pair + 3]);
-}
-
-const int32_t *widthsOf(DecodeHost &host) { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
-
 TEST_F(I2sHostFixture, IdentityAndColumnWidthsBeforeAndAfterADecode)
 {
-    const _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, 0x4000009Cu);
-    EXPECT_EQ(info.dwInputs, 3u);
-    EXPECT_EQ(info.iSecondary, -1);
-    EXPECT_STREQ(info.szName, "I2S");
+    ExpectIdentity(host.Info(), {"I2S", 0x4000009Cu, 3u, -1});
     EXPECT_EQ(host.Bind().GetPluginInfo(nullptr), 0);
-    const int32_t *widths = widthsOf(host);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(widths[i], 0) << "before any decode, word " << i;
+    const int32_t *widths = ColumnWidths(host);
+    ExpectNoColumnWidths(widths, 20);
     Configure(kI2s, 16);
     ASSERT_GT(Run(Generate(Alternating(kI2s, 16, 32, {1, 2, 3, 4})).capture, kI2sRate), 0);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(widths[i], 70);
-    EXPECT_EQ(widths[8], 240);
+    ExpectColumnWidths(widths, 8, 70);
     EXPECT_EQ(widths[9], 0);
     Configure(kI2s, 16, 0, 0x08);
     ASSERT_GT(Run(Generate(Alternating(kI2s, 16, 32, {1, 2, 3, 4})).capture, kI2sRate), 0);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(widths[i], 70);
-    EXPECT_EQ(widths[16], 240);
+    ExpectColumnWidths(widths, 16, 70);
     EXPECT_EQ(widths[17], 0);
     // A decode without records keeps the widths of the last one with records.
     Configure(kI2s, 0);
@@ -94,16 +74,8 @@ TEST_F(I2sHostFixture, LabelsInTheChannelsColours)
         cfg.dwLabelTextColor = 0x00FFFFFF;
         cfg.dwLabelFillColor = 0;
         char text[64] = {};
-        std::vector<uint32_t> list;
-        uint64_t value = c.codes[0];
         cfg.dwFlags &= ~uint32_t(kCfgRecordList);
-        if (c.codes.size() > 1) {
-            list.push_back(uint32_t(c.codes.size()));
-            list.insert(list.end(), c.codes.begin(), c.codes.end());
-            value = uint64_t(uintptr_t(list.data()));
-            cfg.dwFlags |= kCfgRecordList;
-        }
-        EXPECT_EQ(host.Bind().DataConv(&cfg, value, text, sizeof text), c.has) << c.text;
+        EXPECT_EQ(DataConvOf(host, c.codes, text, sizeof text), c.has) << c.text;
         EXPECT_STREQ(text, c.text);
         EXPECT_EQ(cfg.dwLabelStyle, 24u);
         if (c.colour >= 0) {
@@ -127,15 +99,7 @@ TEST_F(I2sHostFixture, DefaultsOverwriteWhatTheBlockHeld)
     cfg.iChannelMap[0] = cfg.iChannelMap[1] = cfg.iChannelMap[2] = 9;
     cfg.iDlgResult = 0;
     ASSERT_TRUE(host.DefaultSettings());
-    EXPECT_EQ(cfg.dwInputCount, 3u);
-    EXPECT_EQ(cfg.iDlgResult, 1);
-    EXPECT_EQ(cfg.wDecoderFlags, 1);
-    EXPECT_EQ(cfg.iChannelMap[0], 0);
-    EXPECT_EQ(cfg.iChannelMap[1], 1);
-    EXPECT_EQ(cfg.iChannelMap[2], 2);
-    EXPECT_EQ(cfg.dwSettings[0], 0x310010u);
-    EXPECT_EQ(cfg.dwSettings[1], 0x7000Fu);
-    EXPECT_EQ(cfg.dwSettings[2], 15u);
+    ExpectDefaultBlock(cfg, 3u, 1, {0x310010u, 0x7000Fu, 15u});
 }
 
 TEST_F(I2sHostFixture, ReportLinesOfWordsAlternatingWithIdleLinesAndTheRate)
@@ -168,7 +132,7 @@ TEST_F(I2sHostFixture, ReportLinesOfWordsAlternatingWithIdleLinesAndTheRate)
                                  QString::asprintf("%04X", 0x100 + phase);
         EXPECT_EQ(line.cells[i], expected) << i;
         // Right words in colour 1, left words in colour 3 (the defaults).
-        EXPECT_EQ(line.Code(i), pairCode(g.right[size_t(phase)] ? 1 : 3)) << i;
+        EXPECT_EQ(line.Code(i), PairCode(g.right[size_t(phase)] ? 1 : 3)) << i;
     }
     // Phases 9 and 10, then the idle phase 11 flushes them and has its own line.
     EXPECT_EQ(table.rows[3].clock, g.phaseStarts[9]);
@@ -178,7 +142,7 @@ TEST_F(I2sHostFixture, ReportLinesOfWordsAlternatingWithIdleLinesAndTheRate)
     EXPECT_EQ(table.rows[4].cells.back(), "IDLE");
     EXPECT_EQ(table.rows[4].clock, g.phaseStarts[11]);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(table.rows[4].Code(i), pairCode(7));
+        EXPECT_EQ(table.rows[4].Code(i), PairCode(7));
     // The next word starts a new line in D0; the last record is not reported.
     EXPECT_EQ(table.rows[5].clock, g.phaseStarts[12]);
     EXPECT_EQ(table.rows[5].cells[0].right(4), "010C");
@@ -237,19 +201,9 @@ TEST_F(I2sHostFixture, OutsideHostStreamsGetTheRecordsAnalysisPublishes)
     const Generated g = Generate(Alternating(kLeftJustified, 24, 32, {0x123456, 0xABCDEF, 0x000001, 0x800000, 0x7FFFFF}));
     const std::vector<Record> records = Decode(g.capture, kI2sRate);
     ASSERT_EQ(records.size(), 1u + 2 * 4);
-    static const Capture *served = nullptr;
-    served = &g.capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
     StreamHost streams;
-    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
-    EXPECT_EQ(streams.Calls(), (std::vector<std::string>{"declare 0 8", "declare 1 4", "clear 0", "clear 1"}));
-    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-    ASSERT_EQ(streams.Codes().size(), records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
-        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectDecodeProcStreams(
+        host, streams, g.capture, {"declare 0 8", "declare 1 4", "clear 0", "clear 1"}, records));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // (code, position) pairs; the WAVE files it leaves in the host's data folder.
 
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
-#include "testing/decodehost/PluginHostFixture.h"
+#include "plugins/framework/audio/tests/AudioHostFixture.h"
 
 #include <QDir>
 #include <QStringList>
@@ -11,25 +11,10 @@
 // 12.288 MHz: 2 samples a clock half, 32 clocks a phase, 48 kHz frames.
 constexpr uint64_t kI2sRate = 12288000;
 
-class I2sHostFixture : public PluginHostFixture
+class I2sHostFixture : public AudioHostFixture
 {
 protected:
-    I2sHostFixture() : PluginHostFixture("dec_i2s", kI2sRate) {}
-
-    // The plug-in with its test hooks, built from the same objects as the shipped one.
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_i2s_hooks.so"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
-        ASSERT_NE(record, nullptr);
-        record(1);
-    }
-    void TearDown() override
-    {
-        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
-            record(0);
-    }
+    I2sHostFixture() : AudioHostFixture("dec_i2s", kI2sRate) {}
 
     void Configure(I2sBus::Framing framing, int bits, uint32_t extraOptions = 0, uint16_t outputs = 0)
     {
@@ -47,25 +32,8 @@ protected:
         return r;
     }
 
-    QStringList WavFiles() const
-    {
-        return QDir(host.DataFolder()).entryList({"I2s_*.WAV"}, QDir::Files, QDir::Name);
-    }
+    QStringList WavFiles() const { return Files("I2s_*.WAV"); }
 
-    int PlayedCount()
-    {
-        auto count = reinterpret_cast<int32_t (*)()>(host.Symbol("JxTestAudioCount"));
-        return count ? count() : -1;
-    }
-    QByteArray Played(int i)
-    {
-        auto image = reinterpret_cast<int32_t (*)(int32_t, const uint8_t **, int64_t *)>(host.Symbol("JxTestAudioImage"));
-        const uint8_t *bytes = nullptr;
-        int64_t size = 0;
-        if (!image || !image(i, &bytes, &size))
-            return {};
-        return QByteArray(reinterpret_cast<const char *>(bytes), int(size));
-    }
 };
 
 // The records a decode of a generated signal gives, from the generator's own words.

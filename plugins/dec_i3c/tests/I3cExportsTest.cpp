@@ -60,24 +60,9 @@ protected:
 
 TEST_F(I3cExportsTest, IdentityQuickSetAndColumns)
 {
-    _JXPLUGIN info{};
-    ASSERT_EQ(host.Bind().GetPluginInfo(&info), 2);
-    EXPECT_STREQ(info.szName, "I3C");
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.iSecondary, -1);
-    const auto *widths = reinterpret_cast<const int32_t *>(info.u64Identity);
-    ASSERT_NE(widths, nullptr);
-    EXPECT_EQ(std::vector<int32_t>(widths, widths + 6), (std::vector<int32_t>{50, 180, 180, 180, 240, 720}));
+    ASSERT_NO_FATAL_FAILURE(exporttest::ExpectIdentityAndWidths(host, "I3C", -1, {50, 180, 180, 180, 240, 720}));
     EXPECT_EQ(host.DisplayName().toStdString(), "MIPI I3C");
-    DECODE_QUICKSET quick{};
-    ASSERT_TRUE(host.QuickSet(&quick, false));
-    EXPECT_EQ(quick.dwChannels, 2u);
-    EXPECT_EQ(quick.dwThreshold, 900u);
-    EXPECT_EQ(quick.u64SampleRate, 100000000u);
-    EXPECT_EQ(host.ChannelName(0).toStdString(), "SCL");
-    EXPECT_EQ(host.ChannelName(1).toStdString(), "SDA");
-    host.Cfg().iChannelMap[5] = 12;
-    EXPECT_EQ(host.ChannelName(5).toStdString(), "12");
+    ASSERT_NO_FATAL_FAILURE(ExpectI3cQuickSetAndInputs(host, 5));
     EXPECT_EQ(host.Symbol("DecodeProc"), nullptr);
     EXPECT_EQ(host.Symbol("ReportProc"), nullptr);
     EXPECT_NE(host.Symbol("ClearDataArray"), nullptr);

@@ -3,6 +3,7 @@
 // decoder writes them: a type entry, an error entry, then an index and value entries.
 
 #include "plugins/dec_i3c/tests/I3cTraffic.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include "testing/decodehost/PluginHostFixture.h"
 
@@ -63,6 +64,17 @@ inline const I3cRecord *First(const std::vector<I3cRecord> &records, uint32_t ty
         if (r.type == type)
             return &r;
     return nullptr;
+}
+
+// The quick-set values and input names of a plug-in on the two I3C lines; an input past them
+// is named by the channel it is mapped to. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void ExpectI3cQuickSetAndInputs(DecodeHost &host, int otherInput)
+{
+    ASSERT_NO_FATAL_FAILURE(exporttest::ExpectQuickSet(host, 2u, 900u, 100000000u));
+    EXPECT_EQ(host.ChannelName(0).toStdString(), "SCL");
+    EXPECT_EQ(host.ChannelName(1).toStdString(), "SDA");
+    host.Cfg().iChannelMap[otherInput] = 12;
+    EXPECT_EQ(host.ChannelName(otherInput).toStdString(), "12");
 }
 
 class I3cHostTest : public PluginHostFixture

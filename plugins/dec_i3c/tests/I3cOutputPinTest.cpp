@@ -11,32 +11,23 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace I3cPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t options;    // decoder word 0's option bits
     uint16_t extraFlags; // 0x0002: the DDR5 register lines
     bool midRange;       // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"detail hex", 0x60000000u, 0, false, kRadixHex, 1, 0x1b924ec4e856cdc8ull, 0xbd88276576e93e4cull},
-    {"plain decimal mid range", 0x40000000u, 0, true, kRadixDec, 2, 0xc86c1b932566f551ull, 0xe23c43951c30067full},
-    {"DDR5 registers", 0x60000000u, 0x0002, false, kRadixHex, 3, 0xd2f0402d7405cbd7ull, 0xd9662a77e221fc7bull},
-    {"detail binary mid range", 0x60000000u, 0, true, kRadixBin, 4, 0xb34e3c0acb0d08a9ull, 0xcb65559c4ea5e743ull},
+    {"detail hex", {0x60000000u, 0, false, kRadixHex}, 1, 0x1b924ec4e856cdc8ull, 0xbd88276576e93e4cull},
+    {"plain decimal mid range", {0x40000000u, 0, true, kRadixDec}, 2, 0xc86c1b932566f551ull, 0xe23c43951c30067full},
+    {"DDR5 registers", {0x60000000u, 0x0002, false, kRadixHex}, 3, 0xd2f0402d7405cbd7ull, 0xd9662a77e221fc7bull},
+    {"detail binary mid range", {0x60000000u, 0, true, kRadixBin}, 4, 0xb34e3c0acb0d08a9ull, 0xcb65559c4ea5e743ull},
 };
 
 I3cBus traffic(PinRandom &random)
@@ -154,18 +145,15 @@ TEST_P(I3cOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
     m_capture = traffic(random).Build();
-    SetLayout1(0, row.options, row.extraFlags);
+    SetLayout1(0, row.params.options, row.params.extraFlags);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, 100000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, I3cOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

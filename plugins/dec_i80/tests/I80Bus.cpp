@@ -1,5 +1,7 @@
 #include "plugins/dec_i80/tests/I80Bus.h"
 
+#include <utility>
+
 I80Bus::I80Bus(int width, int64_t start) : m_width(width), m_now(0)
 {
     // Idle bus: CS, WR and RD high.
@@ -64,7 +66,12 @@ void I80Bus::WriteEndingWithDeselect(uint32_t word, bool dc)
     m_now += 3;
 }
 
-Capture I80Bus::ToCapture(int64_t tail) const
+Capture I80Bus::ToCapture(int64_t tail) const &
 {
-    return Capture::FromLevels(m_changes, m_now + tail);
+    return m_levels.ToCapture(m_now + tail);
+}
+
+Capture I80Bus::ToCapture(int64_t tail) &&
+{
+    return std::move(m_levels).ToCapture(m_now + tail);
 }

@@ -29,10 +29,12 @@ public:
     void WriteAndRead(uint32_t word, bool dc = true);
     // A write whose rising WR edge falls in the sample where CS rises.
     void WriteEndingWithDeselect(uint32_t word, bool dc = true);
-    void Level(int channel, bool level) { m_changes.push_back({m_now, channel, level}); }
+    void Level(int channel, bool level) { m_levels.Set(m_now, channel, level); }
     void Pause(int64_t samples) { m_now += samples; }
 
-    Capture ToCapture(int64_t tail = 10) const;
+    Capture ToCapture(int64_t tail = 10) const &;
+    // The same, handing over the capture made so far (a long one is not copied).
+    Capture ToCapture(int64_t tail = 10) &&;
 
 private:
     void setData(uint32_t word, bool dc);
@@ -40,6 +42,6 @@ private:
 
     int m_width;
     int64_t m_now;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels;
     std::vector<int64_t> m_edges;
 };

@@ -12,36 +12,27 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace I80Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int widthIndex;   // 4, 8, 9, 12, 16, 18, 20, 24
     bool msbFirst;
     bool dcUsed;
     uint32_t radix;
-    uint32_t seed;
-    uint64_t records; // digest of the records
-    uint64_t report;  // digest of the report
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"8 bits hex", 1, false, false, kRadixHex, 1, 0x27dc9e5a3ef913b7ull, 0xda4780c9829955c6ull},
-    {"8 bits D/C ASCII", 1, false, true, kRadixAscii, 2, 0x30923d31900eb631ull, 0x4109427fee305f9dull},
-    {"4 bits MSB first decimal", 0, true, false, kRadixDec, 3, 0x8c1d0c46e31dda94ull, 0xf5a896a543ff712cull},
-    {"9 bits D/C binary", 2, false, true, kRadixBin, 4, 0xaaa479d7e0be2260ull, 0x7b57e0fd181e1b1bull},
-    {"12 bits MSB first D/C", 3, true, true, kRadixHex, 5, 0xf689698302200e18ull, 0xb18563ff00b5f0f9ull},
-    {"16 bits ASCII", 4, false, false, kRadixAscii, 6, 0x14b1f8d94e719563ull, 0x882d8f3f6e77d199ull},
-    {"18 bits octal", 5, true, false, kRadixOct, 7, 0x477952353be8ed35ull, 0xb5d8bac3a0db61c5ull},
-    {"24 bits D/C ASCII", 7, false, true, kRadixAscii, 8, 0xa227f8200c3fe3a5ull, 0xc9660acd043bccfaull},
+    {"8 bits hex", {1, false, false, kRadixHex}, 1, 0x27dc9e5a3ef913b7ull, 0xda4780c9829955c6ull},
+    {"8 bits D/C ASCII", {1, false, true, kRadixAscii}, 2, 0x30923d31900eb631ull, 0x4109427fee305f9dull},
+    {"4 bits MSB first decimal", {0, true, false, kRadixDec}, 3, 0x8c1d0c46e31dda94ull, 0xf5a896a543ff712cull},
+    {"9 bits D/C binary", {2, false, true, kRadixBin}, 4, 0xaaa479d7e0be2260ull, 0x7b57e0fd181e1b1bull},
+    {"12 bits MSB first D/C", {3, true, true, kRadixHex}, 5, 0xf689698302200e18ull, 0xb18563ff00b5f0f9ull},
+    {"16 bits ASCII", {4, false, false, kRadixAscii}, 6, 0x14b1f8d94e719563ull, 0x882d8f3f6e77d199ull},
+    {"18 bits octal", {5, true, false, kRadixOct}, 7, 0x477952353be8ed35ull, 0xb5d8bac3a0db61c5ull},
+    {"24 bits D/C ASCII", {7, false, true, kRadixAscii}, 8, 0xa227f8200c3fe3a5ull, 0xc9660acd043bccfaull},
 };
 
 class I80OutputPinTest : public I80HostFixture, public ::testing::WithParamInterface<PinRow>
@@ -58,9 +49,9 @@ TEST_P(I80OutputPinTest, RecordsAndReportAsTheyWere)
 {
     static const int kWidths[8] = {4, 8, 9, 12, 16, 18, 20, 24};
     const PinRow &row = GetParam();
-    SetBus(row.widthIndex, row.msbFirst, row.dcUsed);
-    host.Cfg().dwRadix = row.radix;
-    const int width = kWidths[row.widthIndex];
+    SetBus(row.params.widthIndex, row.params.msbFirst, row.params.dcUsed);
+    host.Cfg().dwRadix = row.params.radix;
+    const int width = kWidths[row.params.widthIndex];
     I80Bus b(width);
     uint32_t random = row.seed;
     // Words near the quote, the separator and the control bytes, so that the bytes column quotes.
@@ -88,9 +79,7 @@ TEST_P(I80OutputPinTest, RecordsAndReportAsTheyWere)
     }
     m_capture = b.ToCapture();
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, I80OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

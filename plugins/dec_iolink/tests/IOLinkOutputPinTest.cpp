@@ -6,30 +6,24 @@
 #include "plugins/dec_iolink/tests/IOLinkHostFixture.h"
 #include "testing/decodehost/OutputPins.h"
 
-#include <ostream>
 
 using namespace IOLinkTest;
 
 namespace IOLinkPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     IOLink::Mode mode;
     double bitRate;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"overview COM2", IOLink::kOverview, kCom2, kRadixHex, 1, 0x31307e5fc9d08059ull, 0x906cd9d2768c86caull},
-    {"frame COM3", IOLink::kFrame, kCom3, kRadixHex, 2, 0x109985de599b2b23ull, 0xd6ea9c36f3d6d678ull},
-    {"isdu COM2 decimal", IOLink::kIsdu, kCom2, kRadixDec, 3, 0xe18497fa86bf1b67ull, 0xf699ffc829651034ull},
-    {"event COM1", IOLink::kEvent, kCom1, kRadixHex, 4, 0x1898ac4f7070cbddull, 0x05154d1e8a65222aull},
-    {"overview COM3 ascii", IOLink::kOverview, kCom3, kRadixAscii, 5, 0xf8ba3e491a2b9125ull, 0x0d0564e81a75c224ull},
+    {"overview COM2", {IOLink::kOverview, kCom2, kRadixHex}, 1, 0x31307e5fc9d08059ull, 0x906cd9d2768c86caull},
+    {"frame COM3", {IOLink::kFrame, kCom3, kRadixHex}, 2, 0x109985de599b2b23ull, 0xd6ea9c36f3d6d678ull},
+    {"isdu COM2 decimal", {IOLink::kIsdu, kCom2, kRadixDec}, 3, 0xe18497fa86bf1b67ull, 0xf699ffc829651034ull},
+    {"event COM1", {IOLink::kEvent, kCom1, kRadixHex}, 4, 0x1898ac4f7070cbddull, 0x05154d1e8a65222aull},
+    {"overview COM3 ascii", {IOLink::kOverview, kCom3, kRadixAscii}, 5, 0xf8ba3e491a2b9125ull, 0x0d0564e81a75c224ull},
 };
 
 class IOLinkOutputPinTest : public IOLinkHostTest, public ::testing::WithParamInterface<PinRow>
@@ -39,7 +33,7 @@ class IOLinkOutputPinTest : public IOLinkHostTest, public ::testing::WithParamIn
 TEST_P(IOLinkOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    IOLinkTraffic t(row.bitRate, kRate);
+    IOLinkTraffic t(row.params.bitRate, kRate);
     PinRandom random{row.seed};
     for (int k = 0; k < 60; ++k) {
         if (random.Below(20) == 0)
@@ -73,13 +67,13 @@ TEST_P(IOLinkOutputPinTest, RecordsAndReportAreToday)
         e.responseGapBits = 12 + random.Below(8);
         t.Add(e);
     }
-    SetMode(row.mode);
-    host.Cfg().dwRadix = row.radix;
+    SetMode(row.params.mode);
+    host.Cfg().dwRadix = row.params.radix;
     m_capture = t.Build(30);
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
     EXPECT_GE(n, 60);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IOLinkOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,38 +11,29 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace IstPin {
 
 constexpr uint64_t kRate = 100000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int idleLevel;
     int64_t half; // samples a half bit
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"idle low", 0, 10, 1, 0x78f9deba9a6fd8a4ull, 0x5ca1899b805be602ull},
-    {"idle high", 1, 10, 2, 0x316b3e61f5943bfbull, 0x4470a33561bcd94full},
-    {"idle low long bits", 0, 37, 3, 0xa6fa0cf5b515b5d0ull, 0x7b08d3e265394d90ull},
+    {"idle low", {0, 10}, 1, 0x78f9deba9a6fd8a4ull, 0x5ca1899b805be602ull},
+    {"idle high", {1, 10}, 2, 0x316b3e61f5943bfbull, 0x4470a33561bcd94full},
+    {"idle low long bits", {0, 37}, 3, 0xa6fa0cf5b515b5d0ull, 0x7b08d3e265394d90ull},
 };
 
 Capture line(const PinRow &row)
 {
     PinRandom random{row.seed};
-    IstLine::Line l(row.idleLevel);
-    l.Idle(40 * row.half);
+    IstLine::Line l(row.params.idleLevel);
+    l.Idle(40 * row.params.half);
     for (int k = 0; k < 80; ++k) {
         const bool read = random.Below(2) != 0;
         const uint32_t address = random.Below(128);
@@ -54,14 +45,14 @@ Capture line(const PinRow &row)
         }
         if (random.Below(12) == 0) {
             const int cell = int(random.Below(2));
-            l.Cells({cell, cell, cell}, row.half);
+            l.Cells({cell, cell, cell}, row.params.half);
         } else {
-            l.Bits(IstLine::FrameBits(read, address, data, crc), row.half);
+            l.Bits(IstLine::FrameBits(read, address, data, crc), row.params.half);
         }
         const uint32_t gap = 8 + random.Below(60);
-        l.Idle(int64_t(gap) * row.half);
+        l.Idle(int64_t(gap) * row.params.half);
     }
-    return l.ToCapture(20 * row.half);
+    return l.ToCapture(20 * row.params.half);
 }
 
 class ISTOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
@@ -78,7 +69,7 @@ TEST_P(ISTOutputPinTest, RecordsAndReportAreToday)
     Run(capture, kRate);
     const int n = int(host.Codes().size());
     EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ISTOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

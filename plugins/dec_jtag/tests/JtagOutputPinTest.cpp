@@ -9,7 +9,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace JtagPin {
@@ -17,30 +16,22 @@ namespace JtagPin {
 constexpr uint16_t kTdoStream = 1 << 1, kMsbFirst = 1 << 2, kTrstLine = 1 << 4, kBothStreams = 1 << 5,
                    kTwoWire = 1 << 7;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint16_t flags;
     uint32_t radix;
     uint32_t reportMask; // cleared report bits of word 0 (16 + state)
     bool midRange;       // from cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"MSB both TRST", kMsbFirst | kBothStreams | kTrstLine, kRadixHex, 0, false, 1, 0x93bc7086fc74609full, 0x371baf6dc3097473ull},
-    {"LSB TDI", 0, kRadixHex, 0, false, 2, 0xd84b1816552e2687ull, 0x8f0ed08d5c71f750ull},
-    {"TDO decimal", kTdoStream | kMsbFirst, kRadixDec, 0, false, 3, 0xe968455d502787a0ull, 0xd2568b0e089610c4ull},
-    {"both without Shift-DR lines", kBothStreams, kRadixBin, 1u << (16 + 6), false, 4, 0xd2c88e2f676e4fbdull, 0x30079da21302b8efull},
-    {"mid range", kMsbFirst | kBothStreams, kRadixHex, 0, true, 5, 0xc2020be02b368649ull, 0x5e1e7a28df0f7451ull},
-    {"cJTAG", kMsbFirst | kTwoWire, kRadixHex, 0, false, 6, 0xcdd6db372dbfd534ull, 0x33fecfe0b13e6b32ull},
-    {"cJTAG TDO", kTdoStream | kTwoWire, kRadixOct, 0, false, 7, 0x92dd85cd126577dfull, 0x1605f8a891a21436ull},
+    {"MSB both TRST", {kMsbFirst | kBothStreams | kTrstLine, kRadixHex, 0, false}, 1, 0x93bc7086fc74609full, 0x371baf6dc3097473ull},
+    {"LSB TDI", {0, kRadixHex, 0, false}, 2, 0xd84b1816552e2687ull, 0x8f0ed08d5c71f750ull},
+    {"TDO decimal", {kTdoStream | kMsbFirst, kRadixDec, 0, false}, 3, 0xe968455d502787a0ull, 0xd2568b0e089610c4ull},
+    {"both without Shift-DR lines", {kBothStreams, kRadixBin, 1u << (16 + 6), false}, 4, 0xd2c88e2f676e4fbdull, 0x30079da21302b8efull},
+    {"mid range", {kMsbFirst | kBothStreams, kRadixHex, 0, true}, 5, 0xc2020be02b368649ull, 0x5e1e7a28df0f7451ull},
+    {"cJTAG", {kMsbFirst | kTwoWire, kRadixHex, 0, false}, 6, 0xcdd6db372dbfd534ull, 0x33fecfe0b13e6b32ull},
+    {"cJTAG TDO", {kTdoStream | kTwoWire, kRadixOct, 0, false}, 7, 0x92dd85cd126577dfull, 0x1605f8a891a21436ull},
 };
 
 std::string randomBits(PinRandom &random, int n)
@@ -67,7 +58,7 @@ Capture fourWire(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
         case 0: g.Reset(); break;
         case 1:
             g.ShiftOnly(random.Below(2), tdi, tdo);
-            if (row.flags & kTrstLine)
+            if (row.params.flags & kTrstLine)
                 g.PulseTrst();
             else
                 g.Reset();
@@ -109,20 +100,18 @@ TEST_P(JtagOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    SetFlags(row.flags);
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] &= ~row.reportMask;
+    SetFlags(row.params.flags);
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] &= ~row.params.reportMask;
     int64_t cursorA = 0, cursorB = 0;
-    m_capture = (row.flags & kTwoWire) ? twoWire(row) : fourWire(row, &cursorA, &cursorB);
-    if (row.midRange) {
+    m_capture = (row.params.flags & kTwoWire) ? twoWire(row) : fourWire(row, &cursorA, &cursorB);
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, 1000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, JtagOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -31,10 +31,10 @@ public:
     // The rising edge of every strobe so far.
     const std::vector<int64_t> &Rises() const { return m_rises; }
     void Pause(int64_t samples) { m_now += samples; }
-    Capture ToCapture(int64_t tail = 20) const { return Capture::FromLevels(m_changes, m_now + tail); }
+    Capture ToCapture(int64_t tail = 20) const { return m_levels.ToCapture(m_now + tail); }
 
 private:
-    void set(int channel, bool level) { m_changes.push_back({m_now, channel, level}); }
+    void set(int channel, bool level) { m_levels.Set(m_now, channel, level); }
     void strobe(bool rs, bool rw, uint32_t value, int lines, bool disturb)
     {
         set(0, rs);
@@ -58,6 +58,6 @@ private:
 
     bool m_four;
     int64_t m_now = 10;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels;
     std::vector<int64_t> m_rises;
 };

@@ -12,37 +12,28 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Lcd1602Pin {
 
 constexpr uint64_t kRate = 1000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool four;
     bool merged;
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"8 lines", false, false, false, kRadixHex, 1, 0x43ea55a267420277ull, 0xe074c1ac5e2b6b2dull},
-    {"8 lines merged", false, true, false, kRadixHex, 2, 0x7c43147ae69b6290ull, 0x980fbfa071f7d682ull},
-    {"8 lines merged decimal mid range", false, true, true, kRadixDec, 3, 0x3f7c6a6e946dc432ull, 0x042289a08d34086full},
-    {"8 lines ascii", false, false, false, kRadixAscii, 4, 0xee77d940d8e56ea7ull, 0x1124219157b37411ull},
-    {"4 lines", true, false, false, kRadixHex, 5, 0xe0a4b83d19c85c63ull, 0x942e3d55586b85ceull},
-    {"4 lines merged binary", true, true, false, kRadixBin, 6, 0x703169ca422cce9cull, 0xa652e863dc77b2f7ull},
-    {"4 lines mid range", true, false, true, kRadixHex, 7, 0xb8ce42ca7d9215a1ull, 0x7f09f688753e72b2ull},
+    {"8 lines", {false, false, false, kRadixHex}, 1, 0x43ea55a267420277ull, 0xe074c1ac5e2b6b2dull},
+    {"8 lines merged", {false, true, false, kRadixHex}, 2, 0x7c43147ae69b6290ull, 0x980fbfa071f7d682ull},
+    {"8 lines merged decimal mid range", {false, true, true, kRadixDec}, 3, 0x3f7c6a6e946dc432ull, 0x042289a08d34086full},
+    {"8 lines ascii", {false, false, false, kRadixAscii}, 4, 0xee77d940d8e56ea7ull, 0x1124219157b37411ull},
+    {"4 lines", {true, false, false, kRadixHex}, 5, 0xe0a4b83d19c85c63ull, 0x942e3d55586b85ceull},
+    {"4 lines merged binary", {true, true, false, kRadixBin}, 6, 0x703169ca422cce9cull, 0xa652e863dc77b2f7ull},
+    {"4 lines mid range", {true, false, true, kRadixHex}, 7, 0xb8ce42ca7d9215a1ull, 0x7f09f688753e72b2ull},
 };
 
 Lcd1602Bus bus(PinRandom &random, bool four)
@@ -77,21 +68,18 @@ TEST_P(Lcd1602OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = bus(random, row.four).ToCapture();
+    m_capture = bus(random, row.params.four).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
+    cfg.dwRadix = row.params.radix;
     uint16_t &word = cfg.wDecoderFlags;
-    word = uint16_t((word & ~(Lcd1602::kFourBit | Lcd1602::kMerged)) | (row.four ? Lcd1602::kFourBit : 0) |
-                    (row.merged ? Lcd1602::kMerged : 0));
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    word = uint16_t((word & ~(Lcd1602::kFourBit | Lcd1602::kMerged)) | (row.params.four ? Lcd1602::kFourBit : 0) |
+                    (row.params.merged ? Lcd1602::kMerged : 0));
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Lcd1602OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,33 +11,27 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace LedCtrlPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     uint32_t word0, word1, word2;
     bool midRange;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"24-bit 100 MS/s", 100000000, 0x10000, 0x35a9000, 0x4044442f, false, 1, 0xd4f9e665ede426efull, 0xe0e3d63d3a303053ull},
-    {"32-bit colour 20 MS/s", 20000000, 0x10000 | 7u << 20, 0x35a9010, 0x6044442f, false, 2, 0x204368e622f202b7ull, 0xd235f85af6a34619ull},
-    {"48-bit per cent 50 MS/s mid range", 50000000, 0x2010000 | 3u << 20, 0x35a9000, 0x5044442f, true, 3, 0x0984ca09e7ec76d6ull, 0x552e47ad5b556f28ull},
-    {"24-bit per cent reset high 8 MS/s", 8000000, 0x2010000 | 4u << 20, 0x35a9000, 0x4044440f, false, 4, 0xbf1103fbb19fa60bull, 0x38d5a3ac695291f5ull},
+    {"24-bit 100 MS/s", {100000000, 0x10000, 0x35a9000, 0x4044442f, false}, 1, 0xd4f9e665ede426efull, 0xe0e3d63d3a303053ull},
+    {"32-bit colour 20 MS/s", {20000000, 0x10000 | 7u << 20, 0x35a9010, 0x6044442f, false}, 2, 0x204368e622f202b7ull, 0xd235f85af6a34619ull},
+    {"48-bit per cent 50 MS/s mid range", {50000000, 0x2010000 | 3u << 20, 0x35a9000, 0x5044442f, true}, 3, 0x0984ca09e7ec76d6ull, 0x552e47ad5b556f28ull},
+    {"24-bit per cent reset high 8 MS/s", {8000000, 0x2010000 | 4u << 20, 0x35a9000, 0x4044440f, false}, 4, 0xbf1103fbb19fa60bull, 0x38d5a3ac695291f5ull},
 };
 
 LedLine line(const PinRow &row)
 {
-    LedLine l(row.rate, (row.word2 & 0x60) == 0);
+    LedLine l(row.params.rate, (row.params.word2 & 0x60) == 0);
     PinRandom random{row.seed};
     l.LowUs(300);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -66,19 +60,16 @@ TEST_P(LedCtrlOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     m_capture = line(row).ToCapture(300);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[0] = row.word0;
-    cfg.dwSettings[1] = row.word1;
-    cfg.dwSettings[2] = row.word2;
+    cfg.dwSettings[0] = row.params.word0;
+    cfg.dwSettings[1] = row.params.word1;
+    cfg.dwSettings[2] = row.params.word2;
     cfg.szReportName[0] = 'r';
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] |= 2u << 8 | 3u << 12;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LedCtrlOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,36 +11,27 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace LinPin {
 
 constexpr uint64_t kRate = 1000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t rateIndex; // 0 automatic
     uint16_t flags;     // added to the written-settings flag
     bool midRange;      // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0xbdd2a0315b00075bull, 0xe86d071d18ac5a06ull},
-    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xdf6290b56589b8ffull, 0x546a4573759c013aull},
-    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0xff36797f5e3ff6d7ull, 0xd59bee43889e77e1ull},
-    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0x530f141a62aa7558ull, 0xf5bb1a5f1f17e78dull},
-    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x2e1600c5223a3a62ull, 0x66c62e7e9e17fd84ull},
-    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0xed408490afdb5272ull, 0x59bcfe52c06c0957ull},
+    {"automatic", {0, Lin::kEnhanced, false, kRadixHex}, 1, 0xbdd2a0315b00075bull, 0xe86d071d18ac5a06ull},
+    {"automatic classic decimal", {0, 0, false, kRadixDec}, 2, 0xdf6290b56589b8ffull, 0x546a4573759c013aull},
+    {"fixed", {8, Lin::kEnhanced, false, kRadixHex}, 3, 0xff36797f5e3ff6d7ull, 0xd59bee43889e77e1ull},
+    {"fixed no scale mid range", {8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex}, 4, 0x530f141a62aa7558ull, 0xf5bb1a5f1f17e78dull},
+    {"automatic version 1.3 binary", {0, 2, false, kRadixBin}, 5, 0x2e1600c5223a3a62ull, 0x66c62e7e9e17fd84ull},
+    {"automatic mid range ascii", {0, Lin::kEnhanced, true, kRadixAscii}, 6, 0xed408490afdb5272ull, 0x59bcfe52c06c0957ull},
 };
 
 Capture traffic(PinRandom &random)
@@ -88,12 +79,11 @@ TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[2] = row.rateIndex;
-    cfg.wDecoderFlags = uint16_t(Lin::kWritten | row.flags);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[2] = row.params.rateIndex;
+    cfg.wDecoderFlags = uint16_t(Lin::kWritten | row.params.flags);
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
@@ -106,14 +96,7 @@ TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(host.Codes()[size_t(n - 1)], 0xB0000000u);
     auto [records, report] = DigestsOf(host, n - 1);
     records = Fnv1a(records, &host.Positions()[size_t(n - 1)], sizeof(int64_t));
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectDigestsPinned(row, host, n, records, report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LinOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,32 +11,23 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace LpcPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool midRange; // cursor A to cursor B
     uint16_t mask; // report mask: kinds without texts
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"hex", false, 0, kRadixHex, 1, 0x67d07747f01ad539ull, 0xc63a4023599206bdull},
-    {"decimal mid range", true, 0, kRadixDec, 2, 0xad1805b45b2478b8ull, 0x67572c5f85fc7d62ull},
-    {"hex masked", false, 0x0A5, kRadixHex, 3, 0xa40009d769edc407ull, 0x9d235101021785d3ull},
-    {"binary mid range", true, 0, kRadixBin, 4, 0xc79ef350eb2aa26cull, 0x698cca99ed75b4f0ull},
+    {"hex", {false, 0, kRadixHex}, 1, 0x67d07747f01ad539ull, 0xc63a4023599206bdull},
+    {"decimal mid range", {true, 0, kRadixDec}, 2, 0xad1805b45b2478b8ull, 0x67572c5f85fc7d62ull},
+    {"hex masked", {false, 0x0A5, kRadixHex}, 3, 0xa40009d769edc407ull, 0x9d235101021785d3ull},
+    {"binary mid range", {true, 0, kRadixBin}, 4, 0xc79ef350eb2aa26cull, 0x698cca99ed75b4f0ull},
 };
 
 std::vector<uint8_t> bytes(PinRandom &random, size_t n)
@@ -111,20 +102,17 @@ TEST_P(LpcOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = signal(random).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
+    cfg.dwRadix = row.params.radix;
     uint32_t from = Lpc::FromIndex(&cfg), to = Lpc::ToIndex(&cfg);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         from = 2;
         to = 3;
     }
     // From and To in the low byte, the mask in the high half (the host tests hold no plug-in code).
-    cfg.dwSettings[0] = (cfg.dwSettings[0] & 0x0000FF00u) | (from & 0xF) | (to & 0xF) << 4 | uint32_t(row.mask) << 16;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & 0x0000FF00u) | (from & 0xF) | (to & 0xF) << 4 | uint32_t(row.params.mask) << 16;
     host.SetCapture(&m_capture, 100000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LpcOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -3,19 +3,19 @@
 int64_t LpcSignal::Clock(bool frameLow, uint32_t nibble)
 {
     // Falling edge with the new levels, rising edge half a period later.
-    m_changes.push_back({m_time, 0, false});
+    m_levels.Set(m_time, 0, false);
     if (m_frame == frameLow) {
         m_frame = !frameLow;
-        m_changes.push_back({m_time, 1, m_frame});
+        m_levels.Set(m_time, 1, m_frame);
     }
     for (int b = 0; b < 4; ++b) {
         const bool bit = (nibble >> b) & 1;
         if (bit != (((m_lad >> b) & 1) != 0))
-            m_changes.push_back({m_time, 2 + b, bit});
+            m_levels.Set(m_time, 2 + b, bit);
     }
     m_lad = nibble & 0xF;
     const int64_t rising = m_time + m_half;
-    m_changes.push_back({rising, 0, true});
+    m_levels.Set(rising, 0, true);
     m_rising.push_back(rising);
     m_time += 2 * m_half;
     return rising;
@@ -180,9 +180,5 @@ void LpcSignal::Abort(int clocks)
 
 Capture LpcSignal::ToCapture() const
 {
-    // The bus idles high before the first clock: LFRAME# and LAD start at 1.
-    std::vector<LevelChange> changes = {{0, 0, true}, {0, 1, true}, {0, 2, true}, {0, 3, true}, {0, 4, true},
-                                        {0, 5, true}};
-    changes.insert(changes.end(), m_changes.begin(), m_changes.end());
-    return Capture::FromLevels(changes, m_time + 4 * m_half);
+    return m_levels.ToCapture(m_time + 4 * m_half);
 }

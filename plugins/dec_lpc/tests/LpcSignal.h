@@ -17,7 +17,12 @@
 class LpcSignal
 {
 public:
-    explicit LpcSignal(int halfPeriod = 4) : m_half(halfPeriod) {}
+    explicit LpcSignal(int halfPeriod = 4) : m_half(halfPeriod)
+    {
+        // The bus idles high before the first clock: LCLK, LFRAME# and LAD start at 1.
+        for (int channel = 0; channel < 6; ++channel)
+            m_levels.Set(0, channel, true);
+    }
 
     // One clock: LFRAME# low when `frameLow`, LAD = nibble; returns the rising edge's sample.
     int64_t Clock(bool frameLow, uint32_t nibble);
@@ -58,6 +63,6 @@ private:
     int64_t m_time = 8;
     bool m_frame = true;
     uint32_t m_lad = 0xF;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels; // every change comes at or after the last one
     std::vector<int64_t> m_rising;
 };

@@ -10,34 +10,25 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace LptPin {
 
 constexpr uint64_t kRate = 100000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool addressTable;
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"byte table", false, false, kRadixHex, 1, 0xdba1dd369f3a8ba1ull, 0x9f965fcb6f1de709ull},
-    {"byte table mid range decimal", false, true, kRadixDec, 2, 0x994cd58295f1593dull, 0xc1395705fc459037ull},
-    {"byte table ascii", false, false, kRadixAscii, 3, 0x54b5ceefba7b5281ull, 0xb8d6619cbf699a6full},
-    {"address table", true, false, kRadixHex, 4, 0xb5078bfc01bb5f2dull, 0x2dc44f7f35261b41ull},
-    {"address table mid range binary", true, true, kRadixBin, 5, 0x30266ec28d9c841cull, 0x4ed1a61f69ca3134ull},
+    {"byte table", {false, false, kRadixHex}, 1, 0xdba1dd369f3a8ba1ull, 0x9f965fcb6f1de709ull},
+    {"byte table mid range decimal", {false, true, kRadixDec}, 2, 0x994cd58295f1593dull, 0xc1395705fc459037ull},
+    {"byte table ascii", {false, false, kRadixAscii}, 3, 0x54b5ceefba7b5281ull, 0xb8d6619cbf699a6full},
+    {"address table", {true, false, kRadixHex}, 4, 0xb5078bfc01bb5f2dull, 0x2dc44f7f35261b41ull},
+    {"address table mid range binary", {true, true, kRadixBin}, 5, 0x30266ec28d9c841cull, 0x4ed1a61f69ca3134ull},
 };
 
 LptSignal port(PinRandom &random)
@@ -77,18 +68,15 @@ TEST_P(LptOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = port(random).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    if (row.addressTable)
+    cfg.dwRadix = row.params.radix;
+    if (row.params.addressTable)
         cfg.dwSettings[0] |= 1u << 12;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LptOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -12,32 +12,23 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace MPestiPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool detail;
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"detail hex", true, false, kRadixHex, 1, 0x786f1ad92f28d1bfull, 0x9a357c4acf9cfa23ull},
-    {"detail decimal mid range", true, true, kRadixDec, 2, 0x26111008591ad7b9ull, 0xd8f00148bd9d5cc8ull},
-    {"plain hex", false, false, kRadixHex, 3, 0x0f1dcf3819e5721full, 0x7c578c16dfa7d692ull},
-    {"plain binary mid range", false, true, kRadixBin, 4, 0xc3db4f8f73ebcb2cull, 0xba15d97dae444361ull},
+    {"detail hex", {true, false, kRadixHex}, 1, 0x786f1ad92f28d1bfull, 0x9a357c4acf9cfa23ull},
+    {"detail decimal mid range", {true, true, kRadixDec}, 2, 0x26111008591ad7b9ull, 0xd8f00148bd9d5cc8ull},
+    {"plain hex", {false, false, kRadixHex}, 3, 0x0f1dcf3819e5721full, 0x7c578c16dfa7d692ull},
+    {"plain binary mid range", {false, true, kRadixBin}, 4, 0xc3db4f8f73ebcb2cull, 0xba15d97dae444361ull},
 };
 
 MPestiTraffic traffic(PinRandom &random)
@@ -108,17 +99,14 @@ TEST_P(MPestiOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = traffic(random).Build();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] = row.detail ? cfg.dwSettings[0] | MPesti::kDetailReport : cfg.dwSettings[0] & ~MPesti::kDetailReport;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] = row.params.detail ? cfg.dwSettings[0] | MPesti::kDetailReport : cfg.dwSettings[0] & ~MPesti::kDetailReport;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[1] = (cfg.dwSettings[1] & ~0xFF00u) | 2u << 8 | 3u << 12;
     }
     host.SetCapture(&m_capture, kMPestiRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MPestiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

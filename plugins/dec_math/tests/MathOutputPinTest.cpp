@@ -16,7 +16,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,27 +23,19 @@ namespace MathPin {
 
 constexpr uint64_t kRate = 1000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     const char *item;
     uint16_t radix; // MathCfg::kHex, kDecimal or kBinary
     bool midRange;  // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"sum decimal", "A + B", MathCfg::kDecimal, false, 1, 0x524ddf0b873d1073ull, 0x688e57df553d176aull},
-    {"sum hex", "A + B", MathCfg::kHex, false, 2, 0x4b0a528742e81237ull, 0x3b3004d05002449eull},
-    {"difference binary", "A - B", MathCfg::kBinary, false, 3, 0xe820306d41634d15ull, 0x02fbbc63f332a5a7ull},
-    {"shifts decimal mid range", "A << (B >> A)", MathCfg::kDecimal, true, 4, 0x9f692cb9e73256a9ull, 0xcd6a5ebe916be286ull},
-    {"bits hex mid range", "(A AND B) XOR (A OR B)", MathCfg::kHex, true, 5, 0x63e98fd2b2703d11ull, 0x00fe7265f60f92d5ull},
+    {"sum decimal", {"A + B", MathCfg::kDecimal, false}, 1, 0x524ddf0b873d1073ull, 0x688e57df553d176aull},
+    {"sum hex", {"A + B", MathCfg::kHex, false}, 2, 0x4b0a528742e81237ull, 0x3b3004d05002449eull},
+    {"difference binary", {"A - B", MathCfg::kBinary, false}, 3, 0xe820306d41634d15ull, 0x02fbbc63f332a5a7ull},
+    {"shifts decimal mid range", {"A << (B >> A)", MathCfg::kDecimal, true}, 4, 0x9f692cb9e73256a9ull, 0xcd6a5ebe916be286ull},
+    {"bits hex mid range", {"(A AND B) XOR (A OR B)", MathCfg::kHex, true}, 5, 0x63e98fd2b2703d11ull, 0x00fe7265f60f92d5ull},
 };
 
 Capture buses(PinRandom &random)
@@ -99,22 +90,19 @@ TEST_P(MathOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     QFile file(QDir(host.DataFolder()).filePath("JxMath.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("-2147483648\n536870913\n268435457\n134217728\n4\n#pin\n1\n" + QByteArray(row.item) +
+    file.write("-2147483648\n536870913\n268435457\n134217728\n4\n#pin\n1\n" + QByteArray(row.params.item) +
                "\n0\n67108864\n1073741824\n");
     file.close();
     PinRandom random{row.seed};
     m_capture = buses(random);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.wDecoderFlags = uint16_t(MathCfg::kPresent | MathCfg::kFromList | row.radix);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.wDecoderFlags = uint16_t(MathCfg::kPresent | MathCfg::kFromList | row.params.radix);
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MathOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

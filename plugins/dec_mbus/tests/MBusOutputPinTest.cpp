@@ -8,35 +8,26 @@
 
 #include "testing/decodehost/OutputPins.h"
 
-#include <ostream>
 
 namespace MBusPin {
 
 using namespace MBusTest;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     double baud;
     bool idleHigh;
     bool two;
     bool automatic; // bit rate measured, polarity searched
     bool advanced;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"2400 one line", 2400, true, false, false, false, 0, 1, 0xa5c00526954ede7cull, 0x56f47a9154f850a3ull},
-    {"9600 two lines advanced", 9600, true, true, false, true, 0, 2, 0xa957a15d6e6ab885ull, 0xb810ffabc3af38c6ull},
-    {"300 idle low measured", 300, false, false, true, true, 1, 3, 0x908d1912958e4730ull, 0xf1870b0b2f97e1efull},
-    {"38400 two lines measured binary", 38400, true, true, true, false, 3, 4, 0xeed2e75f0e3493daull, 0x055688c3f0b7946dull},
+    {"2400 one line", {2400, true, false, false, false, 0}, 1, 0xa5c00526954ede7cull, 0x56f47a9154f850a3ull},
+    {"9600 two lines advanced", {9600, true, true, false, true, 0}, 2, 0xa957a15d6e6ab885ull, 0xb810ffabc3af38c6ull},
+    {"300 idle low measured", {300, false, false, true, true, 1}, 3, 0x908d1912958e4730ull, 0xf1870b0b2f97e1efull},
+    {"38400 two lines measured binary", {38400, true, true, true, false, 3}, 4, 0xeed2e75f0e3493daull, 0x055688c3f0b7946dull},
 };
 
 // A random telegram: the single character, short, control and long frames with user data of
@@ -79,7 +70,7 @@ TEST_P(MBusOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    Lines l(row.baud, row.idleHigh, kRate, row.idleHigh);
+    Lines l(row.params.baud, row.params.idleHigh, kRate, row.params.idleHigh);
     for (int t = 0; t < 24; ++t) {
         const Bytes bytes = telegram(random);
         std::vector<size_t> badParity;
@@ -88,23 +79,23 @@ TEST_P(MBusOutputPinTest, RecordsAndReportAreToday)
             badParity.push_back(at);
         }
         const double gap = 11 + double(random.Below(40));
-        if (row.two && t % 2 == 1)
+        if (row.params.two && t % 2 == 1)
             l.SlaveSends(bytes, gap, badParity);
         else
             l.MasterSends(bytes, gap, badParity);
     }
     Word0 w;
-    w.autoBaud = row.automatic;
-    w.advanced = row.advanced;
-    w.master = row.automatic ? 0 : (row.idleHigh ? 1 : 2);
-    w.slave = row.idleHigh ? 1 : 2;
-    Configure(row.automatic ? 0 : uint32_t(row.baud), w, row.two);
-    host.Cfg().dwRadix = row.radix;
+    w.autoBaud = row.params.automatic;
+    w.advanced = row.params.advanced;
+    w.master = row.params.automatic ? 0 : (row.params.idleHigh ? 1 : 2);
+    w.slave = row.params.idleHigh ? 1 : 2;
+    Configure(row.params.automatic ? 0 : uint32_t(row.params.baud), w, row.params.two);
+    host.Cfg().dwRadix = row.params.radix;
     m_capture = l.Build();
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
     EXPECT_GE(n, 24);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MBusOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

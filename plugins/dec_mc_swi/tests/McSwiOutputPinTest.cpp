@@ -11,7 +11,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,27 +18,19 @@ namespace McSwiPin {
 
 using namespace SingleWireBus;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     uint32_t word0; // data-sheet choice (bit 0)
     uint32_t radix;
     bool midRange; // from cursor A to cursor B, both inside packets
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"10 MHz", 10000000, 0, kRadixHex, false, 1, 0xe2e9859b6e1e0d46ull, 0x23c19123a2bf6034ull},
-    {"50 MHz decimal", 50000000, 0, kRadixDec, false, 2, 0x9e76ed799b86f9d7ull, 0x661cd49045f0c6d5ull},
-    {"second data sheet", 10000000, 1, kRadixHex, false, 3, 0x2aea8c05eea7e854ull, 0x030c2365d3d7fa5aull},
-    {"mid range binary", 20000000, 0, kRadixBin, true, 4, 0xb2b70927b8a9d831ull, 0x7ca90e976c333ab1ull},
+    {"10 MHz", {10000000, 0, kRadixHex, false}, 1, 0xe2e9859b6e1e0d46ull, 0x23c19123a2bf6034ull},
+    {"50 MHz decimal", {50000000, 0, kRadixDec, false}, 2, 0x9e76ed799b86f9d7ull, 0x661cd49045f0c6d5ull},
+    {"second data sheet", {10000000, 1, kRadixHex, false}, 3, 0x2aea8c05eea7e854ull, 0x030c2365d3d7fa5aull},
+    {"mid range binary", {20000000, 0, kRadixBin, true}, 4, 0xb2b70927b8a9d831ull, 0x7ca90e976c333ab1ull},
 };
 
 struct Random {
@@ -57,7 +48,7 @@ const uint8_t kOpcodes[] = {0x02, 0x12, 0x16, 0x08, 0x1B, 0x30, 0x20, 0x40, 0x55
 
 Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
-    PulseTrain t(row.rate, true);
+    PulseTrain t(row.params.rate, true);
     Random random{row.seed};
     t.Space(200000);
     for (int k = 0; k < 30; ++k) {
@@ -114,19 +105,17 @@ TEST_P(McSwiOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[0] = row.word0;
-    cfg.dwRadix = row.radix;
+    cfg.dwSettings[0] = row.params.word0;
+    cfg.dwRadix = row.params.radix;
     int64_t cursorA = 0, cursorB = 0;
     m_capture = traffic(row, &cursorA, &cursorB);
-    if (row.midRange) {
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         cfg.dwSettings[0] |= 2u << 16 | 3u << 20;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, McSwiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

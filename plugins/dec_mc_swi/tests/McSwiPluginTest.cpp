@@ -4,6 +4,7 @@
 #include "common/crc/Crc16.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/decodehost/SingleWireBus.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
@@ -245,62 +246,6 @@ TEST_F(McSwiPluginTest, RefusedDecode)
     EXPECT_TRUE(table.rows.empty());
 }
 
-namespace {
-
-// An outside host that hands the records over in portions: whenever the report asks the code
-// count twice without reading a record in between (it is waiting), the next portion appears;
-// once all are out, the next wait sets the stop word.
-struct Feeder {
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
-    int64_t visible = 3;
-    int64_t portion = 5;
-    bool lastWasCount = false;
-    int waits = 0;
-    uint32_t stop = 0;
-    HostStreams streams{};
-
-    static Feeder *of(uint64_t user) { return reinterpret_cast<Feeder *>(user); }
-    Feeder()
-    {
-        streams.user = uint64_t(uintptr_t(this));
-        streams.pfnDeclare = [](uint64_t, int32_t, int32_t) {};
-        streams.pfnClear = [](uint64_t, int32_t) {};
-        streams.pfnReset = [](uint64_t, int32_t) {};
-        streams.pfnAppend = [](uint64_t, int32_t, const void *) {};
-        streams.pfnCount = [](uint64_t user, int32_t stream) -> int64_t {
-            Feeder &f = *of(user);
-            if (stream == kHostStreamCodes) {
-                if (f.lastWasCount) {
-                    ++f.waits;
-                    if (f.visible < int64_t(f.codes.size()))
-                        f.visible = std::min<int64_t>(f.visible + f.portion, int64_t(f.codes.size()));
-                    else
-                        f.stop = 1;
-                }
-                f.lastWasCount = true;
-            }
-            return f.visible;
-        };
-        streams.pfnGet = [](uint64_t user, int32_t stream, int64_t index) -> const void * {
-            Feeder &f = *of(user);
-            f.lastWasCount = false;
-            if (index < 0 || index >= f.visible)
-                return nullptr;
-            return stream == kHostStreamCodes ? static_cast<const void *>(&f.codes[size_t(index)])
-                                              : static_cast<const void *>(&f.positions[size_t(index)]);
-        };
-    }
-};
-
-QByteArray g_lines;
-bool collect(const char *bytes, uint32_t count)
-{
-    g_lines.append(bytes, int(count));
-    return true;
-}
-
-} // namespace
 
 // DecodeProc gives the records Analysis gives; ReportProc over them gives its report; with the
 // continuation word set the walk reads records as they arrive, each once, and ends on the stop word.
@@ -313,45 +258,27 @@ TEST_F(McSwiPluginTest, StreamEntriesAndTheContinuousReport)
     ASSERT_EQ(viaAnalysis.rows.size(), 4u);
 
     const Capture capture = t.ToCapture(0, 2000);
-    static const Capture *served = nullptr;
-    served = &capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
     StreamHost streams;
-    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
-    EXPECT_EQ(streams.Calls(), (std::vector<std::string>{"declare 0 8", "declare 1 4", "clear 0", "clear 1"}));
-    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-    ASSERT_EQ(streams.Codes().size(), records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
-        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(exporttest::ExpectDecodeProcStreams(
+        host, streams, capture, {"declare 0 8", "declare 1 4", "clear 0", "clear 1"}, records));
 
-    g_lines.clear();
-    host.Cfg().pfnReportLine = &collect;
+    exporttest::ReportLines lines(host.Cfg());
     EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-    const ReportTable viaStreams = ReadReport(g_lines);
+    const ReportTable viaStreams = ReadReport(lines.Bytes());
     ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
     for (size_t i = 0; i < viaStreams.rows.size(); ++i)
         EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
 
-    Feeder feeder;
+    exporttest::Feeder feeder;
     feeder.codes = streams.Codes();
     feeder.positions = streams.Positions();
-    host.Cfg().u64Continue = 1;
-    host.Cfg().pStopWord = &feeder.stop;
-    g_lines.clear();
-    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), &feeder.streams), 1);
-    host.Cfg().u64Continue = 0;
-    host.Cfg().pfnReportLine = nullptr;
+    lines.Clear();
+    EXPECT_EQ(feeder.ContinuousReport(host), 1);
     EXPECT_EQ(feeder.stop, 1u);
     EXPECT_GE(feeder.waits, int(feeder.codes.size() / size_t(feeder.portion)));
     // Every record once: the same lines as the report of the whole list (the closing record,
     // read here as it arrives, adds nothing).
-    const ReportTable continuous = ReadReport(g_lines);
+    const ReportTable continuous = ReadReport(lines.Bytes());
     ASSERT_EQ(continuous.rows.size(), viaAnalysis.rows.size());
-    for (size_t i = 0; i < continuous.rows.size(); ++i) {
-        EXPECT_EQ(continuous.rows[i].cells, viaAnalysis.rows[i].cells) << i;
-        EXPECT_EQ(continuous.rows[i].clock, viaAnalysis.rows[i].clock) << i;
-    }
+    exporttest::ExpectSameRows(continuous, viaAnalysis);
 }

@@ -17,25 +17,10 @@ protected:
 
 TEST_F(MctpExportsTest, IdentityQuickSetAndChannels)
 {
-    _JXPLUGIN info{};
-    ASSERT_EQ(host.Bind().GetPluginInfo(&info), 2);
-    EXPECT_STREQ(info.szName, "MCTPoverI3C");
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.iSecondary, -1);
-    const auto *widths = reinterpret_cast<const int32_t *>(info.u64Identity);
-    ASSERT_NE(widths, nullptr);
-    EXPECT_EQ(std::vector<int32_t>(widths, widths + 14),
-              (std::vector<int32_t>{60, 70, 40, 40, 40, 40, 50, 40, 50, 40, 170, 410, 100, 0}));
+    ASSERT_NO_FATAL_FAILURE(exporttest::ExpectIdentityAndWidths(
+        host, "MCTPoverI3C", -1, {60, 70, 40, 40, 40, 40, 50, 40, 50, 40, 170, 410, 100, 0}));
     EXPECT_EQ(host.DisplayName().toStdString(), "MCTP over I3C");
-    DECODE_QUICKSET quick{};
-    ASSERT_TRUE(host.QuickSet(&quick, false));
-    EXPECT_EQ(quick.dwChannels, 2u);
-    EXPECT_EQ(quick.dwThreshold, 900u);
-    EXPECT_EQ(quick.u64SampleRate, 100000000u);
-    EXPECT_EQ(host.ChannelName(0).toStdString(), "SCL");
-    EXPECT_EQ(host.ChannelName(1).toStdString(), "SDA");
-    host.Cfg().iChannelMap[2] = 12;
-    EXPECT_EQ(host.ChannelName(2).toStdString(), "12");
+    ASSERT_NO_FATAL_FAILURE(ExpectI3cQuickSetAndInputs(host, 2));
     EXPECT_NE(host.Symbol("ClearDataArray"), nullptr);
     EXPECT_EQ(host.Symbol("SearchPattern"), nullptr);
     EXPECT_EQ(host.Symbol("DecodeProc"), nullptr);

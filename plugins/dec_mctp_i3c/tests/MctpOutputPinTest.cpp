@@ -10,7 +10,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,23 +17,15 @@ namespace MctpPin {
 
 constexpr uint64_t kRate = 100000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"hex", kRadixHex, 1, 0x4130049b37805ff3ull, 0x9e6c26bb8d84f575ull},
-    {"decimal", kRadixDec, 2, 0x7c8267e54abf0187ull, 0xf9b43acab65bdd65ull},
-    {"binary", kRadixBin, 3, 0x3810e80e2fce3dc6ull, 0xced6de85d91745c7ull},
+    {"hex", {kRadixHex}, 1, 0x4130049b37805ff3ull, 0x9e6c26bb8d84f575ull},
+    {"decimal", {kRadixDec}, 2, 0x7c8267e54abf0187ull, 0xf9b43acab65bdd65ull},
+    {"binary", {kRadixBin}, 3, 0x3810e80e2fce3dc6ull, 0xced6de85d91745c7ull},
 };
 
 Capture traffic(PinRandom &random)
@@ -84,11 +75,9 @@ TEST_P(MctpOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
     m_capture = traffic(random);
-    host.Cfg().dwRadix = row.radix;
+    host.Cfg().dwRadix = row.params.radix;
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MctpOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -9,45 +9,36 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace MicrowirePin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t part;
     int dataBits, dummyBit, addressBits; // the part's organisation
     bool csActiveHigh;
     bool rising;    // DI and DO sampled on rising edges (else falling)
     bool wide;      // 16 data columns
     bool midRange;  // from cursor A to cursor B, both inside transactions
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"93x46A", 0, 8, 0, 7, true, true, false, false, 1, 0xaae77ffc3b7559a8ull, 0xc680478432d6d535ull},
-    {"93x46B wide", 1, 16, 0, 6, true, true, true, false, 2, 0xe414f85c34e699a9ull, 0xc57ee3723622ec24ull},
-    {"93x56A dummy bit", 2, 8, 1, 8, true, true, false, false, 3, 0xdce9b4ca8ea1a721ull, 0x60a203723bd31f56ull},
-    {"93x56B dummy bit CS low", 3, 16, 1, 7, false, true, false, false, 4, 0xe013330b42e120b1ull, 0x758be8dbd1caadc4ull},
-    {"93x66A falling edges", 4, 8, 0, 9, true, false, false, false, 5, 0xb90552daecda7093ull, 0x5a0f23933a6a0b6aull},
-    {"93x76B falling CS low wide", 7, 16, 1, 9, false, false, true, false, 6, 0x99f0fe9729ab5718ull, 0x109053b9dcaca500ull},
-    {"93x86A mid range", 8, 8, 0, 11, true, true, false, true, 7, 0x6235382dbe2218e0ull, 0x30cb97744e47e7e1ull},
-    {"93x86B mid range wide", 9, 16, 0, 10, true, true, true, true, 8, 0xf72293935bdd635aull, 0xc51743de20910a47ull},
+    {"93x46A", {0, 8, 0, 7, true, true, false, false}, 1, 0xaae77ffc3b7559a8ull, 0xc680478432d6d535ull},
+    {"93x46B wide", {1, 16, 0, 6, true, true, true, false}, 2, 0xe414f85c34e699a9ull, 0xc57ee3723622ec24ull},
+    {"93x56A dummy bit", {2, 8, 1, 8, true, true, false, false}, 3, 0xdce9b4ca8ea1a721ull, 0x60a203723bd31f56ull},
+    {"93x56B dummy bit CS low", {3, 16, 1, 7, false, true, false, false}, 4, 0xe013330b42e120b1ull, 0x758be8dbd1caadc4ull},
+    {"93x66A falling edges", {4, 8, 0, 9, true, false, false, false}, 5, 0xb90552daecda7093ull, 0x5a0f23933a6a0b6aull},
+    {"93x76B falling CS low wide", {7, 16, 1, 9, false, false, true, false}, 6, 0x99f0fe9729ab5718ull, 0x109053b9dcaca500ull},
+    {"93x86A mid range", {8, 8, 0, 11, true, true, false, true}, 7, 0x6235382dbe2218e0ull, 0x30cb97744e47e7e1ull},
+    {"93x86B mid range wide", {9, 16, 0, 10, true, true, true, true}, 8, 0xf72293935bdd635aull, 0xc51743de20910a47ull},
 };
 
 Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
-    MicrowireBusGenerator g(row.csActiveHigh);
+    MicrowireBusGenerator g(row.params.csActiveHigh);
     PinRandom random{row.seed};
-    const int ab = row.addressBits, db = row.dataBits, dummy = row.dummyBit;
+    const int ab = row.params.addressBits, db = row.params.dataBits, dummy = row.params.dummyBit;
     const uint32_t addressMask = (1u << ab) - 1, dataMask = (1u << db) - 1;
     for (int k = 0; k < 60; ++k) {
         if (k == 10)
@@ -113,21 +104,19 @@ TEST_P(MicrowireOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    SetPart(row.part);
+    SetPart(row.params.part);
     uint32_t &word0 = cfg.dwSettings[0];
-    word0 = (word0 & ~(0x1000u | 0x6000u | 0xF00u)) | (row.csActiveHigh ? 0x1000u : 0) |
-            (row.rising ? 0x6000u : 0) | (row.wide ? 0x100u : 0);
+    word0 = (word0 & ~(0x1000u | 0x6000u | 0xF00u)) | (row.params.csActiveHigh ? 0x1000u : 0) |
+            (row.params.rising ? 0x6000u : 0) | (row.params.wide ? 0x100u : 0);
     int64_t cursorA = 0, cursorB = 0;
     m_capture = traffic(row, &cursorA, &cursorB);
-    if (row.midRange) {
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         word0 = (word0 & ~0xFFu) | 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, 1000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MicrowireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -11,34 +11,28 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace MiniLedPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t word0, word1, word2;
     int perPeriod;
     bool midRange;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"commands ICND", 0x10040000, 0x25000001, 0x10000000, 1, false, 1, 0x9b520f7ea0497762ull, 0x09c7b63c4e7db18cull},
-    {"commands MBI mid range", 0x10040032, 0x25000002, 0x10000000, 1, true, 2, 0xb128a2d0b5494a5aull, 0x4ca3950f974b477eull},
-    {"data x1 skip 2", 0x10080000, 0x25000000, 0x10200000, 1, false, 3, 0xd782baec60507fa0ull, 0x1528c4d11cf21572ull},
-    {"data x4 DDR 12-bit delay", 0x10410300, 0x25000000, 0x00000000 | 40u << 4, 8, false, 4, 0x6ab1d6daa60b989bull, 0x3240e34077bea799ull},
-    {"data x2 falling negative delay", 0x10020100, 0x35000000, 0x10080000 | 20u << 4, 2, false, 5, 0xde7f55e8ea15bd22ull, 0xad26f700972dc881ull},
+    {"commands ICND", {0x10040000, 0x25000001, 0x10000000, 1, false}, 1, 0x9b520f7ea0497762ull, 0x09c7b63c4e7db18cull},
+    {"commands MBI mid range", {0x10040032, 0x25000002, 0x10000000, 1, true}, 2, 0xb128a2d0b5494a5aull, 0x4ca3950f974b477eull},
+    {"data x1 skip 2", {0x10080000, 0x25000000, 0x10200000, 1, false}, 3, 0xd782baec60507fa0ull, 0x1528c4d11cf21572ull},
+    {"data x4 DDR 12-bit delay", {0x10410300, 0x25000000, 0x00000000 | 40u << 4, 8, false}, 4, 0x6ab1d6daa60b989bull, 0x3240e34077bea799ull},
+    {"data x2 falling negative delay", {0x10020100, 0x35000000, 0x10080000 | 20u << 4, 2, false}, 5, 0xde7f55e8ea15bd22ull, 0xad26f700972dc881ull},
 };
 
 MiniLedLine bus(const PinRow &row)
 {
-    MiniLedLine l(row.perPeriod >= 8 ? 128 : 64);
+    MiniLedLine l(row.params.perPeriod >= 8 ? 128 : 64);
     PinRandom random{row.seed};
     l.Idle(100);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -52,7 +46,7 @@ MiniLedLine bus(const PinRow &row)
             const uint32_t w = random.Below(65536);
             words.push_back(w);
         }
-        l.Words(words, 16, row.perPeriod).Idle(70);
+        l.Words(words, 16, row.params.perPeriod).Idle(70);
     }
     return l;
 }
@@ -68,18 +62,14 @@ TEST_P(MiniLedOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     m_capture = bus(row).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[0] = row.word0;
-    cfg.dwSettings[1] = row.word1;
-    cfg.dwSettings[2] = row.word2;
+    cfg.dwSettings[0] = row.params.word0;
+    cfg.dwSettings[1] = row.params.word1;
+    cfg.dwSettings[2] = row.params.word2;
     cfg.szReportName[0] = 'r';
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
-    }
+    if (row.params.midRange)
+        PlaceCursors(cfg, m_capture.End());
     host.SetCapture(&m_capture, 100000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MiniLedOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -117,9 +117,9 @@ int64_t MmcTraffic::Block(const std::vector<uint8_t> &bytes, const BlockShape &s
             for (int k = 7; k >= 0; --k)
                 rise[0].push_back(bitOf(bytes[j], k));
     }
-    const int64_t startClock = m_clock;
     const size_t clocks = rise[0].size();
     for (int i = 0; i < lanes; ++i) {
+        const int64_t startClock = m_clock + (i == 0 ? s.dat0Lag : 0);
         auto crcBits = [&](const std::vector<uint8_t> &data) {
             uint16_t crc = CrcSdBus::CcittBits(data.data(), data.size());
             if (s.crcError && i == 0)
@@ -155,7 +155,8 @@ int64_t MmcTraffic::Block(const std::vector<uint8_t> &bytes, const BlockShape &s
         bits.push_back({launch(Rise(startClock + 1 + int64_t(r.size())), ddr ? quarter : half), true});
         drive(kDat0 + i, bits);
     }
-    m_clock = startClock + 1 + int64_t(clocks) + 16 + 1;
+    const int64_t startClock = m_clock;
+    m_clock = startClock + std::max<int64_t>(s.dat0Lag, 0) + 1 + int64_t(clocks) + 16 + 1;
     return Rise(startClock);
 }
 

@@ -20,6 +20,7 @@ struct BlockShape {
     bool ddr = false;
     uint32_t lateLines = 0; // bit i: DAT i changes on the previous sampling edge
     bool crcError = false;  // the CRC16 of DAT0 off by one bit
+    int64_t dat0Lag = 0;    // clocks DAT0's block comes after the other lines' (a line held back)
 };
 
 class MmcTraffic

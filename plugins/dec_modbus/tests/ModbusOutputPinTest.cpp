@@ -6,12 +6,10 @@
 #include "plugins/dec_modbus/tests/ModbusHostFixture.h"
 #include "testing/decodehost/OutputPins.h"
 
-#include <ostream>
 
 namespace ModbusPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool ascii;
     bool check;
     bool rx;
@@ -19,20 +17,16 @@ struct PinRow {
     bool advanced;
     bool publishRx;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"rtu crc one line", false, true, false, false, false, false, kRadixHex, 1, 0x1d1850fb608688fdull, 0xfe59c8d2f71c769full},
-    {"rtu crc two lines advanced", false, true, true, false, true, false, kRadixHex, 2, 0x44c82e9f38a40fd4ull, 0x266fd39be347ef90ull},
-    {"rtu no check two lines rx lane", false, false, true, false, true, true, kRadixDec, 3, 0x411d4f8652afd57dull, 0x7d1b2f1a03e164e3ull},
-    {"rtu shared line advanced", false, true, true, true, true, false, kRadixHex, 4, 0x692f495cbae3b4ebull, 0x9c163396a84ac48bull},
-    {"ascii lrc two lines", true, true, true, false, false, false, kRadixHex, 5, 0x6bfc72bba4756044ull, 0x7baffa184e18e4c7ull},
-    {"ascii no check shared ascii radix", true, false, true, true, false, false, kRadixAscii, 6, 0x3f0ad43504905be8ull, 0x5497238f3514e94bull},
+    {"rtu crc one line", {false, true, false, false, false, false, kRadixHex}, 1, 0x1d1850fb608688fdull, 0xfe59c8d2f71c769full},
+    {"rtu crc two lines advanced", {false, true, true, false, true, false, kRadixHex}, 2, 0x44c82e9f38a40fd4ull, 0x266fd39be347ef90ull},
+    {"rtu no check two lines rx lane", {false, false, true, false, true, true, kRadixDec}, 3, 0x411d4f8652afd57dull, 0x7d1b2f1a03e164e3ull},
+    {"rtu shared line advanced", {false, true, true, true, true, false, kRadixHex}, 4, 0x692f495cbae3b4ebull, 0x9c163396a84ac48bull},
+    {"ascii lrc two lines", {true, true, true, false, false, false, kRadixHex}, 5, 0x6bfc72bba4756044ull, 0x7baffa184e18e4c7ull},
+    {"ascii no check shared ascii radix", {true, false, true, true, false, false, kRadixAscii}, 6, 0x3f0ad43504905be8ull, 0x5497238f3514e94bull},
 };
 
 class ModbusOutputPinTest : public ModbusHostTest, public ::testing::WithParamInterface<PinRow>
@@ -43,13 +37,13 @@ TEST_P(ModbusOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     ModbusSetup s;
-    s.ascii = row.ascii;
-    s.check = row.check;
-    s.dataBits = row.ascii ? 7 : 8;
-    s.rx = row.rx;
-    s.rxChannel = row.shared ? 0 : 1;
-    s.advanced = row.advanced;
-    s.publishRx = row.publishRx;
+    s.ascii = row.params.ascii;
+    s.check = row.params.check;
+    s.dataBits = row.params.ascii ? 7 : 8;
+    s.rx = row.params.rx;
+    s.rxChannel = row.params.shared ? 0 : 1;
+    s.advanced = row.params.advanced;
+    s.publishRx = row.params.publishRx;
     s.frameGapMs = 20;
     ModbusTraffic t = Traffic(s);
     PinRandom random{row.seed};
@@ -67,18 +61,18 @@ TEST_P(ModbusOutputPinTest, RecordsAndReportAreToday)
         if (random.Below(8) == 0)
             o.badParity = {size_t(random.Below(uint32_t(bytes.size())))};
         const int line = frame % 2;
-        if (row.ascii)
+        if (row.params.ascii)
             t.Ascii(line, bytes, o);
         else
             t.Rtu(line, bytes, o);
     }
     Configure(s);
-    host.Cfg().dwRadix = row.radix;
+    host.Cfg().dwRadix = row.params.radix;
     m_capture = t.Build(30);
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
     EXPECT_GE(n, 40);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ModbusOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

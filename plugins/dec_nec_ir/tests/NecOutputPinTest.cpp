@@ -9,42 +9,33 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace NecPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint16_t flags;
     bool idle;      // the line's idle level
     bool carrier;   // the marks as bursts of the 38 kHz carrier
     bool spikes;
     bool fromA;     // from cursor A
     uint64_t rate;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"idle high", 0x01, true, false, false, false, 1000000, 1, 0xbd9f805a573878d4ull, 0x68b992b2efffd838ull},
-    {"idle low extended", 0x03, false, false, false, false, 1000000, 2, 0x5c5508468fb38230ull, 0x17f582d18d69a097ull},
-    {"no idle swapped spikes", 0x0D, true, false, true, false, 1000000, 3, 0x33cd3427e2beeb4dull, 0x30cfb2bee6eb5366ull},
-    {"glitch filter spikes", 0x11, true, false, true, false, 1000000, 4, 0x48364af8a377318bull, 0x9cc11e72046cda87ull},
-    {"carrier glitch filter", 0x13, false, true, false, false, 1000000, 5, 0x46895e11930320bfull, 0x5315a177e48d3124ull},
-    {"from A 250 kS/s", 0x01, true, false, true, true, 250000, 6, 0xdfedec9b03928502ull, 0xbfe1b3820ced7f89ull},
+    {"idle high", {0x01, true, false, false, false, 1000000}, 1, 0xbd9f805a573878d4ull, 0x68b992b2efffd838ull},
+    {"idle low extended", {0x03, false, false, false, false, 1000000}, 2, 0x5c5508468fb38230ull, 0x17f582d18d69a097ull},
+    {"no idle swapped spikes", {0x0D, true, false, true, false, 1000000}, 3, 0x33cd3427e2beeb4dull, 0x30cfb2bee6eb5366ull},
+    {"glitch filter spikes", {0x11, true, false, true, false, 1000000}, 4, 0x48364af8a377318bull, 0x9cc11e72046cda87ull},
+    {"carrier glitch filter", {0x13, false, true, false, false, 1000000}, 5, 0x46895e11930320bfull, 0x5315a177e48d3124ull},
+    {"from A 250 kS/s", {0x01, true, false, true, true, 250000}, 6, 0xdfedec9b03928502ull, 0xbfe1b3820ced7f89ull},
 };
 
 Capture traffic(const PinRow &row, int64_t *cursorA)
 {
-    PulseTrain t(row.rate, row.idle);
-    if (row.carrier)
+    PulseTrain t(row.params.rate, row.params.idle);
+    if (row.params.carrier)
         t.Carrier(38000, 1.0 / 3.0);
     PinRandom random{row.seed};
     std::vector<uint64_t> spikes;
@@ -58,7 +49,7 @@ Capture traffic(const PinRow &row, int64_t *cursorA)
             AppendNecFrame(t, a, invAddress, c, invCommand);
         } else
             AppendNecFrame(t, a, c);
-        if (row.spikes && random.Below(2) == 0)
+        if (row.params.spikes && random.Below(2) == 0)
             spikes.push_back(t.Duration() - 3000000 - random.Below(2000) * 1000);
         t.Space(40000000);
         for (uint32_t r = random.Below(3); r > 0; --r) {
@@ -83,15 +74,13 @@ TEST_P(NecOutputPinTest, RecordsAndReportAreToday)
     int64_t cursorA = 0;
     m_capture = traffic(row, &cursorA);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.wDecoderFlags = row.flags;
-    if (row.fromA) {
+    cfg.wDecoderFlags = row.params.flags;
+    if (row.params.fromA) {
         cfg.i64Marks[2] = cursorA;
         cfg.dwSettings[1] = 2;
     }
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NecOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -9,31 +9,22 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Oatc6Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t word0; // set bits of settings word 0
     uint32_t word1; // set bits of settings word 1 (cleared first: bit 14, frame assembly)
     bool protectedWrites;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"defaults", 0, 1u << 14, false, 1, 0x5a1c3e7d6c78fbafull, 0x48d7667ba7206c70ull},
-    {"protected timestamps detail", 1u << 11 | 1u << 10 | 1u << 16, 1u << 14, true, 2, 0x4e6d049a8fe9a99aull, 0xba302d26fd0bfadaull},
-    {"no assembly detail", 1u << 16, 0, false, 3, 0x5abd0f23fc9358d3ull, 0x472e9fb55249f705ull},
-    {"small chunks 32-bit timestamps", 1u << 13 | 1u << 12 | 1u << 10, 1u << 14, false, 4, 0xfc38f02bd09ddb2full, 0xb91b3cc4e0a35766ull},
+    {"defaults", {0, 1u << 14, false}, 1, 0x5a1c3e7d6c78fbafull, 0x48d7667ba7206c70ull},
+    {"protected timestamps detail", {1u << 11 | 1u << 10 | 1u << 16, 1u << 14, true}, 2, 0x4e6d049a8fe9a99aull, 0xba302d26fd0bfadaull},
+    {"no assembly detail", {1u << 16, 0, false}, 3, 0x5abd0f23fc9358d3ull, 0x472e9fb55249f705ull},
+    {"small chunks 32-bit timestamps", {1u << 13 | 1u << 12 | 1u << 10, 1u << 14, false}, 4, 0xfc38f02bd09ddb2full, 0xb91b3cc4e0a35766ull},
 };
 
 Capture link(const PinRow &row)
@@ -41,7 +32,7 @@ Capture link(const PinRow &row)
     using namespace Tc6;
     LinkGenerator g(2);
     PinRandom random{row.seed};
-    const int payload = (row.word0 & 1u << 13) ? 32 : 64;
+    const int payload = (row.params.word0 & 1u << 13) ? 32 : 64;
     for (int k = 0; k < 30; ++k) {
         const uint32_t value = random.Next();
         switch (random.Below(6)) {
@@ -51,10 +42,10 @@ Capture link(const PinRow &row)
                 w = random.Next();
             // drawn last argument first: the order the pinned rows were recorded with
             const uint32_t address = random.Below(0x40);
-            g.ControlRead(random.Below(2) ? 0 : 4, address, words, row.protectedWrites);
+            g.ControlRead(random.Below(2) ? 0 : 4, address, words, row.params.protectedWrites);
             break;
         }
-        case 1: g.ControlWrite(1, 0x0010 + (value & 0xF), {value}, row.protectedWrites); break;
+        case 1: g.ControlWrite(1, 0x0010 + (value & 0xF), {value}, row.params.protectedWrites); break;
         case 2: g.Data(FrameChunks(WithFcs(MakeFrame(60 + random.Below(200), uint8_t(k))), payload, false)); break;
         case 3: g.Data(FrameChunks(WithFcs(MakeFrame(60 + random.Below(200), uint8_t(k))), payload, true), 4); break;
         case 4: // no echo: not a transaction the MAC-PHY took
@@ -78,13 +69,11 @@ TEST_P(Oatc6OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[0] |= row.word0;
-    cfg.dwSettings[1] = (cfg.dwSettings[1] & ~(1u << 14)) | row.word1;
+    cfg.dwSettings[0] |= row.params.word0;
+    cfg.dwSettings[1] = (cfg.dwSettings[1] & ~(1u << 14)) | row.params.word1;
     m_capture = link(row);
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Oatc6OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -4,16 +4,14 @@
 #include "plugins/dec_pcm/tests/PcmHostFixture.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "testing/decodehost/StreamHost.h"
-#include "testing/report/ReportReader.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
 using namespace PcmBus;
+using namespace exporttest;
 
 namespace {
-
-const int32_t *widthsOf(DecodeHost &host) { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
 
 std::vector<Frame> framesOf(std::initializer_list<std::vector<uint32_t>> values, int gap = 0)
 {
@@ -27,53 +25,29 @@ std::vector<Frame> framesOf(std::initializer_list<std::vector<uint32_t>> values,
     return out;
 }
 
-// The two characters of a colour pair in a report line's code.
-QString pairCode(int pair)
-{
-    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX";
-    return QString(QChar(digits[2 * pair + 2])) + QChar(digits[2 * pair + 3]);
-}
-
-QByteArray g_lines;
-bool collect(const char *line, uint32_t length)
-{
-    g_lines.append(line, int(length));
-    return true;
-}
-
 } // namespace
 
 TEST_F(PcmHostFixture, IdentityQuickSetAndColumnWidths)
 {
-    const _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, 0x4000009Cu);
-    EXPECT_EQ(info.dwInputs, 3u);
-    EXPECT_EQ(info.iSecondary, -1);
-    EXPECT_STREQ(info.szName, "PCM");
+    ExpectIdentity(host.Info(), {"PCM", 0x4000009Cu, 3u, -1});
     EXPECT_EQ(host.DisplayName(), "PCM");
     EXPECT_EQ(host.Bind().GetPluginInfo(nullptr), 0);
     DECODE_QUICKSET quick{};
     ASSERT_TRUE(host.QuickSet(&quick, true));
     EXPECT_EQ(quick.dwChannels, 3u);
-    const int32_t *widths = widthsOf(host);
+    const int32_t *widths = ColumnWidths(host);
     EXPECT_EQ(widths[0], 0) << "before any decode";
 
     Format f;
     const Capture capture = Build(ModeA(framesOf({{1, 2}, {3, 4}}), f, true), f).capture;
     Configure(0, 1, 16);
     Run(capture, kPcmRate);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(widths[i], 70) << i;
-    EXPECT_EQ(widths[8], 240);
+    ExpectColumnWidths(widths, 8, 70);
     EXPECT_EQ(widths[9], 0);
     EXPECT_EQ(host.ReportColumns(), "Clock,CH 1,CH 2,CH 3,CH 4,CH 5,CH 6,CH 7,CH 8,Information");
     Configure(0, 8, 16);
     Run(capture, kPcmRate);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(widths[i], 70) << i;
-    EXPECT_EQ(widths[16], 240);
+    ExpectColumnWidths(widths, 16, 70);
     EXPECT_EQ(host.ReportColumns(),
               "Clock,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11,D12,D13,D14,D15,D16,Information");
 }
@@ -85,15 +59,7 @@ TEST_F(PcmHostFixture, DefaultSettingsWords)
     cfg.wDecoderFlags = 0;
     cfg.iDlgResult = 0;
     ASSERT_TRUE(host.DefaultSettings());
-    EXPECT_EQ(cfg.dwInputCount, 3u);
-    EXPECT_EQ(cfg.wDecoderFlags, 3u);
-    EXPECT_EQ(cfg.dwSettings[0], 0x100Fu);
-    EXPECT_EQ(cfg.dwSettings[1], 0x1324509Du);
-    EXPECT_EQ(cfg.dwSettings[2], 0u);
-    EXPECT_EQ(cfg.iChannelMap[0], 0);
-    EXPECT_EQ(cfg.iChannelMap[1], 1);
-    EXPECT_EQ(cfg.iChannelMap[2], 2);
-    EXPECT_EQ(cfg.iDlgResult, 1);
+    ExpectDefaultBlock(cfg, 3u, 3u, {0x100Fu, 0x1324509Du, 0u});
 }
 
 TEST_F(PcmHostFixture, ChannelNamesAndLabels)
@@ -178,13 +144,13 @@ TEST_F(PcmHostFixture, ReportLinesPerFrame)
     // Frame 1: its first sample waits, its padded second one flushes the line at once.
     EXPECT_EQ(t.rows[2].cells.mid(0, 2), QStringList({"FFFF", "0000"}));
     EXPECT_EQ(t.rows[2].cells[8], "Invalid PCM Data");
-    EXPECT_EQ(t.rows[2].Code(8), pairCode(14));
+    EXPECT_EQ(t.rows[2].Code(8), PairCode(14));
     EXPECT_EQ(t.rows[2].clock, s[3].position);
     // The cut frame stayed open through its gap (mode B closes it at the next pulse): frame 2's
     // line has no blank, and its valid samples give the plain pair back.
     EXPECT_EQ(t.rows[3].cells.mid(0, 2), QStringList({"7000", "8000"}));
     EXPECT_EQ(t.rows[3].cells[8], "");
-    EXPECT_EQ(t.rows[3].Code(8), pairCode(7));
+    EXPECT_EQ(t.rows[3].Code(8), PairCode(7));
     EXPECT_EQ(t.rows[4].cells[8], "Blank") << "the last gap and the end mark go out at the end";
 }
 
@@ -207,8 +173,8 @@ TEST_F(PcmHostFixture, ReportUnlimitedSlotsSixteenALine)
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(t.rows[3].cells[c], QString::asprintf("%04X", 0x110 + c)) << c;
     EXPECT_EQ(t.rows[3].cells[4], "");
-    EXPECT_EQ(t.rows[2].Code(0), pairCode(1));
-    EXPECT_EQ(t.rows[2].Code(1), pairCode(3));
+    EXPECT_EQ(t.rows[2].Code(0), PairCode(1));
+    EXPECT_EQ(t.rows[2].Code(1), PairCode(3));
 }
 
 TEST_F(PcmHostFixture, ReportPositionsPastTwoToThe31)
@@ -235,27 +201,19 @@ TEST_F(PcmHostFixture, OutsideHostStreamsAndReport)
     Configure(0, 1, 16);
     const std::vector<Record> records = All(g.capture);
     const ReportTable viaAnalysis = ReadReport(host.Report(), ReportCells::Trimmed);
-    static const Capture *served = nullptr;
-    served = &g.capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
+    ServeCapture(host, g.capture);
     StreamHost streams;
     ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
     ASSERT_EQ(streams.Codes().size(), records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
-        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
+    ExpectStreamsStartWith(streams, records);
+    ReportTable viaStreams;
+    {
+        const ReportLines lines(host.Cfg());
+        EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+        viaStreams = ReadReport(lines.Bytes(), ReportCells::Trimmed);
     }
-    g_lines.clear();
-    host.Cfg().pfnReportLine = &collect;
-    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-    host.Cfg().pfnReportLine = nullptr;
-    const ReportTable viaStreams = ReadReport(g_lines, ReportCells::Trimmed);
     ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
     EXPECT_EQ(viaStreams.rows[0].cells[8], "Sample Rate: 0.00 Hz - 16 bit");
-    for (size_t i = 1; i < viaStreams.rows.size(); ++i) {
-        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
-        EXPECT_EQ(viaStreams.rows[i].clock, viaAnalysis.rows[i].clock) << i;
-    }
+    ExpectSameRows(viaStreams, viaAnalysis, 1);
 }

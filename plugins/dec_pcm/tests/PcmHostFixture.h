@@ -4,7 +4,7 @@
 // them; the WAVE files it leaves in the host's data folder and the images the player received.
 
 #include "plugins/dec_pcm/tests/PcmBusGenerator.h"
-#include "testing/decodehost/PluginHostFixture.h"
+#include "plugins/framework/audio/tests/AudioHostFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,24 +30,10 @@ inline std::ostream &operator<<(std::ostream &out, const PcmSample &s)
                << s.position;
 }
 
-class PcmHostFixture : public PluginHostFixture
+class PcmHostFixture : public AudioHostFixture
 {
 protected:
-    PcmHostFixture() : PluginHostFixture("dec_pcm", kPcmRate) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_pcm_hooks.so"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
-        ASSERT_NE(record, nullptr);
-        record(1);
-    }
-    void TearDown() override
-    {
-        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
-            record(0);
-    }
+    PcmHostFixture() : AudioHostFixture("dec_pcm", kPcmRate) {}
 
     // Valid settings: mode, channel-count index and data bits, the option word and output bits.
     void Configure(int mode, int countIndex, int bits, uint32_t options = 0, uint16_t outputs = 0)
@@ -63,17 +49,10 @@ protected:
         return (f.lsbFirst ? 1u << 23 : 0u) | (f.activeLow ? 1u << 28 : 0u) | (f.risingLatch ? 1u << 29 : 0u);
     }
 
-    // Every record of the decode (Analysis answers one less than the stores hold).
+    // Every record of the decode, both marks included.
     std::vector<Record> All(const Capture &capture, uint64_t rate = kPcmRate, int *answer = nullptr)
     {
-        const int n = Run(capture, rate);
-        if (answer)
-            *answer = n;
-        std::vector<Record> records;
-        const _PLUGINCFG &cfg = host.Cfg();
-        for (int i = 0; i < n + 1 && cfg.pCodes; ++i)
-            records.emplace_back(cfg.pCodes[i], cfg.pPositions[i]);
-        return records;
+        return AllRecords(capture, rate, answer);
     }
 
     // The sample records (code and value) among them; unlimited: the slot from bits 4-26.
@@ -102,27 +81,6 @@ protected:
         return n;
     }
 
-    QStringList WavFiles() const
-    {
-        return QDir(host.DataFolder()).entryList({"PCM_*.WAV"}, QDir::Files, QDir::Name);
-    }
-    void ClearWavFiles()
-    {
-        for (const QString &f : WavFiles())
-            QFile::remove(host.DataFolder() + f);
-    }
-    int PlayedCount()
-    {
-        auto count = reinterpret_cast<int32_t (*)()>(host.Symbol("JxTestAudioCount"));
-        return count ? count() : -1;
-    }
-    QByteArray Played(int i)
-    {
-        auto image = reinterpret_cast<int32_t (*)(int32_t, const uint8_t **, int64_t *)>(host.Symbol("JxTestAudioImage"));
-        const uint8_t *bytes = nullptr;
-        int64_t size = 0;
-        if (!image || !image(i, &bytes, &size))
-            return {};
-        return QByteArray(reinterpret_cast<const char *>(bytes), int(size));
-    }
+    QStringList WavFiles() const { return Files("PCM_*.WAV"); }
+    void ClearWavFiles() { RemoveFiles("PCM_*.WAV"); }
 };

@@ -3,10 +3,7 @@
 // the null-block release), and once through DrawIt into an offscreen image.
 #include "plugins/dec_pdm/tests/PdmHostFixture.h"
 
-#include "common/plugin/PluginGraphics.h"
-
-#include <QImage>
-#include <QPainter>
+#include "plugins/framework/audio/tests/AudioRowDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +13,11 @@ using namespace PdmGen;
 
 namespace {
 
-struct Drawn {
-    std::vector<std::pair<JxGPoint, std::string>> texts;
-    std::vector<const JxG_Polyline *> traces;
-    std::vector<const JxG_DrawLine *> lines;
-    int rulers = 0;
-};
+using Drawn = DrawnRow;
 
-class PdmDrawingTest : public PdmHostFixture
+class PdmDrawingTest : public AudioDrawingFixture<PdmHostFixture>
 {
 protected:
-    void SetUp() override
-    {
-        PdmHostFixture::SetUp();
-        list.Construct();
-    }
-    void TearDown() override
-    {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        list.Destroy();
-        PdmHostFixture::TearDown();
-    }
     void decode(bool stereo)
     {
         Configure(stereo ? 0x100031u : 0x31u, 768u | 48u << 16, 0x10);
@@ -49,29 +30,7 @@ protected:
     }
     Drawn draw(int32_t height)
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        _PLUGINCFG &cfg = host.Cfg();
-        codes = host.Codes();
-        positions = host.Positions();
-        cfg.pHostCodes = codes.data();
-        cfg.pHostPositions = positions.data();
-        const PluginRect rect{0, 0, 400, height};
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.back()), int32_t(codes.size()));
-        Drawn d;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                d.texts.push_back({{t->x, t->y}, std::string(t->text, size_t(t->iLength))});
-            } else if (o->iType == kJxGPolyline) {
-                d.traces.push_back(static_cast<const JxG_Polyline *>(o));
-            } else if (o->iType == kJxGPolyPolyline) {
-                ++d.rulers;
-            } else if (o->iType == kJxGDrawLine) {
-                d.lines.push_back(static_cast<const JxG_DrawLine *>(o));
-            }
-        }
-        return d;
+        return DrawRow({0, 0, 400, height});
     }
     static std::vector<std::pair<int32_t, std::string>> extremes(const Drawn &d)
     {
@@ -81,10 +40,6 @@ protected:
                 e.push_back({t.first.y, t.second.substr(0, 3)});
         return e;
     }
-
-    GraphicsList list{};
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
 };
 
 } // namespace
@@ -129,18 +84,7 @@ TEST_F(PdmDrawingTest, GridSplitAndTracesInsideTheirBands)
 TEST_F(PdmDrawingTest, DrawItPaintsIntoAnImage)
 {
     decode(true);
-    QImage image(600, 200, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        const PluginRect rect{0, 0, 600, 200};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(host.Positions().back())), 1);
-    }
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, y) != qRgb(0, 0, 0);
-    EXPECT_GT(lit, 500);
-    if (const char *out = getenv("JX_PDM_DRAWING_PNG"))
-        image.save(out);
+    const PaintedRow painted = PaintRow(host, 600, 200, uint64_t(host.Positions().back()), "JX_PDM_DRAWING_PNG");
+    EXPECT_EQ(painted.answer, 1);
+    EXPECT_GT(painted.lit, 500);
 }

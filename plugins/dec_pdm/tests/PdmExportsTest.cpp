@@ -3,46 +3,30 @@
 // and its report, in the sample and bit-stream views, as testing/report's Python reader reads it.
 #include "plugins/dec_pdm/tests/PdmHostFixture.h"
 
-#include "testing/decodehost/StreamHost.h"
-#include "testing/report/ReportReader.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 using namespace PdmGen;
+using namespace exporttest;
 
 namespace {
 
-const int32_t *widthsOf(DecodeHost &host) { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
-
 std::vector<int> held(int bit, int n) { return std::vector<int>(size_t(n), bit); }
-
-QByteArray g_lines;
-bool collect(const char *line, uint32_t length)
-{
-    g_lines.append(line, int(length));
-    return true;
-}
 
 } // namespace
 
 TEST_F(PdmHostFixture, IdentityQuickSetAndColumnWidths)
 {
-    const _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, 0x400000DCu);
-    EXPECT_EQ(info.dwInputs, 2u);
-    EXPECT_EQ(info.iSecondary, 2);
-    EXPECT_STREQ(info.szName, "PDM");
+    ExpectIdentity(host.Info(), {"PDM", 0x400000DCu, 2u, 2});
     EXPECT_EQ(host.DisplayName(), "PDM");
     EXPECT_EQ(host.Bind().GetPluginInfo(nullptr), 0);
     DECODE_QUICKSET quick{};
     ASSERT_TRUE(host.QuickSet(&quick, false));
-    const int32_t *widths = widthsOf(host);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(widths[i], 0) << "before any decode, word " << i;
+    const int32_t *widths = ColumnWidths(host);
+    ExpectNoColumnWidths(widths, 4);
     Configure(0x31, 0xC012C0);
     Signal s;
     s.left = held(1, 40);
@@ -163,19 +147,9 @@ TEST_F(PdmHostFixture, OutsideHostStreamsGetEveryRecordAnalysisPublishes)
     const Generated g = Generate(s);
     const std::vector<Record> records = All(g.capture, 6144000);
     ASSERT_EQ(records.size(), 2u + 2 * 16 * 6);
-    static const Capture *served = nullptr;
-    served = &g.capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
     StreamHost streams;
-    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
-    EXPECT_EQ(streams.Calls(), (std::vector<std::string>{"declare 0 8", "declare 1 4", "clear 0", "clear 1"}));
-    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-    ASSERT_EQ(streams.Codes().size(), records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
-        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectDecodeProcStreams(
+        host, streams, g.capture, {"declare 0 8", "declare 1 4", "clear 0", "clear 1"}, records));
 }
 
 TEST_F(PdmHostFixture, AStopKeepsTheCompleteGroupsWithoutAnEndMarker)
@@ -206,24 +180,19 @@ TEST_F(PdmHostFixture, ReportProcWritesTheSampleRowsOfAnalysis)
     const ReportTable viaAnalysis = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_EQ(viaAnalysis.rows.size(), 21u);
 
-    static const Capture *served = nullptr;
-    served = &g.capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
+    ServeCapture(host, g.capture);
     StreamHost streams;
     ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     ASSERT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-    g_lines.clear();
-    host.Cfg().pfnReportLine = &collect;
-    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-    host.Cfg().pfnReportLine = nullptr;
-    const ReportTable viaStreams = ReadReport(g_lines, ReportCells::Trimmed);
+    ReportTable viaStreams;
+    {
+        const ReportLines lines(host.Cfg());
+        EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+        viaStreams = ReadReport(lines.Bytes(), ReportCells::Trimmed);
+    }
     EXPECT_EQ(viaStreams.columns, viaAnalysis.columns);
     ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
     // The fresh decoder of ReportProc measured no rate: only the first row's text differs.
     EXPECT_TRUE(viaStreams.rows[0].cells[2].startsWith("Baseband Sampling Rate:0 KHz"));
-    for (size_t i = 1; i < viaStreams.rows.size(); ++i) {
-        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
-        EXPECT_EQ(viaStreams.rows[i].clock, viaAnalysis.rows[i].clock) << i;
-    }
+    ExpectSameRows(viaStreams, viaAnalysis, 1);
 }

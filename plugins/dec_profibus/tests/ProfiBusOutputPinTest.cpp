@@ -7,33 +7,24 @@
 
 #include "testing/decodehost/OutputPins.h"
 
-#include <ostream>
 
 namespace ProfiBusPin {
 
 using namespace ProfiBusTest;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     double baud;
     int polarity;
     bool automatic;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"1.5M given", 1500000, 1, false, 0, 1, 0x5f61cba4659834ceull, 0xaad42a1a89c131afull},
-    {"187500 start bit low found", 187500, 0, true, 1, 2, 0x62dfcab8d7c83d2bull, 0xd4a614f7e7409264ull},
-    {"12M found ascii", 12000000, 1, true, 4, 3, 0x0608008e274d6480ull, 0xf96997a6d303b10cull},
-    {"9600 given start bit low binary", 9600, 0, false, 3, 4, 0x391436a79e4a7c46ull, 0xd3b43412f59ef7e2ull},
+    {"1.5M given", {1500000, 1, false, 0}, 1, 0x5f61cba4659834ceull, 0xaad42a1a89c131afull},
+    {"187500 start bit low found", {187500, 0, true, 1}, 2, 0x62dfcab8d7c83d2bull, 0xd4a614f7e7409264ull},
+    {"12M found ascii", {12000000, 1, true, 4}, 3, 0x0608008e274d6480ull, 0xf96997a6d303b10cull},
+    {"9600 given start bit low binary", {9600, 0, false, 3}, 4, 0x391436a79e4a7c46ull, 0xd3b43412f59ef7e2ull},
 };
 
 Bytes telegram(PinRandom &random)
@@ -72,7 +63,7 @@ TEST_P(ProfiBusOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    Line line(row.baud, row.polarity);
+    Line line(row.params.baud, row.params.polarity);
     for (int t = 0; t < 30; ++t) {
         const Bytes bytes = telegram(random);
         std::vector<size_t> badParity;
@@ -83,13 +74,13 @@ TEST_P(ProfiBusOutputPinTest, RecordsAndReportAreToday)
         const double gap = 11 + double(random.Below(60));
         line.Send(bytes, gap, badParity);
     }
-    Configure(uint32_t(row.baud), row.polarity, row.automatic);
-    host.Cfg().dwRadix = row.radix;
+    Configure(uint32_t(row.params.baud), row.params.polarity, row.params.automatic);
+    host.Cfg().dwRadix = row.params.radix;
     m_capture = line.Build();
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
     EXPECT_GE(n, 30);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProfiBusOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

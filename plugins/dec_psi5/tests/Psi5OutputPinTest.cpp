@@ -10,24 +10,15 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Psi5Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     Psi5Line line;
     Psi5Setup setup;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 Psi5Setup with(uint32_t rate, uint32_t bits, uint32_t check, uint32_t polarity, uint32_t manchester,
                int32_t customNs = 0)
@@ -57,31 +48,31 @@ Psi5Setup regions(uint32_t bits, uint32_t split, uint32_t messaging, uint32_t fr
 constexpr double k189kNs = 1e9 / 189000.0;
 
 const PinRow kRows[] = {
-    {"125k even", {100000000, 8000.0, false}, with(0, 10, 0, 0, 0), 1, 0x7f8e8c1224e28e7full, 0x8255679a9fa48aa3ull},
-    {"189k odd idle high", {100000000, k189kNs, true}, with(1, 16, 1, 1, 0), 2, 0x2af94a7f555ec4d5ull, 0xdcdbded3da818726ull},
-    {"125k CRC-3 at 10 MS/s", {10000000, 8000.0, false}, with(0, 24, 2, 0, 0), 3, 0x6739c7dfbcd42cb3ull, 0xfd7b14cfefbc1d10ull},
-    {"idle low read Idle High Inverted", {100000000, 8000.0, false}, with(0, 10, 2, 1, 1), 4, 0xe909ebccc6c27c65ull, 0xcd17c0d67e825ffbull},
-    {"idle high read Idle Low Inverted", {100000000, 8000.0, true}, with(0, 12, 0, 0, 1), 5, 0xb41275d39f1cd5fcull, 0x0dcde0337382695cull},
-    {"custom 5 us", {100000000, 5000.0, false}, with(2, 20, 2, 0, 0, 5000), 6, 0xc42ad306bc7a2d92ull, 0xb45c7d51d152ce08ull},
-    {"every region", {100000000, 8000.0, false}, regions(24, 1, 1, 4, 2, 12), 7, 0x477888818b37104aull, 0xa7666f499e7d8324ull},
-    {"region A only at 189k", {100000000, k189kNs, false}, [] {
+    {"125k even", {{100000000, 8000.0, false}, with(0, 10, 0, 0, 0)}, 1, 0x7f8e8c1224e28e7full, 0x8255679a9fa48aa3ull},
+    {"189k odd idle high", {{100000000, k189kNs, true}, with(1, 16, 1, 1, 0)}, 2, 0x2af94a7f555ec4d5ull, 0xdcdbded3da818726ull},
+    {"125k CRC-3 at 10 MS/s", {{10000000, 8000.0, false}, with(0, 24, 2, 0, 0)}, 3, 0x6739c7dfbcd42cb3ull, 0xfd7b14cfefbc1d10ull},
+    {"idle low read Idle High Inverted", {{100000000, 8000.0, false}, with(0, 10, 2, 1, 1)}, 4, 0xe909ebccc6c27c65ull, 0xcd17c0d67e825ffbull},
+    {"idle high read Idle Low Inverted", {{100000000, 8000.0, true}, with(0, 12, 0, 0, 1)}, 5, 0xb41275d39f1cd5fcull, 0x0dcde0337382695cull},
+    {"custom 5 us", {{100000000, 5000.0, false}, with(2, 20, 2, 0, 0, 5000)}, 6, 0xc42ad306bc7a2d92ull, 0xb45c7d51d152ce08ull},
+    {"every region", {{100000000, 8000.0, false}, regions(24, 1, 1, 4, 2, 12)}, 7, 0x477888818b37104aull, 0xa7666f499e7d8324ull},
+    {"region A only at 189k", {{100000000, k189kNs, false}, [] {
          Psi5Setup s = regions(28, 1, 1, 0, 0, 0);
          s.rate = 1;
          return s;
-     }(), 8, 0x4356f0de36e09fa5ull, 0xac3be1e44f1a0c0dull},
-    {"no check split off", {100000000, 8000.0, false}, [] {
+     }()}, 8, 0x4356f0de36e09fa5ull, 0xac3be1e44f1a0c0dull},
+    {"no check split off", {{100000000, 8000.0, false}, [] {
          Psi5Setup s = regions(12, 0, 1, 4, 0, 0);
          s.check = 3;
          return s;
-     }(), 9, 0xf8d1763c698f8ffbull, 0x0ad672f22895ba6eull},
+     }()}, 9, 0xf8d1763c698f8ffbull, 0x0ad672f22895ba6eull},
 };
 
 Capture psi5Line(const PinRow &row)
 {
-    const Psi5Setup &s = row.setup;
+    const Psi5Setup &s = row.params.setup;
     const int l = int(s.dataBits);
     PinRandom random{row.seed};
-    Psi5Signal g(row.line);
+    Psi5Signal g(row.params.line);
     g.Idle(30000);
     for (int f = 0; f < 40; ++f) {
         const uint32_t low = random.Below(1u << 16);
@@ -114,11 +105,9 @@ TEST_P(Psi5OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     m_capture = psi5Line(row);
-    Set(row.setup);
-    host.SetCapture(&m_capture, row.line.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    Set(row.params.setup);
+    host.SetCapture(&m_capture, row.params.line.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Psi5OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -10,33 +10,24 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace PwmPin {
 
 using namespace PwmGen;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t word0Set;  // bits set in settings word 0
     uint32_t word5;     // 0: the default
     bool speed;         // the speed-curve pass
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"duty", 0, 0, false, 1, 0xf7e7cd7ea92aedf4ull, 0x2e695a27f0dc28dfull},
-    {"duty of the low time", 0, 0x80000000u, false, 2, 0x4afb68cd092c4292ull, 0x1b0a0bc4dc6c49e7ull},
-    {"periods in ms", 1u << 13, 0, false, 3, 0x98ebd9bdad40aee2ull, 0x6424bd712bd17c8dull},
-    {"speed curve", 0, 0, true, 4, 0xdb5463513722cadfull, 0xcfcb79f58730b718ull},
+    {"duty", {0, 0, false}, 1, 0xf7e7cd7ea92aedf4ull, 0x2e695a27f0dc28dfull},
+    {"duty of the low time", {0, 0x80000000u, false}, 2, 0x4afb68cd092c4292ull, 0x1b0a0bc4dc6c49e7ull},
+    {"periods in ms", {1u << 13, 0, false}, 3, 0x98ebd9bdad40aee2ull, 0x6424bd712bd17c8dull},
+    {"speed curve", {0, 0, true}, 4, 0xdb5463513722cadfull, 0xcfcb79f58730b718ull},
 };
 
 Line line(PinRandom &random)
@@ -75,16 +66,16 @@ TEST_P(PwmOutputPinTest, RecordsAndReportAreToday)
         end += p.length;
     const Capture capture = Build({l}, end);
     ASSERT_TRUE(host.DefaultSettings());
-    Word(0) |= row.word0Set;
-    if (row.word5)
-        Word(5) = row.word5;
-    if (row.speed) {
+    Word(0) |= row.params.word0Set;
+    if (row.params.word5)
+        Word(5) = row.params.word5;
+    if (row.params.speed) {
         Word(0) = (Word(0) & ~0x3F8000u) | (1u << 15) | (1u << 20);
         Word(2) |= 1u << 9;
     }
     const int n = Run(capture, kPwmRate);
     EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PwmOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

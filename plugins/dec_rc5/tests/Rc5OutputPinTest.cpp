@@ -8,40 +8,31 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Rc5Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool carrier;   // the raw line (method 1) instead of the demodulated output
     bool idle;      // the demodulated line's idle level, or the raw line inverted
     bool broken;    // cut frames and stray pulses between the frames
     uint64_t rate;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"idle high", false, true, false, 1000000, 1, 0xef46fa3fd0f512acull, 0x8d8f439a2d57240aull},
-    {"idle low", false, false, false, 1000000, 2, 0x96b6c38cd52d0cadull, 0x4de642c23aa34e5dull},
-    {"idle high broken", false, true, true, 1000000, 3, 0xc0ad2e8f2642779aull, 0x48f911bb4b532cb3ull},
-    {"idle low broken 250 kS/s", false, false, true, 250000, 4, 0x262cd8c13cbe6cf7ull, 0x12c84b11e56639cfull},
-    {"carrier", true, false, false, 1000000, 5, 0x89d84822e9f6302eull, 0xa8527fc19de5febcull},
-    {"carrier inverted broken", true, true, true, 1000000, 6, 0x1e4877e8bb2de2e4ull, 0xf59f88bddffe7b98ull},
+    {"idle high", {false, true, false, 1000000}, 1, 0xef46fa3fd0f512acull, 0x8d8f439a2d57240aull},
+    {"idle low", {false, false, false, 1000000}, 2, 0x96b6c38cd52d0cadull, 0x4de642c23aa34e5dull},
+    {"idle high broken", {false, true, true, 1000000}, 3, 0xc0ad2e8f2642779aull, 0x48f911bb4b532cb3ull},
+    {"idle low broken 250 kS/s", {false, false, true, 250000}, 4, 0x262cd8c13cbe6cf7ull, 0x12c84b11e56639cfull},
+    {"carrier", {true, false, false, 1000000}, 5, 0x89d84822e9f6302eull, 0xa8527fc19de5febcull},
+    {"carrier inverted broken", {true, true, true, 1000000}, 6, 0x1e4877e8bb2de2e4ull, 0xf59f88bddffe7b98ull},
 };
 
 Capture frames(const PinRow &row)
 {
-    PulseTrain train(row.rate, row.carrier ? false : row.idle);
-    if (row.carrier)
+    PulseTrain train(row.params.rate, row.params.carrier ? false : row.params.idle);
+    if (row.params.carrier)
         train.Carrier(36000, 0.25);
     PinRandom random{row.seed};
     train.Space(20000000);
@@ -54,7 +45,7 @@ Capture frames(const PinRow &row)
             f.address = random.Below(32);
             f.command = random.Below(64) & (random.Below(2) ? 0x3E : 0x3F);
         }
-        if (row.broken && random.Below(4) == 0) {
+        if (row.params.broken && random.Below(4) == 0) {
             AppendManchester(train, Rc5Bits(f) >> 7, 7);
             train.Space(3200000);
             train.Mark(100000 + random.Below(900) * 1000).Space(40000000);
@@ -62,7 +53,7 @@ Capture frames(const PinRow &row)
         AppendRc5Frame(train, f);
         train.Space(uint64_t(89000000) + random.Below(40) * 1000000);
     }
-    train.Invert(row.carrier && row.idle);
+    train.Invert(row.params.carrier && row.params.idle);
     return train.ToCapture(0);
 }
 
@@ -74,26 +65,17 @@ TEST_P(Rc5OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.carrier) {
+    if (row.params.carrier) {
         cfg.wDecoderFlags = uint16_t(0x05 | 0x08);
         cfg.dwSettings[2] = 1;
     }
     m_capture = frames(row);
-    host.SetCapture(&m_capture, row.rate);
+    host.SetCapture(&m_capture, row.params.rate);
     const int n = host.Analysis();
     // The decoder publishes one position more than codes: the last one is hashed too.
-    auto [records, report] = DigestsOf(host, n);
-    const int64_t end = host.Cfg().pPositions[n];
-    records = Fnv1a(records, &end, sizeof end);
+    const auto [records, report] = DigestsWithEndOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectDigestsPinned(row, host, n, records, report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Rc5OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -8,47 +8,38 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace Rc6Pin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool carrier;   // the raw line (method 1) instead of the demodulated output
     bool idle;      // the demodulated line's idle level, or the raw line inverted
     bool broken;    // cut frames and stray pulses between the frames
     bool wide;      // 16-bit fields
     uint64_t rate;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"idle high", false, true, false, false, 1000000, 1, 0xa740aefeb002957aull, 0x4046b8bcf2eb108bull},
-    {"idle low", false, false, false, false, 1000000, 2, 0x2397c7019cf35205ull, 0xff876cf860d26054ull},
-    {"idle high broken wide", false, true, true, true, 1000000, 3, 0x11ca01a6387a0703ull, 0x50b0c06e13a74abbull},
-    {"idle low broken 250 kS/s", false, false, true, false, 250000, 4, 0x395e1c32ba9cd03dull, 0x7481a4eb250ac339ull},
-    {"carrier wide", true, false, false, true, 1000000, 5, 0x0be209d79c3b2253ull, 0xd554594fea850b80ull},
-    {"carrier inverted broken", true, true, true, false, 1000000, 6, 0xfe586297e3f4d30cull, 0x2b7bb6e9ae36d3a9ull},
+    {"idle high", {false, true, false, false, 1000000}, 1, 0xa740aefeb002957aull, 0x4046b8bcf2eb108bull},
+    {"idle low", {false, false, false, false, 1000000}, 2, 0x2397c7019cf35205ull, 0xff876cf860d26054ull},
+    {"idle high broken wide", {false, true, true, true, 1000000}, 3, 0x11ca01a6387a0703ull, 0x50b0c06e13a74abbull},
+    {"idle low broken 250 kS/s", {false, false, true, false, 250000}, 4, 0x395e1c32ba9cd03dull, 0x7481a4eb250ac339ull},
+    {"carrier wide", {true, false, false, true, 1000000}, 5, 0x0be209d79c3b2253ull, 0xd554594fea850b80ull},
+    {"carrier inverted broken", {true, true, true, false, 1000000}, 6, 0xfe586297e3f4d30cull, 0x2b7bb6e9ae36d3a9ull},
 };
 
 Capture frames(const PinRow &row)
 {
-    PulseTrain train(row.rate, row.carrier ? false : row.idle);
-    if (row.carrier)
+    PulseTrain train(row.params.rate, row.params.carrier ? false : row.params.idle);
+    if (row.params.carrier)
         train.Carrier(36000, 0.25);
     PinRandom random{row.seed};
     train.Space(20000000);
     Rc6Frame f;
-    f.width = row.wide ? 16 : 8;
-    const uint32_t mask = row.wide ? 0xFFFF : 0xFF;
+    f.width = row.params.wide ? 16 : 8;
+    const uint32_t mask = row.params.wide ? 0xFFFF : 0xFF;
     for (int k = 0; k < 24; ++k) {
         // Most frames new, some repeated (the same toggle).
         if (k == 0 || random.Below(3) != 0) {
@@ -57,7 +48,7 @@ Capture frames(const PinRow &row)
             f.control = random.Next() & mask;
             f.information = random.Next() & mask;
         }
-        if (row.broken && random.Below(4) == 0) {
+        if (row.params.broken && random.Below(4) == 0) {
             // A leader and a few cells, then a gap no cell fits.
             train.Mark(6 * kRc6TNs).Space(2 * kRc6TNs);
             AppendRc6Bits(train, 0x10 | random.Below(16), 5);
@@ -67,7 +58,7 @@ Capture frames(const PinRow &row)
         AppendRc6Frame(train, f);
         train.Space(uint64_t(80000000) + random.Below(40) * 1000000);
     }
-    train.Invert(row.carrier && row.idle);
+    train.Invert(row.params.carrier && row.params.idle);
     return train.ToCapture(0);
 }
 
@@ -79,25 +70,16 @@ TEST_P(Rc6OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwSettings[2] = (row.wide ? 1u : 0u) | (row.carrier ? 1u << 8 : 0u);
-    if (row.carrier)
+    cfg.dwSettings[2] = (row.params.wide ? 1u : 0u) | (row.params.carrier ? 1u << 8 : 0u);
+    if (row.params.carrier)
         cfg.wDecoderFlags = 0x07;
     m_capture = frames(row);
-    host.SetCapture(&m_capture, row.rate);
+    host.SetCapture(&m_capture, row.params.rate);
     const int n = host.Analysis();
     // The decoder publishes one position more than codes: the last one is hashed too.
-    auto [records, report] = DigestsOf(host, n);
-    const int64_t end = host.Cfg().pPositions[n];
-    records = Fnv1a(records, &end, sizeof end);
+    const auto [records, report] = DigestsWithEndOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectDigestsPinned(row, host, n, records, report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Rc6OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

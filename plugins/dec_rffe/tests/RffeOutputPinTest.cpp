@@ -10,34 +10,25 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace RffePin {
 
 using namespace rffetest;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint16_t options;
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"plain", 0, false, kRadixHex, 1, 0xc3f9ac7808adc005ull, 0x668b39fa52410425ull},
-    {"plain decimal mid range", 0, true, kRadixDec, 2, 0x5de2ed4da576b55bull, 0x6cf0f26a790e7c0full},
-    {"sRead", kSRead, false, kRadixHex, 3, 0xcd6c893f7a1ff594ull, 0x493382874fa8dc6bull},
-    {"raw", kRaw, false, kRadixHex, 4, 0x1ed31d58bf177afcull, 0xdc96288b13631f9cull},
-    {"raw sRead binary mid range", kRaw | kSRead, true, kRadixBin, 5, 0x3b10176252a24967ull, 0x35d7a496f9007eabull},
+    {"plain", {0, false, kRadixHex}, 1, 0xc3f9ac7808adc005ull, 0x668b39fa52410425ull},
+    {"plain decimal mid range", {0, true, kRadixDec}, 2, 0x5de2ed4da576b55bull, 0x6cf0f26a790e7c0full},
+    {"sRead", {kSRead, false, kRadixHex}, 3, 0xcd6c893f7a1ff594ull, 0x493382874fa8dc6bull},
+    {"raw", {kRaw, false, kRadixHex}, 4, 0x1ed31d58bf177afcull, 0xdc96288b13631f9cull},
+    {"raw sRead binary mid range", {kRaw | kSRead, true, kRadixBin}, 5, 0x3b10176252a24967ull, 0x35d7a496f9007eabull},
 };
 
 // Slave bits ('a'/'b') of a field's bits.
@@ -108,17 +99,14 @@ TEST_P(RffeOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    Options(row.options);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    Options(row.params.options);
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RffeOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

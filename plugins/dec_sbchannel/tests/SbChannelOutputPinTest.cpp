@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,28 +21,20 @@ namespace SbPin {
 
 using namespace SbTest;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint16_t setFlags, clearFlags; // of the decoder flags, on top of the defaults
     bool midRange;                 // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"USB4 2.0", 0, 0, false, kRadixHex, 1, 0xe5fcc27fb9c6e5b1ull, 0xd0093feab5213aa0ull},
-    {"USB4 1.0 detail", SbChannel::kDetail, SbChannel::kUsb4v2, false, kRadixHex, 2, 0xc9a9d3f7f80890ecull, 0xc02af65a9138ddbaull},
-    {"Thunderbolt 3 decimal", SbChannel::kTbt3, 0, false, kRadixDec, 3, 0x964be0b23b1124ceull, 0x98d15d6c2b6e345dull},
-    {"SB RX shown detail", SbChannel::kShowRx | SbChannel::kDetail, 0, false, kRadixHex, 4, 0xe6b66cd12a552257ull, 0x7c27cba353c0c7ffull},
-    {"SB TX only", 0, SbChannel::kRxLine, false, kRadixHex, 5, 0x531af3f948515fe3ull, 0x8e80ab08cd1f7293ull},
-    {"mid range", SbChannel::kDetail, 0, true, kRadixHex, 6, 0xd84b9bee5bc27130ull, 0x93f7597444727985ull},
+    {"USB4 2.0", {0, 0, false, kRadixHex}, 1, 0xe5fcc27fb9c6e5b1ull, 0xd0093feab5213aa0ull},
+    {"USB4 1.0 detail", {SbChannel::kDetail, SbChannel::kUsb4v2, false, kRadixHex}, 2, 0xc9a9d3f7f80890ecull, 0xc02af65a9138ddbaull},
+    {"Thunderbolt 3 decimal", {SbChannel::kTbt3, 0, false, kRadixDec}, 3, 0x964be0b23b1124ceull, 0x98d15d6c2b6e345dull},
+    {"SB RX shown detail", {SbChannel::kShowRx | SbChannel::kDetail, 0, false, kRadixHex}, 4, 0xe6b66cd12a552257ull, 0x7c27cba353c0c7ffull},
+    {"SB TX only", {0, SbChannel::kRxLine, false, kRadixHex}, 5, 0x531af3f948515fe3ull, 0x8e80ab08cd1f7293ull},
+    {"mid range", {SbChannel::kDetail, 0, true, kRadixHex}, 6, 0xd84b9bee5bc27130ull, 0x93f7597444727985ull},
 };
 
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -107,17 +98,14 @@ TEST_P(SbChannelOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.wDecoderFlags = uint16_t((cfg.wDecoderFlags | row.setFlags) & ~row.clearFlags);
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.wDecoderFlags = uint16_t((cfg.wDecoderFlags | row.params.setFlags) & ~row.params.clearFlags);
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u << 4 | 3u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SbChannelOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -10,7 +10,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,28 +18,20 @@ namespace SdioPin {
 using namespace sdiotest;
 using mmctest::BlockShape;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool command;  // Command analysis instead of Data analysis
     bool oneBit;   // the settings' bus width (the commands may change it)
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"data hex", false, false, kRadixHex, 1, 0x640486fed4da865full, 0xf3ec5fede526ecc7ull},
-    {"data decimal", false, false, kRadixDec, 2, 0x733b7e9d727a5678ull, 0xfee0f02bf8409176ull},
-    {"data ascii one bit", false, true, kRadixAscii, 3, 0x6c39ac0edcdde37dull, 0x18c57bb2f7d5280cull},
-    {"data binary", false, false, kRadixBin, 4, 0x12f0926aba02a703ull, 0xc456e21f95ef7c83ull},
-    {"data octal", false, true, kRadixOct, 5, 0x3ef948cbfd2c4301ull, 0x7c387a4289998371ull},
-    {"command hex", true, false, kRadixHex, 6, 0x480611a204f7fd9eull, 0xb2baf5026f799158ull},
+    {"data hex", {false, false, kRadixHex}, 1, 0x640486fed4da865full, 0xf3ec5fede526ecc7ull},
+    {"data decimal", {false, false, kRadixDec}, 2, 0x733b7e9d727a5678ull, 0xfee0f02bf8409176ull},
+    {"data ascii one bit", {false, true, kRadixAscii}, 3, 0x6c39ac0edcdde37dull, 0x18c57bb2f7d5280cull},
+    {"data binary", {false, false, kRadixBin}, 4, 0x12f0926aba02a703ull, 0xc456e21f95ef7c83ull},
+    {"data octal", {false, true, kRadixOct}, 5, 0x3ef948cbfd2c4301ull, 0x7c387a4289998371ull},
+    {"command hex", {true, false, kRadixHex}, 6, 0x480611a204f7fd9eull, 0xb2baf5026f799158ull},
 };
 
 Capture traffic(PinRandom &random)
@@ -98,19 +89,17 @@ TEST_P(SdioOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.command) {
+    if (row.params.command) {
         CommandMode();
     } else {
-        cfg.wDecoderFlags = uint16_t(row.oneBit ? 0x2023 : 0x2025);
+        cfg.wDecoderFlags = uint16_t(row.params.oneBit ? 0x2023 : 0x2025);
         cfg.dwSettings[0] = 0x40000000u;
         cfg.dwSettings[2] = kOptVersion4;
         cfg.dwInputCount = 6;
     }
-    cfg.dwRadix = row.radix;
+    cfg.dwRadix = row.params.radix;
     host.SetCapture(&m_capture, 1000000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SdioOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

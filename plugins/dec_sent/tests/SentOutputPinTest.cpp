@@ -12,25 +12,16 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace SentPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     SentLine line;
     SentSetup setup;
     bool midRange; // from cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 SentSetup with(uint32_t tick, uint32_t nibbles, uint32_t polarity, uint32_t version, uint32_t pause, uint32_t crc,
                uint32_t mode)
@@ -47,15 +38,15 @@ SentSetup with(uint32_t tick, uint32_t nibbles, uint32_t polarity, uint32_t vers
 }
 
 const PinRow kRows[] = {
-    {"3 us recommended", {10000000, 3.0, true}, with(0, 6, 1, 1, 0, 1, 0), false, 1, 0xd313a4615df7d0e2ull, 0x1999df4b99f60e5cull},
-    {"3 us idle low legacy", {10000000, 3.0, false}, with(0, 6, 0, 1, 0, 0, 0), false, 2, 0x72b3adbaa2efb54dull, 0x363c70bca40cb165ull},
-    {"7 us pause 4 nibbles", {10000000, 7.0, true}, with(5, 4, 1, 1, 1, 1, 0), false, 3, 0xf4bad3c17728fe70ull, 0x6d1f5ed6cdb73849ull},
-    {"4.5 us 8 nibbles", {20000000, 4.5, true}, with(2, 8, 1, 1, 0, 1, 0), false, 4, 0x9624a0d50052cb37ull, 0x9194d4e8f91553c1ull},
-    {"version 2008", {10000000, 3.0, true}, with(0, 6, 1, 0, 0, 1, 0), false, 5, 0x5d28e83d354162b9ull, 0x324a154757febbe5ull},
-    {"short serial", {10000000, 3.0, true}, with(0, 3, 1, 1, 0, 1, 1), false, 6, 0x8f291510df79c78aull, 0x502c652e0cb23a27ull},
-    {"enhanced serial pause", {10000000, 3.0, true}, with(0, 6, 1, 1, 1, 1, 2), false, 7, 0xb0f962415f1d8648ull, 0xdaad44a7a58c0f92ull},
-    {"enhanced serial legacy", {10000000, 3.0, true}, with(0, 2, 1, 1, 0, 0, 2), false, 8, 0xa4b6b0b1fdf15f8bull, 0xdad21dcd203f3fd0ull},
-    {"mid range", {10000000, 3.0, true}, with(0, 6, 1, 1, 1, 1, 0), true, 9, 0xb2afdc1f268d3159ull, 0xe13325a99912ca8dull},
+    {"3 us recommended", {{10000000, 3.0, true}, with(0, 6, 1, 1, 0, 1, 0), false}, 1, 0xd313a4615df7d0e2ull, 0x1999df4b99f60e5cull},
+    {"3 us idle low legacy", {{10000000, 3.0, false}, with(0, 6, 0, 1, 0, 0, 0), false}, 2, 0x72b3adbaa2efb54dull, 0x363c70bca40cb165ull},
+    {"7 us pause 4 nibbles", {{10000000, 7.0, true}, with(5, 4, 1, 1, 1, 1, 0), false}, 3, 0xf4bad3c17728fe70ull, 0x6d1f5ed6cdb73849ull},
+    {"4.5 us 8 nibbles", {{20000000, 4.5, true}, with(2, 8, 1, 1, 0, 1, 0), false}, 4, 0x9624a0d50052cb37ull, 0x9194d4e8f91553c1ull},
+    {"version 2008", {{10000000, 3.0, true}, with(0, 6, 1, 0, 0, 1, 0), false}, 5, 0x5d28e83d354162b9ull, 0x324a154757febbe5ull},
+    {"short serial", {{10000000, 3.0, true}, with(0, 3, 1, 1, 0, 1, 1), false}, 6, 0x8f291510df79c78aull, 0x502c652e0cb23a27ull},
+    {"enhanced serial pause", {{10000000, 3.0, true}, with(0, 6, 1, 1, 1, 1, 2), false}, 7, 0xb0f962415f1d8648ull, 0xdaad44a7a58c0f92ull},
+    {"enhanced serial legacy", {{10000000, 3.0, true}, with(0, 2, 1, 1, 0, 0, 2), false}, 8, 0xa4b6b0b1fdf15f8bull, 0xdad21dcd203f3fd0ull},
+    {"mid range", {{10000000, 3.0, true}, with(0, 6, 1, 1, 1, 1, 0), true}, 9, 0xb2afdc1f268d3159ull, 0xe13325a99912ca8dull},
 };
 
 // Bit 3 and bit 2 of the status nibbles of one serial message (16 frames short, 18 enhanced).
@@ -100,10 +91,10 @@ void serialMessage(PinRandom &random, uint32_t mode, bool recommended, std::vect
 
 Capture sentLine(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
-    const SentSetup &s = row.setup;
+    const SentSetup &s = row.params.setup;
     const bool recommended = s.crc == 1;
     PinRandom random{row.seed};
-    SentSignal g(row.line);
+    SentSignal g(row.params.line);
     g.Idle(30);
     std::vector<int> bit3, bit2;
     size_t inMessage = 0;
@@ -165,18 +156,16 @@ TEST_P(SentOutputPinTest, RecordsAndReportAreToday)
     _PLUGINCFG &cfg = host.Cfg();
     int64_t cursorA = 0, cursorB = 0;
     m_capture = sentLine(row, &cursorA, &cursorB);
-    SentSetup setup = row.setup;
-    if (row.midRange) {
+    SentSetup setup = row.params.setup;
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         setup.from = 2;
         setup.to = 3;
     }
     Set(setup);
-    host.SetCapture(&m_capture, row.line.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.line.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SentOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -3,13 +3,13 @@
 int64_t SerirqSignal::Sample(bool level)
 {
     // Rising edge with the new level, falling edge (the sample) half a period later.
-    m_changes.push_back({m_time, 0, true});
+    m_levels.Set(m_time, 0, true);
     if (level != m_level) {
         m_level = level;
-        m_changes.push_back({m_time, 1, level});
+        m_levels.Set(m_time, 1, level);
     }
     const int64_t falling = m_time + m_half;
-    m_changes.push_back({falling, 0, false});
+    m_levels.Set(falling, 0, false);
     m_falling.push_back(falling);
     m_time += 2 * m_half;
     return falling;
@@ -60,7 +60,5 @@ void SerirqSignal::Cycle(const std::vector<bool> &lows, bool continuous, int sta
 
 Capture SerirqSignal::ToCapture(int64_t tail) const
 {
-    std::vector<LevelChange> changes = {{0, 0, false}, {0, 1, true}};
-    changes.insert(changes.end(), m_changes.begin(), m_changes.end());
-    return Capture::FromLevels(changes, m_time + tail);
+    return m_levels.ToCapture(m_time + tail);
 }

@@ -14,7 +14,12 @@
 class SerirqSignal
 {
 public:
-    explicit SerirqSignal(int halfPeriod = 4) : m_half(halfPeriod) {}
+    explicit SerirqSignal(int halfPeriod = 4) : m_half(halfPeriod)
+    {
+        // The clock starts low and SERIRQ idles high.
+        m_levels.Set(0, 0, false);
+        m_levels.Set(0, 1, true);
+    }
 
     // One clock with IRQSER at `level`; returns the falling edge's sample.
     int64_t Sample(bool level);
@@ -38,6 +43,6 @@ private:
     int m_half;
     int64_t m_time = 8;
     bool m_level = true;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels; // every change comes at or after the last one
     std::vector<int64_t> m_falling;
 };

@@ -9,33 +9,24 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace SmartCardPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool inverse;
     bool withClock;
     uint32_t baud; // 0: AUTO
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"direct AUTO", false, true, 0, kRadixHex, 1, 0x010d2666a0f7fab4ull, 0x62021cb8f9c43a88ull},
-    {"inverse AUTO", true, true, 0, kRadixHex, 2, 0x893a33768bd516f1ull, 0x4fef91e53705eb47ull},
-    {"direct fixed baud decimal", false, true, 2688, kRadixDec, 3, 0x24f87ddd5e341fe8ull, 0x8ee87ac3a61af54eull},
-    {"no clock fixed baud", false, false, 2688, kRadixHex, 4, 0x33224b65c0e303faull, 0x4672002feab895e8ull},
-    {"inverse binary", true, true, 0, kRadixBin, 5, 0x6e77d5ed8a638e59ull, 0xb7e08d8925ae43b9ull},
+    {"direct AUTO", {false, true, 0, kRadixHex}, 1, 0x010d2666a0f7fab4ull, 0x62021cb8f9c43a88ull},
+    {"inverse AUTO", {true, true, 0, kRadixHex}, 2, 0x893a33768bd516f1ull, 0x4fef91e53705eb47ull},
+    {"direct fixed baud decimal", {false, true, 2688, kRadixDec}, 3, 0x24f87ddd5e341fe8ull, 0x8ee87ac3a61af54eull},
+    {"no clock fixed baud", {false, false, 2688, kRadixHex}, 4, 0x33224b65c0e303faull, 0x4672002feab895e8ull},
+    {"inverse binary", {true, true, 0, kRadixBin}, 5, 0x6e77d5ed8a638e59ull, 0xb7e08d8925ae43b9ull},
 };
 
 struct Random {
@@ -64,7 +55,7 @@ Capture session(const PinRow &row, const SmartCardFormat &f)
     for (int session = 0; session < 3; ++session) {
         gen.Reset();
         // An answer to reset: TS, T0 with TA1 and TD1, TA1, TD1 asking T=1's TA2, historical bytes.
-        add(row.inverse ? 0x3F : 0x3B);
+        add(row.params.inverse ? 0x3F : 0x3B);
         add(0x95);
         add(0x11);
         add(0x81);
@@ -103,16 +94,14 @@ TEST_P(SmartCardOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
     SmartCardFormat f;
-    f.inverse = row.inverse;
-    f.withClock = row.withClock;
+    f.inverse = row.params.inverse;
+    f.withClock = row.params.withClock;
     f.sampleRate = 2000000;
-    SmartCard::Word(&cfg, 2) = (SmartCard::Word(&cfg, 2) & ~SmartCard::kBaudMask) | row.baud;
-    cfg.dwRadix = row.radix;
+    SmartCard::Word(&cfg, 2) = (SmartCard::Word(&cfg, 2) & ~SmartCard::kBaudMask) | row.params.baud;
+    cfg.dwRadix = row.params.radix;
     m_capture = session(row, f);
     host.SetCapture(&m_capture, f.sampleRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SmartCardOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

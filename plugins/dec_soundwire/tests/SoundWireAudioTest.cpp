@@ -5,17 +5,14 @@
 // CIC decimator, the audio view's values, its drawing through DrawItQ and DrawIt, and playback
 // through the recording player.
 #include "plugins/dec_soundwire/tests/SoundWireBus.h"
+#include "plugins/framework/audio/tests/AudioHostFixture.h"
+#include "plugins/framework/audio/tests/AudioRowDrawing.h"
 #include "plugins/framework/audio/tests/WaveRead.h"
-#include "testing/decodehost/PluginHostFixture.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
-#include "common/plugin/PluginGraphics.h"
-
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,37 +39,14 @@ struct PortSpec {
     uint32_t playLength = 0;
 };
 
-struct Drawn {
-    std::vector<std::pair<JxGPoint, std::string>> texts;
-    std::vector<const JxG_Polyline *> traces;
-    std::vector<const JxG_DrawLine *> lines;
-    int rulers = 0;
-};
+using Drawn = DrawnRow;
 
 } // namespace
 
-class SoundWireAudioTest : public PluginHostFixture
+class SoundWireAudioTest : public AudioDrawingFixture<AudioHostFixture>
 {
 protected:
-    SoundWireAudioTest() : PluginHostFixture("dec_soundwire", kRate) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_soundwire_hooks.so")))
-            << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
-        ASSERT_NE(record, nullptr);
-        record(1);
-        list.Construct();
-    }
-    void TearDown() override
-    {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        list.Destroy();
-        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
-            record(0);
-    }
+    SoundWireAudioTest() : AudioDrawingFixture("dec_soundwire", kRate) {}
 
     void Configure(const PortSpec &p)
     {
@@ -147,45 +121,9 @@ protected:
         }
         return s;
     }
-    int PlayedCount()
-    {
-        auto count = reinterpret_cast<int32_t (*)()>(host.Symbol("JxTestAudioCount"));
-        return count ? count() : -1;
-    }
-    QByteArray Played(int i)
-    {
-        auto image = reinterpret_cast<int32_t (*)(int32_t, const uint8_t **, int64_t *)>(host.Symbol("JxTestAudioImage"));
-        const uint8_t *bytes = nullptr;
-        int64_t size = 0;
-        if (!image || !image(i, &bytes, &size))
-            return {};
-        return QByteArray(reinterpret_cast<const char *>(bytes), int(size));
-    }
     Drawn Draw(int32_t height)
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        _PLUGINCFG &cfg = host.Cfg();
-        codes = host.Codes();
-        positions = host.Positions();
-        cfg.pHostCodes = codes.data();
-        cfg.pHostPositions = positions.data();
-        const PluginRect rect{0, 0, 400, height};
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(m_end), int32_t(codes.size()));
-        Drawn d;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                d.texts.push_back({{t->x, t->y}, std::string(t->text, size_t(t->iLength))});
-            } else if (o->iType == kJxGPolyline) {
-                d.traces.push_back(static_cast<const JxG_Polyline *>(o));
-            } else if (o->iType == kJxGPolyPolyline) {
-                ++d.rulers;
-            } else if (o->iType == kJxGDrawLine) {
-                d.lines.push_back(static_cast<const JxG_DrawLine *>(o));
-            }
-        }
-        return d;
+        return DrawRow({0, 0, 400, height}, 0, m_end);
     }
     static std::vector<std::pair<int32_t, std::string>> Extremes(const Drawn &d)
     {
@@ -196,9 +134,6 @@ protected:
         return e;
     }
 
-    GraphicsList list{};
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
     int64_t m_end = 0;
 };
 
@@ -492,20 +427,9 @@ TEST_F(SoundWireAudioTest, DrawItPaintsIntoAnImage)
     for (int i = 0; i < 96; ++i)
         words.push_back(uint32_t(int(20000 * std::sin(i / 6.0 + (i % 2) * 1.5))) & 0xFFFF);
     Send(p, words);
-    QImage image(600, 200, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        const PluginRect rect{0, 0, 600, 200};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(m_end)), 1);
-    }
-    int lit = 0;
-    for (int yy = 0; yy < image.height(); ++yy)
-        for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, yy) != qRgb(0, 0, 0);
-    EXPECT_GT(lit, 500);
-    if (const char *out = getenv("JX_SOUNDWIRE_DRAWING_PNG"))
-        image.save(out);
+    const PaintedRow painted = PaintRow(host, 600, 200, uint64_t(m_end), "JX_SOUNDWIRE_DRAWING_PNG");
+    EXPECT_EQ(painted.answer, 1);
+    EXPECT_GT(painted.lit, 500);
     ClearFolder();
 }
 

@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,30 +22,22 @@ using namespace SoundWireBus;
 constexpr uint64_t kRate = 100000000;
 constexpr uint32_t kHidePing = 1u << 2, kPacketTable = 1u << 6, kPayloadData = 1u << 7;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int rows, columns;
     uint32_t controlBits; // added to the control word
     bool payload;         // a port takes two channels from the payload columns
     bool midRange;        // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"48x2", 48, 2, 0, false, false, kRadixHex, 1, 0x2ebba3dc08bd3c3full, 0x17fdedaec9b37ea2ull},
-    {"48x2 packet table", 48, 2, kPacketTable, false, false, kRadixHex, 2, 0x54f6b76ff8d5af0dull, 0x4c87f7559b6bc5a2ull},
-    {"48x2 payload decimal", 48, 2, 0, true, false, kRadixDec, 3, 0xb9746bbf639d04edull, 0x36ede4de484f3803ull},
-    {"256x16 hidden pings", 256, 16, kHidePing, false, false, kRadixHex, 4, 0xe2deb839074c943bull, 0x15ada6d36c885dcdull},
-    {"64x8 payload packet table", 64, 8, kPacketTable, true, false, kRadixHex, 5, 0xc76a3a19b3eef4a9ull, 0xfa61a2a93ec423faull},
-    {"48x2 mid range", 48, 2, 0, false, true, kRadixHex, 6, 0x00e1bc063a031fc5ull, 0xdb9c4606fc92f75cull},
+    {"48x2", {48, 2, 0, false, false, kRadixHex}, 1, 0x2ebba3dc08bd3c3full, 0x17fdedaec9b37ea2ull},
+    {"48x2 packet table", {48, 2, kPacketTable, false, false, kRadixHex}, 2, 0x54f6b76ff8d5af0dull, 0x4c87f7559b6bc5a2ull},
+    {"48x2 payload decimal", {48, 2, 0, true, false, kRadixDec}, 3, 0xb9746bbf639d04edull, 0x36ede4de484f3803ull},
+    {"256x16 hidden pings", {256, 16, kHidePing, false, false, kRadixHex}, 4, 0xe2deb839074c943bull, 0x15ada6d36c885dcdull},
+    {"64x8 payload packet table", {64, 8, kPacketTable, true, false, kRadixHex}, 5, 0xc76a3a19b3eef4a9ull, 0xfa61a2a93ec423faull},
+    {"48x2 mid range", {48, 2, 0, false, true, kRadixHex}, 6, 0x00e1bc063a031fc5ull, 0xdb9c4606fc92f75cull},
 };
 
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -110,31 +101,28 @@ TEST_P(SoundWireOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = bus(random, row.rows, row.columns);
+    m_capture = bus(random, row.params.rows, row.params.columns);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
+    cfg.dwRadix = row.params.radix;
     // A 10 ns delay: one sample, inside the three between edges.
-    cfg.dwSettings[0] = 0x01000A20 | row.controlBits;
-    cfg.dwSettings[4] = uint32_t(row.columns) << 27 | uint32_t(row.rows) << 18 | 2u << 13 | 48u << 4;
-    if (row.payload) {
+    cfg.dwSettings[0] = 0x01000A20 | row.params.controlBits;
+    cfg.dwSettings[4] = uint32_t(row.params.columns) << 27 | uint32_t(row.params.rows) << 18 | 2u << 13 | 48u << 4;
+    if (row.params.payload) {
         // The manual port, device 1, port 1, bank 0, PCM, channels 0 and 1 of 8 bits in columns
         // 1 to the last, one sample group of both channels every 32 payload bits.
         cfg.dwSettings[0] |= kPayloadData;
         cfg.dwSettings[2] = (cfg.dwSettings[2] & 0xFFFF) | 1u << 16;
         cfg.dwSettings[3] = 1u << 8;
-        cfg.dwSettings[5] = 32u << 12 | 1u << 8 | uint32_t(row.columns - 1) << 4;
+        cfg.dwSettings[5] = 32u << 12 | 1u << 8 | uint32_t(row.params.columns - 1) << 4;
         cfg.dwSettings[6] = 8u << 24 | 0x03u << 16;
     }
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFF0000u) | 3u << 20 | 2u << 16;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SoundWireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -570,8 +570,9 @@ TEST_F(SpdifHostFixture, UnderThreeSamplesAnIntervalDecodesAsTheSamplesHeldTwice
     for (size_t i = 0; i < slow.size(); ++i) {
         EXPECT_EQ(slow[i].first, fast[i].first) << i;
         // The end marker stands at each range's end.
-        if (i + 1 < slow.size())
+        if (i + 1 < slow.size()) {
             EXPECT_EQ(2 * slow[i].second, fast[i].second) << i;
+        }
     }
 }
 

@@ -4,10 +4,7 @@
 // release), and once through DrawIt into an offscreen image.
 #include "plugins/dec_spdif/tests/SpdifHostFixture.h"
 
-#include "common/plugin/PluginGraphics.h"
-
-#include <QImage>
-#include <QPainter>
+#include "plugins/framework/audio/tests/AudioRowDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +16,11 @@ using namespace SpdifStream;
 
 namespace {
 
-struct Drawn {
-    std::vector<std::pair<JxGPoint, std::string>> texts;
-    std::vector<const JxG_Polyline *> traces;
-    std::vector<const JxG_DrawLine *> lines;
-    int rulers = 0;
-    int items = 0;
-};
+using Drawn = DrawnRow;
 
-class SpdifDrawingTest : public SpdifHostFixture
+class SpdifDrawingTest : public AudioDrawingFixture<SpdifHostFixture>
 {
 protected:
-    void SetUp() override
-    {
-        SpdifHostFixture::SetUp();
-        list.Construct();
-    }
-    void TearDown() override
-    {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        list.Destroy();
-        SpdifHostFixture::TearDown();
-    }
 
     void DecodeSine(bool stereo, int frames = 200)
     {
@@ -60,36 +40,12 @@ protected:
 
     Drawn draw(int32_t height, int64_t first = -1, int64_t last = -1)
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        _PLUGINCFG &cfg = host.Cfg();
-        codes = host.Codes();
-        positions = host.Positions();
-        cfg.pHostCodes = codes.data();
-        cfg.pHostPositions = positions.data();
-        const PluginRect rect{0, 0, 400, height};
-        if (first < 0) {
-            first = 0;
-            last = positions.back();
-        }
-        host.Bind().DrawItQ(&cfg, &list, &rect, uint64_t(first), uint64_t(last), int32_t(codes.size()));
-        Drawn d;
-        d.items = list.iCount;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                d.texts.push_back({{t->x, t->y}, std::string(t->text, size_t(t->iLength))});
-            } else if (o->iType == kJxGPolyline) {
-                // The ruler's label markers sit in its band, below the waveform.
-                const auto *p = static_cast<const JxG_Polyline *>(o);
-                if (height < 60 || p->pPoints[0].y < height - 30)
-                    d.traces.push_back(p);
-            } else if (o->iType == kJxGPolyPolyline) {
-                ++d.rulers;
-            } else if (o->iType == kJxGDrawLine) {
-                d.lines.push_back(static_cast<const JxG_DrawLine *>(o));
-            }
-        }
+        Drawn d = DrawRow({0, 0, 400, height}, first, last);
+        // The ruler's label markers sit in its band, below the waveform.
+        if (height >= 60)
+            d.traces.erase(std::remove_if(d.traces.begin(), d.traces.end(),
+                                          [&](const JxG_Polyline *p) { return p->pPoints[0].y >= height - 30; }),
+                           d.traces.end());
         return d;
     }
     static std::vector<std::string> extremes(const Drawn &d)
@@ -114,10 +70,7 @@ protected:
                                                              : *std::min_element(v.begin(), v.end()));
     }
 
-    GraphicsList list{};
     std::vector<int32_t> sineA, sineB;
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
 };
 
 TEST_F(SpdifDrawingTest, ExtremeTextsByTheWaveformsHeightAndTheRulerFromSixtyPixels)
@@ -201,20 +154,9 @@ TEST_F(SpdifDrawingTest, ARangeBeforeAnyAudioGivesTheGridAndNoTrace)
 TEST_F(SpdifDrawingTest, DrawItPaintsIntoAnImage)
 {
     DecodeSine(true);
-    QImage image(600, 200, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        const PluginRect rect{0, 0, 600, 200};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(host.Positions().back())), 1);
-    }
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, y) != qRgb(0, 0, 0);
-    EXPECT_GT(lit, 500);
-    if (const char *out = getenv("JX_SPDIF_DRAWING_PNG"))
-        image.save(out);
+    const PaintedRow painted = PaintRow(host, 600, 200, uint64_t(host.Positions().back()), "JX_SPDIF_DRAWING_PNG");
+    EXPECT_EQ(painted.answer, 1);
+    EXPECT_GT(painted.lit, 500);
 }
 
 } // namespace

@@ -3,31 +3,17 @@
 // its settings and the images it played.
 
 #include "plugins/dec_spdif/tests/SpdifStreamGenerator.h"
-#include "testing/decodehost/PluginHostFixture.h"
+#include "plugins/framework/audio/tests/AudioHostFixture.h"
 
 #include <QByteArray>
 
 // 8 samples a unit interval at 48 kHz frames.
 constexpr uint64_t kSpdifRate = 48000ull * 128 * 8;
 
-class SpdifHostFixture : public PluginHostFixture
+class SpdifHostFixture : public AudioHostFixture
 {
 protected:
-    SpdifHostFixture() : PluginHostFixture("dec_spdif", kSpdifRate) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_spdif_hooks.so"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
-        ASSERT_NE(record, nullptr);
-        record(1);
-    }
-    void TearDown() override
-    {
-        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
-            record(0);
-    }
+    SpdifHostFixture() : AudioHostFixture("dec_spdif", kSpdifRate) {}
 
     // Word length index 0..3, and the other option bits.
     void Configure(int lengthIndex, uint16_t extra = 0)
@@ -35,20 +21,6 @@ protected:
         host.Cfg().wDecoderFlags = uint16_t(0x0144 & ~0x3) | uint16_t(lengthIndex) | extra;
     }
 
-    int PlayedCount()
-    {
-        auto count = reinterpret_cast<int32_t (*)()>(host.Symbol("JxTestAudioCount"));
-        return count ? count() : -1;
-    }
-    QByteArray Played(int i)
-    {
-        auto image = reinterpret_cast<int32_t (*)(int32_t, const uint8_t **, int64_t *)>(host.Symbol("JxTestAudioImage"));
-        const uint8_t *bytes = nullptr;
-        int64_t size = 0;
-        if (!image || !image(i, &bytes, &size))
-            return {};
-        return QByteArray(reinterpret_cast<const char *>(bytes), int(size));
-    }
 };
 
 inline uint32_t Le32(const QByteArray &b, int at)

@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,7 @@ namespace SpdifPin {
 
 constexpr uint64_t kRate = 48000ull * 128 * 8;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     int bits;        // 16, 20 or 24
     bool stereo;
     uint16_t options; // word length index and option bits (playback stays off)
@@ -29,29 +27,22 @@ struct PinRow {
     bool entered;    // the bit rate entered (3.072 Mb/s) rather than measured
     bool midRange;   // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"16 bit stereo", 16, true, 0x44 | 0, 8, false, false, kRadixHex, 1, 0xf131500f3f049ea6ull, 0x53d11a11829b7985ull},
-    {"20 bit stereo decimal", 20, true, 0x44 | 1, 8, false, false, kRadixDec, 2, 0x281d75bf8774ca9cull, 0xee614a20c3ca28c2ull},
-    {"24 bit mono uneven unit", 24, false, 0x44 | 2, 7.3, false, false, kRadixHex, 3, 0xaaf3a05b3a4830b5ull, 0x4a2c428983d21e16ull},
-    {"16 bit msb first odd parity", 16, true, 0x44 | 0x08 | 0x10 | 0x20, 8, false, false, kRadixHex, 4, 0x81590773f3ea07f0ull, 0x346621a391da86b8ull},
-    {"16 bit no parity check entered", 16, true, 0x04 | 0x80, 8, true, false, kRadixHex, 5, 0x0cfe165925b054b8ull, 0x1fa3e03ccb29e2d9ull},
-    {"24 bit stereo mid range binary", 24, true, 0x44 | 2, 8, false, true, kRadixBin, 6, 0x16bc6d3f673e6739ull, 0x285faa678e3405bdull},
+    {"16 bit stereo", {16, true, 0x44 | 0, 8, false, false, kRadixHex}, 1, 0xf131500f3f049ea6ull, 0x53d11a11829b7985ull},
+    {"20 bit stereo decimal", {20, true, 0x44 | 1, 8, false, false, kRadixDec}, 2, 0x281d75bf8774ca9cull, 0xee614a20c3ca28c2ull},
+    {"24 bit mono uneven unit", {24, false, 0x44 | 2, 7.3, false, false, kRadixHex}, 3, 0xaaf3a05b3a4830b5ull, 0x4a2c428983d21e16ull},
+    {"16 bit msb first odd parity", {16, true, 0x44 | 0x08 | 0x10 | 0x20, 8, false, false, kRadixHex}, 4, 0x81590773f3ea07f0ull, 0x346621a391da86b8ull},
+    {"16 bit no parity check entered", {16, true, 0x04 | 0x80, 8, true, false, kRadixHex}, 5, 0x0cfe165925b054b8ull, 0x1fa3e03ccb29e2d9ull},
+    {"24 bit stereo mid range binary", {24, true, 0x44 | 2, 8, false, true, kRadixBin}, 6, 0x16bc6d3f673e6739ull, 0x285faa678e3405bdull},
 };
 
 Capture stream(PinRandom &random, const PinRow &row)
 {
     std::vector<int32_t> a, b;
-    const int limit = 1 << (row.bits - 1);
+    const int limit = 1 << (row.params.bits - 1);
     for (int k = 0; k < 400; ++k) {
         const uint32_t x = random.Below(uint32_t(2 * limit));
         const uint32_t y = random.Below(uint32_t(2 * limit));
@@ -63,14 +54,14 @@ Capture stream(PinRandom &random, const PinRow &row)
     const uint32_t statusLow = random.Next();
     const uint32_t statusHigh = random.Next();
     SpdifStream::Signal signal;
-    signal.subframes = SpdifStream::Frames(a, b, row.bits, row.stereo, 150, 192,
+    signal.subframes = SpdifStream::Frames(a, b, row.params.bits, row.params.stereo, 150, 192,
                                            uint64_t(userHigh) << 32 | userLow, uint64_t(statusHigh) << 32 | statusLow);
     for (SpdifStream::Subframe &s : signal.subframes) {
         const uint32_t draw = random.Below(60);
         s.badParity = draw == 0;
         s.v = draw == 1 ? 1 : 0;
     }
-    signal.unit = row.unit;
+    signal.unit = row.params.unit;
     signal.cutSlots = 9;
     return SpdifStream::Generate(signal).capture;
 }
@@ -87,19 +78,16 @@ TEST_P(SpdifOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = stream(random, row);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.wDecoderFlags = row.options;
-    if (row.entered)
+    cfg.dwRadix = row.params.radix;
+    cfg.wDecoderFlags = row.params.options;
+    if (row.params.entered)
         cfg.dwSettings[2] = 30720;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SpdifOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -13,7 +13,7 @@ SpiBusGenerator::SpiBusGenerator(Lines lines, int cpol, int cpha, int64_t half, 
 void SpiBusGenerator::set(int32_t channel, bool level, int64_t at)
 {
     if (channel >= 0)
-        m_changes.push_back({at, channel, level});
+        m_levels.Set(at, channel, level);
 }
 
 void SpiBusGenerator::Select()
@@ -72,24 +72,11 @@ void SpiBusGenerator::Word(uint64_t mosi, uint64_t miso, int bits, bool msbFirst
 
 Capture SpiBusGenerator::Build(int64_t tail) const
 {
-    return Capture::FromLevels(m_changes, m_now + tail);
+    return m_levels.ToCapture(m_now + tail);
 }
 
 QByteArray SpiBusGenerator::Raw(int64_t tail) const
 {
-    std::vector<LevelChange> sorted = m_changes;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const LevelChange &a, const LevelChange &b) { return a.index < b.index; });
-    const int64_t end = m_now + tail;
-    QByteArray raw(int(end), '\0');
-    uint8_t level = 0;
-    size_t next = 0;
-    for (int64_t i = 0; i < end; ++i) {
-        while (next < sorted.size() && sorted[next].index <= i) {
-            const LevelChange &c = sorted[next++];
-            if (c.channel < 8)
-                level = c.level ? uint8_t(level | (1u << c.channel)) : uint8_t(level & ~(1u << c.channel));
-        }
-        raw[int(i)] = char(level);
-    }
-    return raw;
+    // Samples 0 .. end - 1 (the capture's last sample is end).
+    return Build(tail).ToRaw(1).left(int(End(tail)));
 }

@@ -45,6 +45,6 @@ private:
     bool m_csActiveLow;
     int64_t m_now;
     int64_t m_lastCs = -1;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels; // every change comes at or after the last one
     std::vector<int64_t> m_edges;
 };

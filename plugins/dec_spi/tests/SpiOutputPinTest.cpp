@@ -5,16 +5,14 @@
 #include "plugins/dec_spi/tests/SpiHostFixture.h"
 
 #include "common/plugin/PluginExports.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <ostream>
 
 namespace {
 
-struct PinCase {
-    const char *name = "";
+struct PinCase : PinCaseOf<PinCase> {
     // Decoder settings.
     int mode = 0;
     bool dataFalling = false, sdoFalling = false;
@@ -42,9 +40,6 @@ struct PinCase {
     bool endMidFrame = false;  // the capture ends inside a word of one more frame
     int64_t rangeStart = 0;    // 0: the buffer head; else cursor A here starts the range
     int32_t base = 0;          // the bus on channels base..base+3 (cs, clk, mosi, miso)
-    uint32_t seed = 1;
-    // The digests (FNV-1a 64) of the records and of the report.
-    uint64_t records = 0, report = 0;
 
     PinCase Mode(int m, bool cs = true) const { return with([&](PinCase &c) { c.mode = m, c.chipSelect = cs; }); }
     PinCase Edges(bool data, bool sdo) const
@@ -80,30 +75,9 @@ struct PinCase {
     PinCase EndMidFrame() const { return with([](PinCase &c) { c.endMidFrame = true; }); }
     PinCase From(int64_t at) const { return with([&](PinCase &c) { c.rangeStart = at; }); }
     PinCase OnChannels(int32_t b) const { return with([&](PinCase &c) { c.base = b; }); }
-    PinCase Seed(uint32_t s) const { return with([&](PinCase &c) { c.seed = s; }); }
-    PinCase Pin(uint64_t r, uint64_t t) const { return with([&](PinCase &c) { c.records = r, c.report = t; }); }
-
-    template <class F>
-    PinCase with(F f) const
-    {
-        PinCase c = *this;
-        f(c);
-        return c;
-    }
 };
 
-// A failing row is named, not dumped as bytes.
-void PrintTo(const PinCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-PinCase row(const char *name)
-{
-    PinCase c;
-    c.name = name;
-    return c;
-}
+constexpr auto row = &PinCase::Named;
 
 // Word values from a seed (xorshift), cut to the word size.
 struct Values {
@@ -324,5 +298,4 @@ TEST_P(SpiOutputPinTest, RecordsAndReportStayAsPinned)
     EXPECT_EQ(report, c.report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, SpiOutputPinTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PinCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, SpiOutputPinTest, ::testing::ValuesIn(kCases), PinRowName<PinCase>);

@@ -11,32 +11,23 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace SpiNandPin {
 
 constexpr uint64_t kRate = 100000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t word0;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"buffer read mode", 0x01 | 1u << 15, kRadixHex, 1, 0xaaf1d82b360d266dull, 0xf531fdb10b42eb92ull},
-    {"buffer read mode decimal", 0x01 | 1u << 15, kRadixDec, 2, 0x6c4fd7f59fb4f187ull, 0x83810a6e1b329de4ull},
-    {"default mode", 0x01, kRadixHex, 3, 0x018839a53124db77ull, 0x7e7a393ae5eeead6ull},
-    {"first part", 0x00, kRadixHex, 4, 0xe8b9b1f948df091bull, 0x6febe7ce6b2dd7deull},
+    {"buffer read mode", {0x01 | 1u << 15, kRadixHex}, 1, 0xaaf1d82b360d266dull, 0xf531fdb10b42eb92ull},
+    {"buffer read mode decimal", {0x01 | 1u << 15, kRadixDec}, 2, 0x6c4fd7f59fb4f187ull, 0x83810a6e1b329de4ull},
+    {"default mode", {0x01, kRadixHex}, 3, 0x018839a53124db77ull, 0x7e7a393ae5eeead6ull},
+    {"first part", {0x00, kRadixHex}, 4, 0xe8b9b1f948df091bull, 0x6febe7ce6b2dd7deull},
 };
 
 Capture bus(PinRandom &random)
@@ -108,11 +99,11 @@ TEST_P(SpiNandOutputPinTest, RecordsAndReportAreToday)
     const Capture capture = bus(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.wDecoderFlags = 1;
-    cfg.dwSettings[0] = row.word0;
-    cfg.dwRadix = row.radix;
+    cfg.dwSettings[0] = row.params.word0;
+    cfg.dwRadix = row.params.radix;
     const int n = Run(capture, kRate);
     EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SpiNandOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

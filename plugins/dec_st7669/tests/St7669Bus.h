@@ -47,10 +47,10 @@ public:
             for (int i = 7; i >= 0; --i)
                 clock(false, (b >> i) & 1);
     }
-    Capture ToCapture(int64_t tail = 10) const { return Capture::FromLevels(m_changes, m_now + tail); }
+    Capture ToCapture(int64_t tail = 10) const { return m_levels.ToCapture(m_now + tail); }
 
 private:
-    void set(int channel, bool level) { m_changes.push_back({m_now, channel, level}); }
+    void set(int channel, bool level) { m_levels.Set(m_now, channel, level); }
     void clock(bool si, int lcd)
     {
         set(2, si);
@@ -64,5 +64,5 @@ private:
 
     int m_a0, m_lcd;
     int64_t m_now = 0;
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels; // every change comes at or after the last one
 };

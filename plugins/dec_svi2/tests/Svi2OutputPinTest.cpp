@@ -10,7 +10,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,28 +20,20 @@ using namespace Svi2Bus;
 constexpr uint64_t kRate = 100000000;
 constexpr uint16_t kShowSvt = 0x4000, kWritten = 0x8000, kLayout = 0x1000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool showSvt;
     bool svi1;
     bool midRange; // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"SVD hex", false, false, false, kRadixHex, 1, 0xa7472b118166a256ull, 0x618f6b3d1dcf2ce0ull},
-    {"SVT decimal mid range", true, false, true, kRadixDec, 2, 0xc7549530a2fa8b81ull, 0x6457ac5d36df9c3aull},
-    {"SVT binary", true, false, false, kRadixBin, 3, 0x79357e0d479425f9ull, 0xf0179e093e579776ull},
-    {"SVD hex mid range", false, false, true, kRadixHex, 4, 0x7040ef425fa76d40ull, 0x663a8480b76d9173ull},
-    {"SVI1 hex", false, true, false, kRadixHex, 5, 0xddce479a68efbe93ull, 0x88c7542c2d0f272full},
+    {"SVD hex", {false, false, false, kRadixHex}, 1, 0xa7472b118166a256ull, 0x618f6b3d1dcf2ce0ull},
+    {"SVT decimal mid range", {true, false, true, kRadixDec}, 2, 0xc7549530a2fa8b81ull, 0x6457ac5d36df9c3aull},
+    {"SVT binary", {true, false, false, kRadixBin}, 3, 0x79357e0d479425f9ull, 0xf0179e093e579776ull},
+    {"SVD hex mid range", {false, false, true, kRadixHex}, 4, 0x7040ef425fa76d40ull, 0x663a8480b76d9173ull},
+    {"SVI1 hex", {false, true, false, kRadixHex}, 5, 0xddce479a68efbe93ull, 0x88c7542c2d0f272full},
 };
 
 Capture traffic(PinRandom &random, bool svi1)
@@ -107,21 +98,18 @@ TEST_P(Svi2OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     PinRandom random{row.seed};
-    m_capture = traffic(random, row.svi1);
+    m_capture = traffic(random, row.params.svi1);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.wDecoderFlags = uint16_t(kWritten | kLayout | (row.showSvt ? kShowSvt : 0));
-    cfg.dwRadix = row.radix;
-    if (row.svi1)
+    cfg.wDecoderFlags = uint16_t(kWritten | kLayout | (row.params.showSvt ? kShowSvt : 0));
+    cfg.dwRadix = row.params.radix;
+    if (row.params.svi1)
         cfg.dwSettings[0] |= 0x100;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Svi2OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -10,43 +10,34 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace SwdPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool defaults; // the plug-in's defaults (else the options below)
     uint32_t options;
     int kind, bank, sizeIndex;
     uint32_t radix;
     int half; // samples a half clock period
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
     bool glitch = false; // the glitch filter on
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 constexpr uint32_t kMsb = 1u << 8, kCtrlSel = 1u << 9, kKnown = 1u << 14, kShowDp = 1u << 15, kLittle = 1u << 18,
                    kShowAp = 1u << 19, kLanes = 1u << 24;
 
 const PinRow kRows[] = {
-    {"defaults", true, 0, 0, 0, 0, kRadixHex, 5, 1, 0xe1ac45aa386b2474ull, 0x9dc67acfd47bf01aull},
-    {"DP and AP shown", false, kShowDp | kShowAp | kCtrlSel, 2, 0, 2, kRadixHex, 4, 2, 0x3cd401cbfe113529ull, 0x58305c5f5bfc706dull},
-    {"MEM-AP known little decimal", false, kKnown | kLittle | kShowAp, 0, 1, 1, kRadixDec, 3, 3, 0x5d084a9cd78e4786ull, 0x19aec4e2715d2812ull},
-    {"MSB first lanes binary", false, kMsb | kLanes | kShowDp, 1, 0, 0, kRadixBin, 6, 4, 0xd4f2f7c64c9483caull, 0x623319abb453d553ull},
-    {"glitch filter DP and AP", false, kShowDp | kShowAp, 2, 0, 2, kRadixHex, 4, 5, 0x12b45b91ddad6b85ull, 0x7731f8268ab7203bull, true},
+    {"defaults", {true, 0, 0, 0, 0, kRadixHex, 5}, 1, 0xe1ac45aa386b2474ull, 0x9dc67acfd47bf01aull},
+    {"DP and AP shown", {false, kShowDp | kShowAp | kCtrlSel, 2, 0, 2, kRadixHex, 4}, 2, 0x3cd401cbfe113529ull, 0x58305c5f5bfc706dull},
+    {"MEM-AP known little decimal", {false, kKnown | kLittle | kShowAp, 0, 1, 1, kRadixDec, 3}, 3, 0x5d084a9cd78e4786ull, 0x19aec4e2715d2812ull},
+    {"MSB first lanes binary", {false, kMsb | kLanes | kShowDp, 1, 0, 0, kRadixBin, 6}, 4, 0xd4f2f7c64c9483caull, 0x623319abb453d553ull},
+    {"glitch filter DP and AP", {false, kShowDp | kShowAp, 2, 0, 2, kRadixHex, 4, true}, 5, 0x12b45b91ddad6b85ull, 0x7731f8268ab7203bull},
 };
 
 Capture traffic(const PinRow &row)
 {
-    SwdSignal g(row.half);
+    SwdSignal g(row.params.half);
     PinRandom random{row.seed};
     g.LineReset();
     g.Sequence(0xE79E);
@@ -98,16 +89,14 @@ TEST_P(SwdOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    if (!row.defaults)
-        SetOptions(row.options, row.kind, row.bank, row.sizeIndex);
-    cfg.dwRadix = row.radix;
-    if (row.glitch)
+    if (!row.params.defaults)
+        SetOptions(row.params.options, row.params.kind, row.params.bank, row.params.sizeIndex);
+    cfg.dwRadix = row.params.radix;
+    if (row.params.glitch)
         cfg.wDecoderFlags |= Swd::kGlitchFilter;
     m_capture = traffic(row);
     host.SetCapture(&m_capture, 1000000);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SwdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

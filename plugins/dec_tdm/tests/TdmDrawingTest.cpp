@@ -4,10 +4,7 @@
 // offscreen image.
 #include "plugins/dec_tdm/tests/TdmHostFixture.h"
 
-#include "common/plugin/PluginGraphics.h"
-
-#include <QImage>
-#include <QPainter>
+#include "plugins/framework/audio/tests/AudioRowDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +15,11 @@ using namespace TdmBus;
 
 namespace {
 
-struct Drawn {
-    std::vector<std::pair<JxGPoint, std::string>> texts;
-    std::vector<const JxG_Polyline *> traces;
-    std::vector<const JxG_DrawLine *> lines;
-    int rulers = 0;
-    int items = 0;
-};
+using Drawn = DrawnRow;
 
-class TdmDrawingTest : public TdmHostFixture
+class TdmDrawingTest : public AudioDrawingFixture<TdmHostFixture>
 {
 protected:
-    void SetUp() override
-    {
-        TdmHostFixture::SetUp();
-        list.Construct();
-    }
-    void TearDown() override
-    {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        list.Destroy();
-        TdmHostFixture::TearDown();
-    }
     void decode(int channels, const std::vector<uint32_t> &pattern, int frames = 40, int audioBits = 16)
     {
         Signal s;
@@ -56,31 +36,7 @@ protected:
     }
     Drawn draw(int32_t height, int32_t top = 0)
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-        _PLUGINCFG &cfg = host.Cfg();
-        codes = host.Codes();
-        positions = host.Positions();
-        cfg.pHostCodes = codes.data();
-        cfg.pHostPositions = positions.data();
-        const PluginRect rect{0, top, 400, top + height};
-        const int64_t last = positions.empty() ? 1 : positions.back();
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(last), int32_t(codes.size()));
-        Drawn d;
-        d.items = list.iCount;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                d.texts.push_back({{t->x, t->y}, std::string(t->text, size_t(t->iLength))});
-            } else if (o->iType == kJxGPolyline) {
-                d.traces.push_back(static_cast<const JxG_Polyline *>(o));
-            } else if (o->iType == kJxGPolyPolyline) {
-                ++d.rulers;
-            } else if (o->iType == kJxGDrawLine) {
-                d.lines.push_back(static_cast<const JxG_DrawLine *>(o));
-            }
-        }
-        return d;
+        return DrawRow({0, top, 400, top + height});
     }
     static std::vector<std::pair<int32_t, std::string>> extremes(const Drawn &d)
     {
@@ -90,10 +46,6 @@ protected:
                 e.emplace_back(t.first.y, t.second);
         return e;
     }
-
-    GraphicsList list{};
-    std::vector<uint32_t> codes;
-    std::vector<int64_t> positions;
 };
 
 TEST_F(TdmDrawingTest, TwoChannelsInTwoHundredPixelsAndAConstantSignal)
@@ -197,21 +149,10 @@ TEST_F(TdmDrawingTest, DrawItPaintsIntoAnImage)
     for (int i = 0; i < 64; ++i)
         w.push_back(uint32_t(int(20000 * std::sin(i / 4.0)) & 0xFFFF));
     decode(4, w, 64);
-    QImage image(600, 300, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        const PluginRect rect{0, 0, 600, 300};
-        host.Cfg().pHostCodes = nullptr;
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(host.Positions().back())), 1);
-    }
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, y) != qRgb(0, 0, 0);
-    EXPECT_GT(lit, 500);
-    if (const char *out = getenv("JX_TDM_DRAWING_PNG"))
-        image.save(out);
+    host.Cfg().pHostCodes = nullptr;
+    const PaintedRow painted = PaintRow(host, 600, 300, uint64_t(host.Positions().back()), "JX_TDM_DRAWING_PNG");
+    EXPECT_EQ(painted.answer, 1);
+    EXPECT_GT(painted.lit, 500);
 }
 
 } // namespace

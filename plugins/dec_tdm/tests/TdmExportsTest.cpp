@@ -3,22 +3,14 @@
 // report itself through testing/report's Python reader, and the outside host's three streams.
 #include "plugins/dec_tdm/tests/TdmHostFixture.h"
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "testing/decodehost/StreamHost.h"
-#include "testing/report/ReportReader.h"
+#include "plugins/framework/export/tests/ExportChecks.h"
 
 #include <gtest/gtest.h>
 
 using namespace TdmBus;
+using namespace exporttest;
 
 namespace {
-
-QString pairCode(int pair)
-{
-    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX";
-    return QString(QChar(digits[2 * pair + 2])) + QChar(digits[2 * pair + 3]);
-}
-
-const int32_t *widthsOf(DecodeHost &host) { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
 
 Signal frames(int channels, int slotBits, int count = 4, int mode = 0)
 {
@@ -32,24 +24,13 @@ Signal frames(int channels, int slotBits, int count = 4, int mode = 0)
 
 TEST_F(TdmHostFixture, IdentityQuickSetAndColumnWidthsByTheSlotWidth)
 {
-    const _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, 0x4000009Cu);
-    EXPECT_EQ(info.dwInputs, 3u);
-    EXPECT_EQ(info.iSecondary, -1);
-    EXPECT_STREQ(info.szName, "TDM");
+    ExpectIdentity(host.Info(), {"TDM", 0x4000009Cu, 3u, -1});
     EXPECT_EQ(host.DisplayName(), "TDM");
     EXPECT_EQ(host.Bind().GetPluginInfo(nullptr), 0);
-    DECODE_QUICKSET quick{};
-    ASSERT_TRUE(host.QuickSet(&quick, false));
-    EXPECT_EQ(quick.dwChannels, 3u);
-    EXPECT_EQ(quick.dwThreshold, 1600u);
-    EXPECT_EQ(quick.u64SampleRate, 200000000u);
+    ASSERT_NO_FATAL_FAILURE(ExpectQuickSet(host, 3u, 1600u, 200000000u));
 
-    const int32_t *widths = widthsOf(host);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(widths[i], 0) << "before any decode, word " << i;
+    const int32_t *widths = ColumnWidths(host);
+    ExpectNoColumnWidths(widths, 20);
     struct Case {
         int slotBits;
         int32_t width;
@@ -58,9 +39,8 @@ TEST_F(TdmHostFixture, IdentityQuickSetAndColumnWidthsByTheSlotWidth)
         const Signal s = frames(2, c.slotBits);
         Configure(s);
         ASSERT_GT(DecodeSignal(s).size(), 0u) << c.slotBits;
-        for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(widths[i], c.width) << "S " << c.slotBits << " column " << i;
-        EXPECT_EQ(widths[16], 240);
+        SCOPED_TRACE(::testing::Message() << "S " << c.slotBits);
+        ExpectColumnWidths(widths, 16, c.width);
         EXPECT_EQ(widths[17], 0);
     }
 }
@@ -93,15 +73,7 @@ TEST_F(TdmHostFixture, ChannelNamesReportColumnsAndDefaults)
     cfg.iChannelMap[0] = cfg.iChannelMap[1] = cfg.iChannelMap[2] = 9;
     cfg.iDlgResult = 0;
     ASSERT_TRUE(host.DefaultSettings());
-    EXPECT_EQ(cfg.dwInputCount, 3u);
-    EXPECT_EQ(cfg.iDlgResult, 1);
-    EXPECT_EQ(cfg.wDecoderFlags, 0);
-    EXPECT_EQ(cfg.iChannelMap[0], 0);
-    EXPECT_EQ(cfg.iChannelMap[1], 1);
-    EXPECT_EQ(cfg.iChannelMap[2], 2);
-    EXPECT_EQ(cfg.dwSettings[0], 4112u);
-    EXPECT_EQ(cfg.dwSettings[1], 0x10000000u);
-    EXPECT_EQ(cfg.dwSettings[2], 0x10000000u);
+    ExpectDefaultBlock(cfg, 3u, 0, {4112u, 0x10000000u, 0x10000000u});
 }
 
 TEST_F(TdmHostFixture, LabelsOfSlotsAndMarkers)
@@ -132,15 +104,7 @@ TEST_F(TdmHostFixture, LabelsOfSlotsAndMarkers)
         if (c.valueOnly)
             cfg.dwFlags |= kCfgValueOnly;
         char text[64] = {};
-        std::vector<uint32_t> list;
-        uint64_t value = c.codes[0];
-        if (c.codes.size() > 1) {
-            list.push_back(uint32_t(c.codes.size()));
-            list.insert(list.end(), c.codes.begin(), c.codes.end());
-            value = uint64_t(uintptr_t(list.data()));
-            cfg.dwFlags |= kCfgRecordList;
-        }
-        EXPECT_EQ(host.Bind().DataConv(&cfg, value, text, sizeof text), 1) << c.text;
+        EXPECT_EQ(DataConvOf(host, c.codes, text, sizeof text), 1) << c.text;
         EXPECT_STREQ(text, c.text);
         EXPECT_EQ(cfg.dwLabelFillColor, CColorPicker::GetColor(c.colour)) << c.text;
         EXPECT_EQ(cfg.dwLabelTextColor, CColorPicker::GetTextColor(c.colour)) << c.text;
@@ -167,14 +131,14 @@ TEST_F(TdmHostFixture, ReportOfFramesWithTheRateLineAndColumnColours)
         EXPECT_EQ(row.cells[0], QString::asprintf("CH1: %04X", s.frames[f][0])) << f;
         EXPECT_EQ(row.cells[1], QString::asprintf("CH2: %04X", s.frames[f][1])) << f;
         EXPECT_TRUE(row.cells[2].isEmpty());
-        EXPECT_EQ(row.Code(0), pairCode(1));
-        EXPECT_EQ(row.Code(1), pairCode(3));
+        EXPECT_EQ(row.Code(0), PairCode(1));
+        EXPECT_EQ(row.Code(1), PairCode(3));
         // Timed at the frame's last slot: its first bit, 16 clocks after the frame start.
         EXPECT_EQ(row.clock, g.latch[32 * f + 16]) << f;
     }
     // The range start marker leaves its "Blank" in the first frame's line.
     EXPECT_EQ(table.rows[1].cells.back(), "Blank");
-    EXPECT_EQ(table.rows[1].Code(16), pairCode(7));
+    EXPECT_EQ(table.rows[1].Code(16), PairCode(7));
     EXPECT_TRUE(table.rows[2].cells.back().isEmpty());
 }
 
@@ -198,7 +162,7 @@ TEST_F(TdmHostFixture, ReportOfSixteenChannelsAndOfIncompleteFrames)
     ASSERT_GE(table.rows.size(), 3u);
     const ReportRow &row = table.rows[1];
     EXPECT_EQ(row.cells.back(), "Invalid TDM Data");
-    EXPECT_EQ(row.Code(16), pairCode(14));
+    EXPECT_EQ(row.Code(16), PairCode(14));
     EXPECT_EQ(row.cells[0], QString::asprintf("CH1: %04X", m.frames[0][0]));
     EXPECT_EQ(row.cells[3], "CH4: 0000");
 }
@@ -210,20 +174,11 @@ TEST_F(TdmHostFixture, OutsideHostStreamsCarryTheRecordsAndTheFrameRate)
     const Generated g = Generate(s);
     const std::vector<Record> records = Decode(g.capture, kTdmRate);
     ASSERT_FALSE(records.empty());
-    static const Capture *served = nullptr;
-    served = &g.capture;
-    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-    host.Cfg().pfnDataCheck = nullptr;
     StreamHost streams;
-    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
-    EXPECT_EQ(streams.Calls(),
-              (std::vector<std::string>{"declare 0 8", "declare 1 4", "declare 2 8", "clear 0", "clear 1", "clear 2"}));
-    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-    ASSERT_EQ(streams.Codes().size(), records.size() + 1) << "the end marker as well";
-    for (size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
-        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
-    }
+    // The end marker follows the records.
+    ASSERT_NO_FATAL_FAILURE(ExpectDecodeProcStreams(
+        host, streams, g.capture,
+        {"declare 0 8", "declare 1 4", "declare 2 8", "clear 0", "clear 1", "clear 2"}, records, 1));
     ASSERT_EQ(streams.Positions(2).size(), 1u);
     EXPECT_EQ(streams.Positions(2)[0], 48000);
     // The report of the streams reads the rate back; nothing is published into the block.

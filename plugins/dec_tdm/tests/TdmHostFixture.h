@@ -4,7 +4,7 @@
 // in the host's data folder; the images the recording player was handed.
 
 #include "plugins/dec_tdm/tests/TdmBusGenerator.h"
-#include "testing/decodehost/PluginHostFixture.h"
+#include "plugins/framework/audio/tests/AudioHostFixture.h"
 
 #include <QDir>
 #include <QStringList>
@@ -22,24 +22,10 @@ struct TdmSlot {
     bool Incomplete() const { return header & (1u << 27); }
 };
 
-class TdmHostFixture : public PluginHostFixture
+class TdmHostFixture : public AudioHostFixture
 {
 protected:
-    TdmHostFixture() : PluginHostFixture("dec_tdm", kTdmRate) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_tdm_hooks.so"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
-        ASSERT_NE(record, nullptr);
-        record(1);
-    }
-    void TearDown() override
-    {
-        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
-            record(0);
-    }
+    TdmHostFixture() : AudioHostFixture("dec_tdm", kTdmRate) {}
 
     // The settings words of the signal's framing, with audio width a (0: the slot width).
     void Configure(const TdmBus::Signal &s, int a = 0, uint32_t options = 0, uint16_t outputs = 0)
@@ -93,30 +79,6 @@ protected:
         return out;
     }
 
-    QStringList Files(const char *pattern) const
-    {
-        return QDir(host.DataFolder()).entryList({pattern}, QDir::Files, QDir::Name);
-    }
-    void RemoveFiles(const char *pattern)
-    {
-        for (const QString &f : Files(pattern))
-            QFile::remove(host.DataFolder() + f);
-    }
-
-    int PlayedCount()
-    {
-        auto count = reinterpret_cast<int32_t (*)()>(host.Symbol("JxTestAudioCount"));
-        return count ? count() : -1;
-    }
-    QByteArray Played(int i)
-    {
-        auto image = reinterpret_cast<int32_t (*)(int32_t, const uint8_t **, int64_t *)>(host.Symbol("JxTestAudioImage"));
-        const uint8_t *bytes = nullptr;
-        int64_t size = 0;
-        if (!image || !image(i, &bytes, &size))
-            return {};
-        return QByteArray(reinterpret_cast<const char *>(bytes), int(size));
-    }
 };
 
 // The audio word the decoder makes of a slot word sent as the signal says.

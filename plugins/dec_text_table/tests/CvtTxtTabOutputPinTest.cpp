@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,27 +21,19 @@ namespace CvtTxtTabPin {
 
 constexpr uint64_t kRate = 10000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t group; // 0 or 1: the file's group 1 or 2
     uint32_t radix;
     bool midRange; // cursor A to cursor B
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"eight lines hex", 0, kRadixHex, false, 1, 0x29af41a86df5b16aull, 0xeffc86de07752367ull},
-    {"eight lines decimal", 0, kRadixDec, false, 2, 0x57e6f5858e4c9b9cull, 0xe58dbb9a9aa9c89full},
-    {"eight lines binary mid range", 0, kRadixBin, true, 3, 0x214eabc7a7ed3109ull, 0x3474f6b8f6b19950ull},
-    {"four lines hex", 1, kRadixHex, false, 4, 0x90d8d964970cdbc7ull, 0x0d215827bf03bbb7ull},
-    {"four lines octal mid range", 1, kRadixOct, true, 5, 0x9817a363ec85f077ull, 0x387a61ec587b8f0dull},
+    {"eight lines hex", {0, kRadixHex, false}, 1, 0x29af41a86df5b16aull, 0xeffc86de07752367ull},
+    {"eight lines decimal", {0, kRadixDec, false}, 2, 0x57e6f5858e4c9b9cull, 0xe58dbb9a9aa9c89full},
+    {"eight lines binary mid range", {0, kRadixBin, true}, 3, 0x214eabc7a7ed3109ull, 0x3474f6b8f6b19950ull},
+    {"four lines hex", {1, kRadixHex, false}, 4, 0x90d8d964970cdbc7ull, 0x0d215827bf03bbb7ull},
+    {"four lines octal mid range", {1, kRadixOct, true}, 5, 0x9817a363ec85f077ull, 0x387a61ec587b8f0dull},
 };
 
 Capture bus(PinRandom &random)
@@ -96,11 +87,10 @@ TEST_P(CvtTxtTabOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = bus(random);
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFu) | row.group;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFu) | row.params.group;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFF0000u) | 2u << 16 | 3u << 20;
     }
     host.SetCapture(&m_capture, kRate);
@@ -108,7 +98,7 @@ TEST_P(CvtTxtTabOutputPinTest, RecordsAndReportAreToday)
     // Every published record: the count Analysis returns leaves out the closing one.
     const int n = int(std::min(host.Codes().size(), host.Positions().size()));
     EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectPinned(row, host, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CvtTxtTabOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

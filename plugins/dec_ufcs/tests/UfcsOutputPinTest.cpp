@@ -12,34 +12,25 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace UfcsPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     double baud;
     bool rxShown;   // the waveform names input 0 Rx
     bool midRange;  // cursor A to cursor B
     bool longRuns;  // bytes back to back past a frame's 512 entries
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"115200 both lines", 115200, false, false, false, kRadixHex, 1, 0xe5c7e3ac0e3682bbull, 0xc5d58586e5b25bc2ull},
-    {"1 Mbit long runs", 1000000, false, false, true, kRadixHex, 2, 0x6c2e9d1d56593b09ull, 0xfa726bff9bc86ceaull},
-    {"115200 Rx shown decimal", 115200, true, false, false, kRadixDec, 3, 0x017f6e19a37236e9ull,
+    {"115200 both lines", {115200, false, false, false, kRadixHex}, 1, 0xe5c7e3ac0e3682bbull, 0xc5d58586e5b25bc2ull},
+    {"1 Mbit long runs", {1000000, false, false, true, kRadixHex}, 2, 0x6c2e9d1d56593b09ull, 0xfa726bff9bc86ceaull},
+    {"115200 Rx shown decimal", {115200, true, false, false, kRadixDec}, 3, 0x017f6e19a37236e9ull,
      0xab8e8cb47765f9aaull},
-    {"115200 mid range", 115200, false, true, false, kRadixHex, 4, 0xd8dfb24b4cf77ea6ull, 0xb84848a85a4f8826ull},
+    {"115200 mid range", {115200, false, true, false, kRadixHex}, 4, 0xd8dfb24b4cf77ea6ull, 0xb84848a85a4f8826ull},
 };
 
 std::vector<uint32_t> message(PinRandom &random)
@@ -76,16 +67,16 @@ std::vector<uint32_t> message(PinRandom &random)
 
 UfcsTest::Lines lines(const PinRow &row)
 {
-    UfcsTest::Lines l(row.baud);
+    UfcsTest::Lines l(row.params.baud);
     PinRandom random{row.seed};
     for (int f = 0; f < 24; ++f) {
         UartLineGenerator &line = random.Below(3) == 0 ? l.rx : l.tx;
         const uint32_t far = random.Below(4);
-        const double gap = far == 0 ? UfcsTest::BitsOf(0.0006 + double(random.Below(900)) * 1e-6, row.baud)
+        const double gap = far == 0 ? UfcsTest::BitsOf(0.0006 + double(random.Below(900)) * 1e-6, row.params.baud)
                                     : double(1 + random.Below(40));
         UfcsTest::AddFrame(line, message(random), gap);
     }
-    if (row.longRuns) {
+    if (row.params.longRuns) {
         for (int k = 0; k < 600; ++k) {
             const uint32_t value = random.Below(256);
             l.tx.Add({value, k ? 1.0 : 20.0});
@@ -106,20 +97,17 @@ TEST_P(UfcsOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     m_capture = lines(row).Build();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    if (row.rxShown) {
+    cfg.dwRadix = row.params.radix;
+    if (row.params.rxShown) {
         cfg.dwSettings[0] |= Ufcs::kRxShown;
         std::swap(cfg.iChannelMap[0], cfg.iChannelMap[1]);
     }
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] |= 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, UfcsTest::kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UfcsOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -9,7 +9,7 @@ void Writer::set(int channel, bool level)
     if (((m_lines >> channel) & 1) == (level ? 1 : 0))
         return;
     m_lines = uint16_t(m_lines ^ (1u << channel));
-    m_changes.push_back({m_now, channel, level});
+    m_levels.Set(m_now, channel, level);
 }
 
 Writer &Writer::Put(const Cycle &c)
@@ -95,7 +95,7 @@ Writer &Writer::Receive(const std::vector<uint8_t> &bytes, uint8_t rxCmd)
 
 Capture Writer::ToCapture(int64_t tail) const
 {
-    return Capture::FromLevels(m_changes, m_now + tail);
+    return m_levels.ToCapture(m_now + tail);
 }
 
 QByteArray Writer::ToRaw(int64_t tail) const

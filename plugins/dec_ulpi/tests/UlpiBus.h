@@ -65,7 +65,7 @@ private:
     int m_half;
     int64_t m_now;
     uint16_t m_lines = 0; // the current levels of channels 0-11
-    std::vector<LevelChange> m_changes;
+    OrderedLevels m_levels; // every change comes at or after the last one
     std::vector<int64_t> m_edges;
     std::vector<Cycle> m_cycles;
 };

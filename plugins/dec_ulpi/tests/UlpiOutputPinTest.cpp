@@ -11,7 +11,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,26 +20,18 @@ using namespace UlpiBus;
 
 constexpr uint64_t kRate = 240000000;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint32_t mode;  // 0 ULPI, 1 USB
     bool midRange;  // cursor A to cursor B
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"ULPI mode", 0, false, kRadixHex, 1, 0x979bd2aa794dc179ull, 0x67316f4b413852a5ull},
-    {"ULPI mode mid range decimal", 0, true, kRadixDec, 2, 0xb7630bdfc481be98ull, 0xb7091ae62e54d205ull},
-    {"USB mode", 1, false, kRadixHex, 3, 0xe444d13131280282ull, 0xe4318bad9c749c41ull},
-    {"USB mode mid range", 1, true, kRadixHex, 4, 0xac3cc84fdac200dbull, 0x2ce14a9f0e6020dbull},
+    {"ULPI mode", {0, false, kRadixHex}, 1, 0x979bd2aa794dc179ull, 0x67316f4b413852a5ull},
+    {"ULPI mode mid range decimal", {0, true, kRadixDec}, 2, 0xb7630bdfc481be98ull, 0xb7091ae62e54d205ull},
+    {"USB mode", {1, false, kRadixHex}, 3, 0xe444d13131280282ull, 0xe4318bad9c749c41ull},
+    {"USB mode mid range", {1, true, kRadixHex}, 4, 0xac3cc84fdac200dbull, 0x2ce14a9f0e6020dbull},
 };
 
 // A PID byte with its check nibble, one of the sixteen codes.
@@ -117,17 +108,14 @@ TEST_P(UlpiOutputPinTest, RecordsAndReportAreToday)
     PinRandom random{row.seed};
     m_capture = bus(random).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = row.radix;
-    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xF00u) | row.mode << 8;
-    if (row.midRange) {
-        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
-        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+    cfg.dwRadix = row.params.radix;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xF00u) | row.params.mode << 8;
+    if (row.params.midRange) {
+        PlaceCursors(cfg, m_capture.End());
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u << 4 | 3u;
     }
     host.SetCapture(&m_capture, kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UlpiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -10,37 +10,28 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace UnioPin {
 
 using namespace SingleWireBus;
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t bitNs;
     bool twelveBit;   // a family byte before the device address
     bool wide;        // sixteen data columns
     uint32_t tolerances; // word 2 bits 20-27 (0: the defaults)
     bool midRange;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"20 us", 20000, false, false, 0, false, kRadixHex, 1, 0x659ecc9ca4445dadull, 0x1c0fd12bc69791e2ull},
-    {"10 us wide decimal", 10000, false, true, 0, false, kRadixDec, 2, 0xdb7460262142b057ull, 0x483978315bb8a02cull},
-    {"12-bit addressing", 20000, true, false, 0, false, kRadixHex, 3, 0xa45a232573faecdfull, 0x4cdbc4d0a3b3b52cull},
-    {"50 us tolerances binary", 50000, false, false, 12u << 20 | 2u << 24, false, kRadixBin, 4, 0xb0907e47fc775e72ull, 0x2c168a6075f0922full},
-    {"mid range", 20000, false, false, 0, true, kRadixHex, 5, 0x200c7086d296a1ddull, 0x81e3ff9760f6f4f6ull},
+    {"20 us", {20000, false, false, 0, false, kRadixHex}, 1, 0x659ecc9ca4445dadull, 0x1c0fd12bc69791e2ull},
+    {"10 us wide decimal", {10000, false, true, 0, false, kRadixDec}, 2, 0xdb7460262142b057ull, 0x483978315bb8a02cull},
+    {"12-bit addressing", {20000, true, false, 0, false, kRadixHex}, 3, 0xa45a232573faecdfull, 0x4cdbc4d0a3b3b52cull},
+    {"50 us tolerances binary", {50000, false, false, 12u << 20 | 2u << 24, false, kRadixBin}, 4, 0xb0907e47fc775e72ull, 0x2c168a6075f0922full},
+    {"mid range", {20000, false, false, 0, true, kRadixHex}, 5, 0x200c7086d296a1ddull, 0x81e3ff9760f6f4f6ull},
 };
 
 // Commands with the data bytes they take: none, one, or a word address and data.
@@ -64,11 +55,11 @@ PulseTrain traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
             for (uint32_t i = 1 + random.Below(3); i > 0; --i)
                 t.Mark(5000 + random.Below(40000)).Space(30000);
         }
-        UnioWriter u(t, row.bitNs);
+        UnioWriter u(t, row.params.bitNs);
         u.Standby(600000 + random.Below(4) * 100000);
         u.Header(5000 + random.Below(3) * 5000);
         std::vector<uint8_t> bytes;
-        if (row.twelveBit)
+        if (row.params.twelveBit)
             bytes.push_back(uint8_t(0xA0 | random.Below(16)));
         bytes.push_back(random.Below(6) == 0 ? uint8_t(random.Next()) : 0xA0);
         // Near the end, where they may end the decode: a byte that is no command, and data
@@ -87,10 +78,10 @@ PulseTrain traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
         } else {
             u.Frame(bytes);
         }
-        u.Idle(row.bitNs * (1 + random.Below(40)));
+        u.Idle(row.params.bitNs * (1 + random.Below(40)));
         u.Flush();
         if (k >= 27) // a glitch may end the decode too
-            t.Glitch(t.Duration() - row.bitNs * 3 / 2, 1 + random.Below(6));
+            t.Glitch(t.Duration() - row.params.bitNs * 3 / 2, 1 + random.Below(6));
     }
     t.Space(2000000);
     return t;
@@ -104,24 +95,22 @@ TEST_P(UnioOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.twelveBit)
+    if (row.params.twelveBit)
         cfg.wDecoderFlags = uint16_t(cfg.wDecoderFlags | 1u);
-    if (row.wide)
+    if (row.params.wide)
         cfg.dwSettings[0] |= 0x100;
-    if (row.tolerances)
-        cfg.dwSettings[2] = (cfg.dwSettings[2] & ~0xFF00000u) | row.tolerances;
-    cfg.dwRadix = row.radix;
+    if (row.params.tolerances)
+        cfg.dwSettings[2] = (cfg.dwSettings[2] & ~0xFF00000u) | row.params.tolerances;
+    cfg.dwRadix = row.params.radix;
     int64_t cursorA = 0, cursorB = 0;
     m_capture = traffic(row, &cursorA, &cursorB).ToCapture(0, 2000);
-    if (row.midRange) {
+    if (row.params.midRange) {
         cfg.i64Marks[2] = cursorA;
         cfg.i64Marks[3] = cursorB;
         cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
     }
     host.SetCapture(&m_capture, UnioTest::kRate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnioOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

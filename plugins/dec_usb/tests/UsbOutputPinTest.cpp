@@ -9,33 +9,24 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace UsbPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     bool low;         // low-speed traffic
     uint64_t rate;
     uint16_t speed;   // 0 low, 1 full, 2 automatic
     bool requests;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"full 48 MS/s", false, 48000000, 1, false, 1, 0x9da591a4243a0ec3ull, 0x0b67bece9eecea8cull},
-    {"full 100 MS/s requests", false, 100000000, 1, true, 2, 0x5b36e159c1647357ull, 0x91f5077070b7d3a4ull},
-    {"full 60 MS/s automatic", false, 60000000, 2, false, 3, 0xa81946b96ca668f1ull, 0x1709445cb44f12c9ull},
-    {"low 12 MS/s", true, 12000000, 0, false, 4, 0x97e6cda898d001b5ull, 0x08f9ed99027c320bull},
-    {"low 24 MS/s automatic requests", true, 24000000, 2, true, 5, 0x25a5c7f1a8b202a9ull, 0x04e28126e6e080d9ull},
+    {"full 48 MS/s", {false, 48000000, 1, false}, 1, 0x9da591a4243a0ec3ull, 0x0b67bece9eecea8cull},
+    {"full 100 MS/s requests", {false, 100000000, 1, true}, 2, 0x5b36e159c1647357ull, 0x91f5077070b7d3a4ull},
+    {"full 60 MS/s automatic", {false, 60000000, 2, false}, 3, 0xa81946b96ca668f1ull, 0x1709445cb44f12c9ull},
+    {"low 12 MS/s", {true, 12000000, 0, false}, 4, 0x97e6cda898d001b5ull, 0x08f9ed99027c320bull},
+    {"low 24 MS/s automatic requests", {true, 24000000, 2, true}, 5, 0x25a5c7f1a8b202a9ull, 0x04e28126e6e080d9ull},
 };
 
 std::string bytes(PinRandom &random, uint32_t n)
@@ -65,7 +56,7 @@ QString script(const PinRow &row)
         case 2:
             add("[\"token\",\"IN\"," + address + "," + endpoint + "]");
             add("[\"idle\",3]");
-            add("[\"data\",\"DATA1\"," + bytes(random, random.Below(row.low ? 9 : 65)) + "]");
+            add("[\"data\",\"DATA1\"," + bytes(random, random.Below(row.params.low ? 9 : 65)) + "]");
             add("[\"idle\",2]");
             add("[\"handshake\",\"" + std::string(random.Below(2) ? "ACK" : "NAK") + "\"]");
             break;
@@ -77,7 +68,7 @@ QString script(const PinRow &row)
             break;
         }
         case 4: add("[\"token\",\"OUT\"," + address + "," + endpoint + ",{\"crc\":" + std::to_string(random.Below(32)) + "}]"); break;
-        case 5: add(row.low ? "[\"keepalive\"]" : "[\"handshake\",\"STALL\"]"); break;
+        case 5: add(row.params.low ? "[\"keepalive\"]" : "[\"handshake\",\"STALL\"]"); break;
         case 6: add("[\"reset\"," + std::to_string(2 + random.Below(8)) + "]"); break;
         case 7: add("[\"lpm\"," + std::to_string(random.Below(2048)) + "]"); break;
         case 8: add("[\"raw\",\"0110100111010\",false]"); break;
@@ -90,7 +81,7 @@ QString script(const PinRow &row)
     add("[\"token\",\"IN\",1,1]");
     add("[\"data\",\"DATA0\",[1,2,3],{\"cut\":true}]");
     e += "]";
-    return QString::fromStdString("{\"rate\":" + std::to_string(row.rate) + ",\"speed\":\"" + (row.low ? "low" : "full") +
+    return QString::fromStdString("{\"rate\":" + std::to_string(row.params.rate) + ",\"speed\":\"" + (row.params.low ? "low" : "full") +
                                   "\",\"events\":" + e + "}");
 }
 
@@ -103,13 +94,11 @@ TEST_P(UsbOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     const UsbTraffic t = GenerateUsb(script(row));
     ASSERT_TRUE(t.ok) << t.error.toStdString();
-    SetSpeed(row.speed);
-    SetRequests(row.requests);
+    SetSpeed(row.params.speed);
+    SetRequests(row.params.requests);
     m_capture = t.capture;
     host.SetCapture(&m_capture, t.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UsbOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

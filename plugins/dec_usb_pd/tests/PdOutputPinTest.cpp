@@ -14,41 +14,32 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 namespace PdPin {
 
-struct PinRow {
-    const char *name;
+struct PinParams {
     uint64_t rate;
     double bitRate, jitter;
     uint32_t word0; // 29 VDM names, 30 Detail Report, 31 symbol labels
     bool strict;
     uint32_t radix;
-    uint64_t seed;
-    uint64_t records;
-    uint64_t report;
 };
-
-void PrintTo(const PinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"50 MHz tolerant", 50000000, 300000.0, 0.03, 0, false, kRadixHex, 1, 0x601296b1582d87dcull, 0xc348a94920eabbe2ull},
-    {"50 MHz strict decimal", 50000000, 300000.0, 0.03, 0, true, kRadixDec, 2, 0x1f22f7ef91555649ull, 0x59ed90cc2bb3137bull},
-    {"20 MHz fast line", 20000000, 310000.0, 0.08, 0, false, kRadixHex, 3, 0x09b5ed1dacd4f0deull, 0x0695101bbcca1120ull},
-    {"symbol labels", 50000000, 290000.0, 0.0, 0x80000000u, false, kRadixHex, 4, 0x07255aa3a5781858ull, 0xeb9093ae6fded669ull},
-    {"VDM detail report", 50000000, 300000.0, 0.03, 0x60000000u, false, kRadixHex, 5, 0xb0fde649ba004cfeull, 0x810e581e5f4bd3c8ull},
+    {"50 MHz tolerant", {50000000, 300000.0, 0.03, 0, false, kRadixHex}, 1, 0x601296b1582d87dcull, 0xc348a94920eabbe2ull},
+    {"50 MHz strict decimal", {50000000, 300000.0, 0.03, 0, true, kRadixDec}, 2, 0x1f22f7ef91555649ull, 0x59ed90cc2bb3137bull},
+    {"20 MHz fast line", {20000000, 310000.0, 0.08, 0, false, kRadixHex}, 3, 0x09b5ed1dacd4f0deull, 0x0695101bbcca1120ull},
+    {"symbol labels", {50000000, 290000.0, 0.0, 0x80000000u, false, kRadixHex}, 4, 0x07255aa3a5781858ull, 0xeb9093ae6fded669ull},
+    {"VDM detail report", {50000000, 300000.0, 0.03, 0x60000000u, false, kRadixHex}, 5, 0xb0fde649ba004cfeull, 0x810e581e5f4bd3c8ull},
 };
 
 constexpr uint8_t S1 = 24, S2 = 17, S3 = 6, R1 = 7, R2 = 25;
 
 Capture traffic(const PinRow &row)
 {
-    PdSignal s(row.rate, row.bitRate, row.jitter, uint32_t(row.seed));
+    PdSignal s(row.params.rate, row.params.bitRate, row.params.jitter, uint32_t(row.seed));
     PinRandom random{row.seed};
     s.Quiet(100);
     uint32_t id = 0;
@@ -134,21 +125,19 @@ TEST_P(PdOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    if (row.word0 & 0x20000000u) {
+    if (row.params.word0 & 0x20000000u) {
         QFile file(host.DataFolder() + "USBPD_VDM.txt");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("##VDM 1\r\n#Header\r\nBits<31:16>,8087,Intel Vendor-defined message\r\n"
                    "Bits<4:0>,10,DISCOVER_BUTTONS\r\n#Header\r\n#VDO 1\r\nVDO<8>,1,Sleep button\r\n"
                    "VDO<0>,1,Power chassis button\r\n#VDO 1\r\n##VDM 1\r\n");
     }
-    cfg.dwSettings[0] |= row.word0;
-    cfg.dwSettings[3] = row.strict ? 1 : 0;
-    cfg.dwRadix = row.radix;
+    cfg.dwSettings[0] |= row.params.word0;
+    cfg.dwSettings[3] = row.params.strict ? 1 : 0;
+    cfg.dwRadix = row.params.radix;
     m_capture = traffic(row);
-    host.SetCapture(&m_capture, row.rate);
-    const int n = host.Analysis();
-    EXPECT_GE(n, 2);
-    ExpectPinned(row.name, host, n, row.records, row.report);
+    host.SetCapture(&m_capture, row.params.rate);
+    ExpectAnalysisPinned(row, host);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);

@@ -83,7 +83,9 @@ QString DialogTextIn(const QString &english, DialogTexts own, DialogLanguage lan
 {
     if (language == DialogLanguage::English || english.isEmpty())
         return english;
-    const DialogText *t = find(english, own.texts, own.count);
+    const DialogText *t = nullptr;
+    for (const DialogTexts *table = &own; table && !t; table = table->family)
+        t = find(english, table->texts, table->count);
     if (!t)
         t = find(english, kSharedTexts, sizeof kSharedTexts / sizeof *kSharedTexts);
     return t ? DialogTextIn(*t, language) : english;

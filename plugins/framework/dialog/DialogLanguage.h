@@ -3,8 +3,9 @@
 // texts; in Traditional or Simplified Chinese (the program's default locale, which its language
 // switch sets) the texts of its title, labels, buttons, group titles and list items are replaced
 // from the dialog's own table first and then from the texts every dialog shares (the buttons and
-// the decode-range lists). Texts in neither (channel names, units, numbers) stay as they are, and
-// so does every text inside a widget marked with KeepDialogText.
+// the decode-range lists), with a family's table between the two where the dialog has one. Texts
+// in none (channel names, units, numbers) stay as they are, and so does every text inside a
+// widget marked with KeepDialogText.
 
 #include <QString>
 
@@ -23,17 +24,27 @@ struct DialogText {
 struct DialogTexts {
     const DialogText *texts = nullptr;
     size_t count = 0;
+    // The texts a family of dialogs shares (the decoders of one kind of bus), looked up after the
+    // dialog's own and before the texts every dialog shares.
+    const DialogTexts *family = nullptr;
     DialogTexts() = default;
     DialogTexts(const DialogText *t, size_t n) : texts(t), count(n) {}
     template <size_t N>
     DialogTexts(const DialogText (&t)[N]) : texts(t), count(N) {}
+    // The same table with `shared` looked up after it.
+    DialogTexts Then(const DialogTexts &shared) const
+    {
+        DialogTexts t = *this;
+        t.family = &shared;
+        return t;
+    }
 };
 
 // The variant of the program's default locale (QLocale()): Chinese in the Traditional script or
 // of Taiwan, Hong Kong or Macau is Traditional, other Chinese Simplified, anything else English.
 DialogLanguage CurrentDialogLanguage();
 
-// The text in the language: the dialog's own table first, then the shared texts.
+// The text in the language: the dialog's own table first, then its family's, then the shared texts.
 QString DialogTextIn(const QString &english, DialogTexts own, DialogLanguage language);
 // One entry's form in the language.
 QString DialogTextIn(const DialogText &text, DialogLanguage language);

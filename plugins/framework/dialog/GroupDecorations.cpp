@@ -71,6 +71,16 @@ QHBoxLayout *SectionIndent(SectionPicture picture)
     return frame;
 }
 
+QWidget *IndentedSection(QWidget *content, SectionPicture picture)
+{
+    auto *holder = new QWidget;
+    QHBoxLayout *row = SectionIndent(picture);
+    holder->setLayout(row);
+    row->addWidget(content);
+    row->addStretch(1);
+    return holder;
+}
+
 QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title, SectionPicture picture)
 {
     auto *box = new QVBoxLayout;

@@ -25,6 +25,10 @@ class QVBoxLayout;
 // out themselves; AddTitledGroup uses it.
 QHBoxLayout *SectionIndent(SectionPicture picture);
 
+// A group's content in its indent, held in a widget, for dialogs that stack their groups in one
+// column under their titles.
+QWidget *IndentedSection(QWidget *content, SectionPicture picture);
+
 // A group of a dialog's grid: its title at (row, column) and, below it, the rows of the group,
 // indented where the group's picture stands (left empty for SectionPicture::None). Returns the
 // layout the rows go into. The picture is a QLabel named "sectionPicture".

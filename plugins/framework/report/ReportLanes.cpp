@@ -7,15 +7,12 @@
 
 void ReportWriter::resetSlot(Lane &lane, int slot)
 {
+    // The cells keep their bytes: a cell not written reads empty, and the next text in it clears
+    // what its extent says a longer one left.
     LaneSlot &s = lane.line(slot);
     s.clock = 0;
     s.setSince = 0;
     std::copy(std::begin(lane.defaults), std::end(lane.defaults), std::begin(s.pairs));
-    for (uint64_t w = s.written; w; w &= w - 1) {
-        const int c = __builtin_ctzll(w);
-        std::memset(s.cells[c], 0, size_t(s.extent[c]));
-        s.extent[c] = 0;
-    }
     s.written = 0;
 }
 
@@ -41,8 +38,13 @@ void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
             s.clock = -1;
             s.written = 0;
             s.setSince = 0;
+            s.quoted = 0;
             std::fill(std::begin(s.pairs), std::end(s.pairs), 7);
-            std::memset(s.cells, 0, sizeof s.cells);
+            // Only what each cell holds: its bytes from its extent on are 0 already (the lanes
+            // are made zeroed).
+            for (int c = 0; c < kColumns; ++c)
+                if (s.extent[c] > 0)
+                    std::memset(s.cells[c], 0, size_t(s.extent[c]));
             std::fill(std::begin(s.extent), std::end(s.extent), 0);
         }
     }
@@ -90,6 +92,20 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
         return SetColumnText(column, text);
     if (column < 0 || !text || column >= m_columns)
         return 0;
+    return setLaneText(column, text, strnlen(text, size_t(kCell - 1)));
+}
+
+int ReportWriter::SetLaneColumnText(int column, const char *text, int length)
+{
+    if (plainLanes())
+        return text && length >= 0 ? SetColumnText(column, std::string(text, size_t(length)).c_str()) : 0;
+    if (column < 0 || !text || column >= m_columns || length < 0)
+        return 0;
+    return setLaneText(column, text, std::min<size_t>(size_t(length), size_t(kCell - 1)));
+}
+
+int ReportWriter::setLaneText(int column, const char *text, size_t n)
+{
     Lane &lane = laneAt(m_currentLane);
     lane.line(0).clock = std::max(lane.line(0).clock, lane.lastClock);
     if (lane.committed >= kLaneSlots)
@@ -98,13 +114,14 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
     // As strncpy(cell, text, kCell - 1) leaves the cell: the text and zeros, of which only those
     // where a longer text stood are written.
     char *cell = s.cells[column];
-    const size_t n = strnlen(text, size_t(kCell - 1));
-    std::memcpy(cell, text, n);
+    copyText(cell, text, n);
     if (size_t(s.extent[column]) > n)
         std::memset(cell + n, 0, size_t(s.extent[column]) - n);
     s.extent[column] = int16_t(n);
-    s.written |= uint64_t(1) << column;
-    s.setSince |= uint64_t(1) << column;
+    const uint64_t b = uint64_t(1) << column;
+    s.written |= b;
+    s.setSince |= b;
+    s.quoted = quotedBytes(cell, n) ? s.quoted | b : s.quoted & ~b;
     return 1;
 }
 
@@ -116,12 +133,7 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
     if (zeroClockAsLast && clock == 0)
         clock = lane.lastClock;
     SetClock(clock);
-    // A cell never written holds no text: setting it empty changes nothing of the line unless
-    // the column shows something else (a text set outside the lanes, a run, a byte count).
-    // A slot's cell holds its text's bytes up to its extent and zeros after: the extent is the
-    // text's length, which the line takes without measuring the cell again.
     // What the loop reads, read once: the codes it writes are bytes, which could alias it all.
-    const uint64_t shown = oldest.written | m_setColumns | m_runColumns | m_countColumns;
     const int columns = m_columns;
     const uint32_t pairCount = uint32_t(m_pairs);
     for (int c = 0; c < columns; ++c) {
@@ -129,16 +141,30 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
         if (uint32_t(pair) < pairCount)
             setPair(c, pair);
     }
-    for (uint64_t left = shown & (columns == 64 ? ~uint64_t(0) : (uint64_t(1) << columns) - 1); left; left &= left - 1) {
-        const int c = __builtin_ctzll(left);
-        if (m_byteCount[c] > 0) {
-            SetColumnText(c, oldest.cells[c]);
-        } else {
-            m_linePending = true;
-            putTextOfLength(c, oldest.cells[c], size_t(oldest.extent[c]));
+    const uint64_t outside = m_setColumns | m_runColumns | m_countColumns;
+    if (__builtin_expect(outside == 0 && !m_headerPending, 1)) {
+        // The usual line: every cell is the slot's, written straight from it.
+        flushLaneLine(oldest);
+    } else {
+        // A cell never written holds no text: setting it empty changes nothing of the line
+        // unless the column shows something else (a text set outside the lanes, a run, a byte
+        // count). A written cell holds its text's bytes up to its extent and zeros after: the
+        // extent is the text's length, which the line takes without measuring the cell again.
+        static const char kNoText[kCell] = {};
+        const uint64_t shown = oldest.written | outside;
+        for (uint64_t left = shown & (columns == 64 ? ~uint64_t(0) : (uint64_t(1) << columns) - 1); left; left &= left - 1) {
+            const int c = __builtin_ctzll(left);
+            const bool written = (oldest.written >> c & 1) != 0;
+            const char *const text = written ? oldest.cells[c] : kNoText;
+            if (m_byteCount[c] > 0) {
+                SetColumnText(c, text);
+            } else {
+                m_linePending = true;
+                putTextOfLength(c, text, written ? size_t(oldest.extent[c]) : 0);
+            }
         }
+        FlushLine();
     }
-    FlushLine();
     m_lastAllowed = -1;
     lane.lastClock = clock;
     lane.first = (lane.first + 1) % kLaneSlots;

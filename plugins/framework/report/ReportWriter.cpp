@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <unistd.h>
@@ -186,13 +188,26 @@ bool copiedInKernel(int from, int to, size_t size)
     return true;
 }
 
-// Writes size bytes into the mapping's memory object from its start without mapping it; false
-// (what was written is rewritten by the caller) when the kernel cannot.
-bool writtenInKernel(int to, const char *bytes, size_t size)
+// Reads size bytes of the file from its start into bytes; false when it holds fewer.
+bool readWhole(int from, char *bytes, size_t size)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(to, bytes + done, size - done, off_t(done));
+        const ssize_t n = ::pread(from, bytes + done, size - done, off_t(done));
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Writes size bytes into the mapping's memory object from its start without mapping it; false
+// (what was written is rewritten by the caller) when the kernel cannot.
+bool writtenInKernel(int to, const char *bytes, size_t size, off_t at = 0)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(to, bytes + done, size - done, at + off_t(done));
         if (n <= 0)
             return false;
         done += size_t(n);
@@ -217,6 +232,7 @@ ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell + 8, 0), m_out(n
 
 ReportWriter::~ReportWriter()
 {
+    dropTemp();
     if (m_view)
         ::munmap(m_view, m_mapSize);
     if (m_fd >= 0) {
@@ -226,10 +242,6 @@ ReportWriter::~ReportWriter()
             name.assign(m_cfg->szReportName, strnlen(m_cfg->szReportName, sizeof m_cfg->szReportName));
         ReportMapping abandoned(m_fd, name);
         m_fd = -1;
-    }
-    if (m_file) {
-        std::fclose(m_file);
-        Utf8DeleteFile(m_tempName.c_str());
     }
 }
 
@@ -246,12 +258,8 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
         m_tempMode = false;
     } else {
         if (m_tempMode) {
-            // The lines gather in memory; a report that outgrows kTempInMemory moves to a
-            // temporary file (openTempFile). Room for the lines expected, so that the text is
-            // not copied again at every growth.
-            m_tempText.clear();
-            const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
-            m_tempText.reserve(size_t(std::min<uint64_t>(expected, kTempInMemory)));
+            if (!openTempFile(lines))
+                return false;
         } else {
             char name[sizeof cfg->szReportName + 1] = {};
             std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
@@ -334,20 +342,11 @@ bool ReportWriter::putLine(const char *line, size_t length)
 {
     if (m_callbackMode)
         return m_cfg->pfnReportLine(line, uint32_t(length));
-    if (m_tempMode) {
-        if (!m_file && m_tempText.size() + length > kTempInMemory)
-            openTempFile();
-        if (!m_file) {
-            m_tempText.append(line, length);
-            return true;
-        }
-        return std::fwrite(line, 1, length, m_file) == length;
-    }
     if (!m_view || m_truncated)
         return false;
-    if (m_offset + length + 1 > m_mapSize) {
-        // The mapping was sized from the expected line count; a report that outgrows it ends
-        // here rather than run past the mapping.
+    if (__builtin_expect(m_offset + length + 1 > m_populated, 0) && !roomFor(length + 1)) {
+        // The named mapping was sized from the expected line count (a temporary report's file
+        // or memory took no more): a report that outgrows it ends here rather than run past it.
         m_truncated = true;
         return false;
     }
@@ -375,27 +374,104 @@ bool ReportWriter::mapNamed(const char *name, size_t size)
     return true;
 }
 
-void ReportWriter::openTempFile()
+bool ReportWriter::openTempFile(int64_t lines)
 {
+    // The lines are built in place in a window of memory, which goes to the file in one write
+    // whenever it fills (a file's own mapping costs far more a page to make and to drop); Finish
+    // copies the file into the named mapping. Room for the lines expected at 128 bytes each, at
+    // least 64 kilobytes, at most kTempWindow. Without a file the lines gather in memory that
+    // grows.
     std::string name = jxos::TempFolder() + "/BD_RptXXXXXX";
-    const int fd = ::mkstemp(&name[0]);
-    if (fd < 0)
-        return; // no temporary file: the report stays in memory
-    FILE *file = ::fdopen(fd, "w+b");
-    // Lines go out a megabyte at a time rather than in the stream's few kilobytes.
-    if (file)
-        std::setvbuf(file, nullptr, _IOFBF, size_t(1) << 20);
-    if (!file || std::fwrite(m_tempText.data(), 1, m_tempText.size(), file) != m_tempText.size()) {
-        if (file)
-            std::fclose(file);
-        else
-            ::close(fd);
-        ::unlink(name.c_str());
-        return;
-    }
-    m_file = file;
+    const int fd = ::mkostemp(&name[0], O_CLOEXEC);
+    const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
+    const size_t size = (size_t(std::clamp<uint64_t>(expected, 1 << 16, kTempWindow)) + 4095) & ~size_t(4095);
+    m_tempFd = fd;
     m_tempName = name;
-    std::string().swap(m_tempText);
+    m_offset = m_spilled = m_populated = m_dirtyEnd = 0;
+    m_populate = true;
+    m_mapSize = size;
+    if (fd >= 0) {
+        // From the heap: a small report's window is memory the process has at hand already,
+        // with no mapping to make and unmake.
+        m_window.reset(new (std::nothrow) char[size + 16]);
+        m_view = reinterpret_cast<uint8_t *>(m_window.get());
+        m_populated = size;
+    } else {
+        void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        m_view = view == MAP_FAILED ? nullptr : static_cast<uint8_t *>(view);
+        if (m_view)
+            populateTo(1);
+    }
+    if (!m_view) {
+        dropTemp();
+        return false;
+    }
+    m_view[0] = 0;
+    return true;
+}
+
+bool ReportWriter::spillTemp()
+{
+    if (!writtenInKernel(m_tempFd, reinterpret_cast<const char *>(m_view), m_offset, off_t(m_spilled))) {
+        m_truncated = true;
+        return false;
+    }
+    // The window's bytes stay as they are until lines overwrite them (Finish copies the last
+    // window's from there).
+    m_spilled += m_offset;
+    m_offset = 0;
+    return true;
+}
+
+bool ReportWriter::growTemp(size_t end)
+{
+    size_t size = m_mapSize;
+    while (size < end)
+        size *= 2;
+    void *view = ::mremap(m_view, m_mapSize, size, MREMAP_MAYMOVE);
+    if (view == MAP_FAILED)
+        return false;
+    m_view = static_cast<uint8_t *>(view);
+    m_mapSize = size;
+    return true;
+}
+
+bool ReportWriter::roomFor(size_t need)
+{
+    if (m_offset + need > m_mapSize) {
+        if (!m_tempMode)
+            return false; // the named mapping's room: a line is built aside while it fits
+        const bool made = m_tempFd >= 0 ? spillTemp() : growTemp(m_offset + need);
+        if (!made || m_offset + need > m_mapSize) {
+            m_truncated = true;
+            return false;
+        }
+    }
+    if (m_offset + need > m_populated)
+        populateTo(m_offset + need);
+    return true;
+}
+
+bool ReportWriter::roomInPlace()
+{
+    return roomFor(kInPlaceRoom);
+}
+
+void ReportWriter::dropTemp()
+{
+    if (!m_tempMode)
+        return;
+    if (m_window)
+        m_window.reset();
+    else if (m_view)
+        ::munmap(m_view, m_mapSize);
+    m_view = nullptr;
+    m_mapSize = m_offset = m_populated = 0;
+    if (m_tempFd >= 0) {
+        ::close(m_tempFd);
+        Utf8DeleteFile(m_tempName.c_str());
+    }
+    m_tempFd = -1;
 }
 
 int ReportWriter::WriteHeader()
@@ -609,6 +685,34 @@ void ReportWriter::AssignPending(const ReportWriter &other)
     m_linePending = other.m_linePending;
 }
 
+// A cell's text with its quotes, each byte escaped or replaced as it needs; a blank for an
+// empty text when asked.
+[[gnu::always_inline]] inline char *escapedCell(char *out, const char *text, size_t length, bool blankWhenEmpty)
+{
+    *out++ = '"';
+    if (length == 0 && blankWhenEmpty)
+        *out++ = ' ';
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const uint8_t k = kByteClasses.of[b];
+        if (__builtin_expect(k == 0, 1)) {
+            *out++ = char(b);
+        } else if (k == 1) {
+            *out++ = '\\';
+            *out++ = char(b);
+        } else {
+            *out++ = '.';
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+bool ReportWriter::quotedBytes(const char *bytes, size_t n)
+{
+    return quotedBytesIn(bytes, n);
+}
+
 [[gnu::always_inline]] inline char *ReportWriter::quoted(char *out, int column) const
 {
     const char *text = cell(column);
@@ -632,38 +736,19 @@ void ReportWriter::AssignPending(const ReportWriter &other)
     }
     const size_t length = count > 0 ? size_t(std::min(count, kCell))
                           : m_length[column] >= 0 ? size_t(m_length[column]) : strnlen(text, kCell);
-    *out++ = '"';
-    if (length == 0 && count == 0)
-        *out++ = ' ';
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        const uint8_t k = kByteClasses.of[b];
-        if (__builtin_expect(k == 0, 1)) {
-            *out++ = char(b);
-        } else if (k == 1) {
-            *out++ = '\\';
-            *out++ = char(b);
-        } else {
-            *out++ = '.';
-        }
-    }
-    *out++ = '"';
-    return out;
+    return escapedCell(out, text, length, count == 0);
 }
 
-void ReportWriter::FlushLine()
+template <class Cells> [[gnu::always_inline]] inline void ReportWriter::writeLine(Cells cells)
 {
-    if (!m_linePending)
-        return;
-    if (m_headerPending)
-        WriteHeader();
     // The line is built where it goes when the mapping has room for its longest form (the
     // builders write a little past the line's end: the next line or Finish clears that), else in
     // the line buffer, which putLine copies out.
-    const bool inPlace = m_view && !m_truncated && m_mapSize - m_offset >= kInPlaceRoom;
+    // The room's pages are made before the line goes there (m_populated never passes the
+    // mapping's end).
+    const bool inPlace =
+        m_view && !m_truncated && (__builtin_expect(m_offset + kInPlaceRoom <= m_populated, 1) || roomInPlace());
     char *const start = inPlace ? reinterpret_cast<char *>(m_view) + m_offset : m_out.get();
-    if (inPlace && __builtin_expect(m_offset + kPastLine > m_populated, 0))
-        populateTo(m_offset + kPastLine);
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;
@@ -674,7 +759,7 @@ void ReportWriter::FlushLine()
     *out++ = '@';
     out = clockText(out, m_clock);
     *out++ = ',';
-    out = cellsOfLine(out);
+    out = cells(out);
     --out; // the last separator
     *out++ = '\r';
     *out++ = '\n';
@@ -686,6 +771,55 @@ void ReportWriter::FlushLine()
         putLine(start, size_t(out - start));
     }
     m_linePending = false;
+}
+
+void ReportWriter::FlushLine()
+{
+    if (!m_linePending)
+        return;
+    if (m_headerPending)
+        WriteHeader();
+    writeLine([this](char *out) { return cellsOfLine(out); });
+}
+
+void ReportWriter::flushLaneLine(const LaneSlot &slot)
+{
+    writeLine([&](char *out) {
+        // As cellsOfLine writes the cells once the slot's are copied into the line's: a written
+        // cell's text as one 16-byte copy when it is short and plain, every other a blank.
+        const int columns = m_columns;
+        uint64_t live = slot.written & (columns == 64 ? ~uint64_t(0) : bit(columns) - 1);
+        const uint64_t quotedCells = slot.quoted;
+        int c = 0;
+        while (live) {
+            const int next = __builtin_ctzll(live);
+            live &= live - 1;
+            if (next > c)
+                out = blankCells(out, next - c);
+            const char *const text = slot.cells[next];
+            size_t n = size_t(slot.extent[next]);
+            if (__builtin_expect(!(quotedCells >> next & 1), 1)) {
+                out[0] = '"';
+                std::memcpy(out + 1, text, 16);
+                if (__builtin_expect(n > 16, 0)) {
+                    std::memcpy(out + 1, text, n);
+                } else if (n == 0) {
+                    out[1] = ' ';
+                    n = 1;
+                }
+                out += 1 + n;
+                std::memcpy(out, "\",", 2);
+                out += 2;
+            } else {
+                out = escapedCell(out, text, n, true);
+                *out++ = ',';
+            }
+            c = next + 1;
+        }
+        if (columns > c)
+            out = blankCells(out, columns - c);
+        return out;
+    });
 }
 
 void ReportWriter::populateTo(size_t end)
@@ -794,17 +928,31 @@ ReportHandle ReportWriter::Finish()
         m_cfg->pfnReportLine(nullptr, 0);
         return nullptr;
     }
-    if (m_tempMode && !m_file) {
-        // The report and its closing NUL, as the file's copy would leave them.
-        const size_t size = m_tempText.size() + 1;
-        int fd = name[0] ? ReportMapping::Create(name, size) : -1;
-        if (fd >= 0 && writtenInKernel(fd, m_tempText.data(), size - 1)) {
+    if (m_tempMode) {
+        // The rest of the lines go to the file; the named mapping is made the report's size with
+        // its closing NUL at once, and the kernel copies the lines into it without a buffer of
+        // ours between: those before the last window from the file's pages, the last window's
+        // (which the file now holds too) from the window, still in the processor's caches; a
+        // report without a file from its memory.
+        const bool inFile = m_tempFd >= 0 && m_view;
+        size_t tail = inFile ? 0 : m_offset;
+        if (inFile && !m_truncated) {
+            const size_t window = m_offset;
+            if (spillTemp())
+                tail = window; // else what the file could not take is left out, as Truncated says
+        }
+        const size_t head = inFile ? m_spilled - tail : 0;
+        const size_t size = head + tail + 1;
+        int fd = m_view && name[0] ? ReportMapping::Create(name, size) : -1;
+        const char *kept = reinterpret_cast<const char *>(m_view);
+        if (fd >= 0 && (head == 0 || copiedInKernel(m_tempFd, fd, head)) && writtenInKernel(fd, kept, tail, off_t(head))) {
             // The memory object was made size bytes of zeros: its last one is the NUL.
         } else if (fd >= 0) {
             void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
                 populateCopy(view, size);
-                std::memcpy(view, m_tempText.data(), size - 1);
+                (void)readWhole(m_tempFd, static_cast<char *>(view), head);
+                std::memcpy(static_cast<char *>(view) + head, kept, tail);
                 static_cast<uint8_t *>(view)[size - 1] = 0;
                 ::munmap(view, size);
             } else {
@@ -812,33 +960,7 @@ ReportHandle ReportWriter::Finish()
                 fd = -1;
             }
         }
-        m_tempText.clear();
-        return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
-    }
-    if (m_tempMode) {
-        std::fputc(0, m_file);
-        std::fflush(m_file);
-        const long size = std::ftell(m_file);
-        int fd = size > 0 && name[0] ? ReportMapping::Create(name, size_t(size)) : -1;
-        if (fd >= 0 && copiedInKernel(::fileno(m_file), fd, size_t(size))) {
-            // The file's bytes, its closing NUL included, went straight into the mapping.
-        } else if (fd >= 0) {
-            void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-            if (view != MAP_FAILED) {
-                populateCopy(view, size_t(size));
-                std::rewind(m_file);
-                const size_t got = std::fread(view, 1, size_t(size), m_file);
-                static_cast<uint8_t *>(view)[size - 1] = 0;
-                (void)got;
-                ::munmap(view, size_t(size));
-            } else {
-                ReportMapping failed(fd, name);
-                fd = -1;
-            }
-        }
-        std::fclose(m_file);
-        m_file = nullptr;
-        Utf8DeleteFile(m_tempName.c_str());
+        dropTemp();
         return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
     }
     if (m_view) {

@@ -2,9 +2,9 @@
 // Writes a decoder's report as the coloured text lines the hosts parse: a header line
 // "||000000FFFFFF<pairs>||Clock,<titles>" and data lines "|@01<codes>|@<clock>,<cells>", CR LF
 // after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264 (built
-// in place there), a temporary report copied into it at the end (in memory, and in a temporary
-// file once it grows past kTempInMemory), or the host's report-line callback. Lane mode merges
-// lines that a decoder builds per lane into time order.
+// in place there), a temporary file copied into it at the end (built in place in a window of
+// memory that goes to the file whenever it fills), or the host's report-line callback. Lane mode
+// merges lines that a decoder builds per lane into time order.
 
 #include "common/plugin/PluginContract.h"
 #include "plugins/framework/report/ReportMapping.h"
@@ -43,8 +43,11 @@ public:
     static constexpr int kCell = 256;
     static constexpr int kLanes = 4;
     static constexpr int kLaneSlots = 4;
-    // Bytes of a temporary report kept in memory before the rest goes to a file.
-    static constexpr size_t kTempInMemory = size_t(4) << 20;
+    // The most memory a temporary report's lines are built in (less for a report that expects
+    // fewer lines): a window written to the report's file whenever it fills, so that the lines
+    // reach the file in few large writes. A report without a file starts its memory with as
+    // much and doubles it as it grows.
+    static constexpr size_t kTempWindow = size_t(1) << 20;
 
     ReportWriter();
     ~ReportWriter();
@@ -129,6 +132,9 @@ public:
     void SetLaneClock(int64_t clock);
     bool SetLaneColumnColor(int column, int pair);
     int SetLaneColumnText(int column, const char *text);
+    // As SetLaneColumnText for a text of length bytes, none of them a NUL (its length not
+    // measured again).
+    int SetLaneColumnText(int column, const char *text, int length);
     void EndLaneLine();
     void FlushLanes();
     void SetLaneTime(int32_t lane, int64_t time);
@@ -145,12 +151,15 @@ public:
 private:
     struct LaneSlot {
         int64_t clock = -1;
-        // Cells set since they were last cleared: a reset clears those, the others are still zero.
+        // Cells set since the slot was last reset: only these hold a text; the others read empty
+        // whatever their bytes (a reset leaves them as they are).
         uint64_t written = 0;
         uint64_t setSince = 0; // columns set since the slot was last committed or reset
+        uint64_t quoted = 0;   // written cells whose text has a byte the line escapes or replaces
         int16_t extent[kColumns] = {}; // a cell's bytes from here on are all 0
         int32_t pairs[kColumns];
         char cells[kColumns][kCell];
+        char pastCells[16]; // room for the word read past the last cell's longest text
     };
     static_assert(kColumns <= 64, "LaneSlot::written has a bit a column");
     struct Lane {
@@ -169,9 +178,22 @@ private:
     bool putLine(const char *line, size_t length);
     // Creates the named mapping with size bytes and maps it; false (nothing kept) on failure.
     bool mapNamed(const char *name, size_t size);
-    // Moves the temporary report from memory to a new temporary file; it stays in memory when
-    // no file can be made.
-    void openTempFile();
+    // Creates the temporary report's file and its window; without a file the lines gather in
+    // memory instead. False when not even that memory can be had.
+    bool openTempFile(int64_t lines);
+    // Writes the window's lines to the temporary report's file and empties the window; false
+    // (the report truncated) when the file takes them not all.
+    bool spillTemp();
+    // Doubles a temporary report's memory (no file) until it holds end bytes; false when it cannot.
+    bool growTemp(size_t end);
+    // Room for need bytes at the write offset, their pages made: a temporary report's window
+    // written out or its memory grown first. False when there is none (a temporary report is
+    // then truncated).
+    bool roomFor(size_t need);
+    // Room to build a line in place at the write offset.
+    bool roomInPlace();
+    // Gives back the temporary report's memory, closes and deletes its file.
+    void dropTemp();
     // Makes the mapping's pages up to a little past end at once.
     void populateTo(size_t end);
     // Zeros what lines built in place wrote past the report's NUL.
@@ -229,6 +251,14 @@ private:
         m_codes[2 * column + 1] = char(b < 10 ? '0' + b : 'A' + b - 10);
     }
     void resetSlot(Lane &lane, int slot);
+    // SetLaneColumnText of the text's first n bytes (at most kCell - 1).
+    int setLaneText(int column, const char *text, size_t n);
+    // Whether a byte of bytes[0, n) needs escaping or replacing (a word past n is read).
+    static bool quotedBytes(const char *bytes, size_t n);
+    // FlushLine for the line of a lane slot when nothing outside the lanes set a column: its
+    // cells written from the slot's own, without a copy into the line's cells.
+    void flushLaneLine(const LaneSlot &slot);
+    template <class Cells> void writeLine(Cells cells);
     void writeLaneLine(int32_t laneIndex, bool zeroClockAsLast);
     bool plainLanes() const { return m_laneCount <= 1; }
 
@@ -264,9 +294,10 @@ private:
     int64_t m_clock = 0;
     bool m_tempMode = false;
     bool m_callbackMode = false;
-    FILE *m_file = nullptr;
+    int m_tempFd = -1;      // the temporary report's file (-1: none, its lines built in memory)
     std::string m_tempName;
-    std::string m_tempText; // the temporary report while it is in memory
+    size_t m_spilled = 0;   // bytes of the temporary report in its file, ahead of the window
+    std::unique_ptr<char[]> m_window; // the window of a temporary report with a file
     size_t m_dirtyEnd = 0;  // lines built in place wrote no further than this
     size_t m_populated = 0; // the mapping's pages below this are made
     bool m_populate = true; // false once the kernel refused to make pages ahead

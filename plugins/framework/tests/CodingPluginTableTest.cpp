@@ -1,6 +1,7 @@
 // The line-coding plug-ins' identities (line decoding and encoding, 8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
 // defaults: information record with its column widths, display name, every input's channel name
 // (and one past the last) and the report columns.
+#include "plugins/framework/export/tests/ExportChecks.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,7 @@ TEST_P(CodingPluginTable, IdentityChannelNamesAndColumns)
     ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
     ASSERT_TRUE(host.DefaultSettings());
     const _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, row.flags);
-    EXPECT_EQ(info.dwInputs, row.inputs);
-    EXPECT_EQ(info.iSecondary, row.secondary);
-    EXPECT_STREQ(info.szName, row.name);
+    exporttest::ExpectIdentity(info, {row.name, row.flags, row.inputs, row.secondary});
     if (row.widths.empty()) {
         EXPECT_EQ(info.u64Identity == 0 || reinterpret_cast<const int32_t *>(uintptr_t(info.u64Identity))[0] == 0,
                   true);

@@ -1,6 +1,7 @@
 // The lighting plug-ins' identities as one table, each loaded as a host loads it with its
 // defaults: information record, display name, channel names, report columns, and the column
 // widths a decode with records publishes.
+#include "plugins/framework/export/tests/ExportChecks.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,7 @@ TEST_P(LightingPluginTable, IdentityNamesColumnsAndWidths)
     ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
     ASSERT_TRUE(host.DefaultSettings());
     _JXPLUGIN info = host.Info();
-    EXPECT_EQ(info.dwSize, 176u);
-    EXPECT_EQ(info.dwVersion, 512u);
-    EXPECT_EQ(info.dwFlags, row.flags);
-    EXPECT_EQ(info.dwInputs, row.inputs);
-    EXPECT_EQ(info.iSecondary, row.secondary);
-    EXPECT_STREQ(info.szName, row.name);
+    exporttest::ExpectIdentity(info, {row.name, row.flags, row.inputs, row.secondary});
     EXPECT_EQ(host.DisplayName(), row.displayName);
     QStringList names;
     for (int i = 0; i < row.channels.size(); ++i)

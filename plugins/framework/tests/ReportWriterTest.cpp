@@ -2,9 +2,15 @@
 #include "plugins/framework/report/ReportWriter.h"
 #include "testing/decodehost/DecodeHost.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,12 +258,12 @@ TEST_F(ReportWriterTest, TempFileModeEndsInSharedMemory)
     EXPECT_FALSE(w.Truncated());
 }
 
-// A temporary report small enough to stay in memory and one that moves to a file on the way
-// end in the mapping as the same lines written straight into it would.
+// A temporary report that fits its window and one that goes to its file on the way end in the
+// mapping as the same lines written straight into it would.
 TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
 {
     const std::string cell(200, 'v');
-    const int kinds[] = {40, int(ReportWriter::kTempInMemory / 200) + 100};
+    const int kinds[] = {40, int(ReportWriter::kTempWindow / 200) + 100};
     for (const int lines : kinds) {
         SCOPED_TRACE(lines);
         QByteArray texts[2];
@@ -282,6 +288,121 @@ TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
         EXPECT_GT(texts[0].size(), lines * 200);
         EXPECT_TRUE(texts[0] == texts[1]);
     }
+}
+
+// A temporary report's lines go to a new "BD_Rpt" file in the temporary folder, which holds them
+// while the report is written and is gone once it is finished; the report reaches the named
+// mapping whole. Without a temporary folder to write in, the report still arrives.
+TEST_F(ReportWriterTest, TempReportGoesThroughItsFileAndLeavesNone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct KeptTmpdir {
+        const QByteArray saved = qgetenv("TMPDIR");
+        ~KeptTmpdir() { saved.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved); }
+    } kept;
+    const int lines = 40000; // some 4.5 MB: through the window to the file more than once
+    const QByteArray header = "||000000FFFFFF||Clock,V\r\n";
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable ? "temporary folder" : "no temporary folder");
+        qputenv("TMPDIR", (folder.path() + (usable ? "" : "/missing")).toLocal8Bit());
+        Named("JxReportWriterTempFile");
+        ReportWriter w;
+        const bool opened = w.Open(&cfg, 10, true);
+        const QStringList made = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_TRUE(opened);
+        w.SetColumnName(0, "V");
+        w.WriteHeader();
+        const std::string cell(100, 'f');
+        for (int i = 0; i < lines; ++i) {
+            w.SetClock(i);
+            w.SetColumnText(0, (cell + std::to_string(i)).c_str());
+            w.FlushLine();
+        }
+        const QStringList during = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QByteArray fileText;
+        if (during.size() == 1) {
+            QFile file(folder.filePath(during.front()));
+            if (file.open(QIODevice::ReadOnly))
+                fileText = file.readAll();
+        }
+        ReportHandle h = w.Finish();
+        const QStringList after = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(w.Truncated());
+        const QByteArray text = ReadSharedReport("JxReportWriterTempFile");
+        EXPECT_EQ(text.count("\r\n"), lines + 1);
+        EXPECT_TRUE(text.startsWith(header));
+        EXPECT_TRUE(text.endsWith("\"" + QByteArray::fromStdString(cell) + QByteArray::number(lines - 1) + "\"\r\n"));
+        EXPECT_TRUE(after.isEmpty()) << after.join(',').toStdString();
+        if (usable) {
+            ASSERT_EQ(made.size(), 1) << made.join(',').toStdString();
+            EXPECT_TRUE(made.front().startsWith("BD_Rpt")) << made.front().toStdString();
+            EXPECT_EQ(during, made);
+            // All but the lines still in the window.
+            EXPECT_GT(fileText.size(), text.size() - int(ReportWriter::kTempWindow)) << "the file holds the lines";
+            EXPECT_TRUE(text.startsWith(fileText)) << "the file holds the lines";
+        } else {
+            EXPECT_TRUE(during.isEmpty()) << during.join(',').toStdString();
+        }
+    }
+}
+
+// A temporary file that the system stops taking (the file-size limit stands in for a full disk)
+// ends the report at the last whole window it took: the report says it was cut, the host still
+// finds the lines before the cut, whole, and the file is gone.
+TEST_F(ReportWriterTest, TempReportOnAFullDiskKeepsTheWholeLinesBeforeTheCut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct KeptTmpdir {
+        const QByteArray saved = qgetenv("TMPDIR");
+        ~KeptTmpdir() { saved.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved); }
+    } kept;
+    qputenv("TMPDIR", folder.path().toLocal8Bit());
+    Named("JxReportWriterFullDisk");
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, 10, true));
+    w.SetColumnName(0, "V");
+    w.WriteHeader();
+    const int lines = 40000; // some 4.5 MB, far past the limit
+    const std::string cell(100, 'f');
+    {
+        struct FileLimit {
+            rlimit saved{};
+            void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+            FileLimit()
+            {
+                getrlimit(RLIMIT_FSIZE, &saved);
+                rlimit small = saved;
+                small.rlim_cur = 256 << 10;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~FileLimit()
+            {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                signal(SIGXFSZ, handler);
+            }
+        } limit;
+        for (int i = 0; i < lines; ++i) {
+            w.SetClock(i);
+            w.SetColumnText(0, (cell + std::to_string(i)).c_str());
+            w.FlushLine();
+        }
+    }
+    EXPECT_TRUE(w.Truncated());
+    ReportHandle h = w.Finish();
+    ASSERT_NE(h, nullptr);
+    const QByteArray text = ReadSharedReport("JxReportWriterFullDisk");
+    const QList<QByteArray> rows = text.split('\n');
+    ASSERT_GT(rows.size(), 2);
+    EXPECT_LT(rows.size(), lines) << "the lines past the cut are left out";
+    EXPECT_TRUE(text.startsWith("||000000FFFFFF||Clock,V\r\n"));
+    EXPECT_TRUE(text.endsWith("\r\n")) << "the report ends on a whole line";
+    for (int i = 1; i + 1 < rows.size(); ++i)
+        ASSERT_TRUE(rows[i].endsWith("\"" + QByteArray::fromStdString(cell) + QByteArray::number(i - 1) + "\"\r"))
+            << "line " << i << " is whole and in its place: " << rows[i].right(40).toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the temporary file is gone";
 }
 
 // Lines built in place in the mapping (20 columns, most of them blank cells, which the line
@@ -380,6 +501,52 @@ TEST_F(ReportWriterTest, AFullLaneForcesItsOldestLineOut)
     w.FlushLanes();
     w.Finish();
     EXPECT_NE(g_text.find("|@2,\"x\",\" \"\r\n"), std::string::npos) << g_text;
+}
+
+// A lane's slots go round: a slot used again shows only what its new line set (a shorter text
+// after a longer one, nothing where the earlier line had a text), texts that need escaping and
+// texts given with their length show as the writer's lines show them, and a column set outside
+// the lanes before a lane line is written shows that line's cell.
+TEST_F(ReportWriterTest, LaneSlotsUsedAgainShowOnlyTheirNewLine)
+{
+    ReportWriter w;
+    Start(w, {"A", "B"});
+    const int32_t limits[2] = {100, 100};
+    w.SetLanes(false, 2, limits);
+    auto line = [&](int64_t clock, const char *a, const char *b) {
+        w.SetLaneTime(0, clock);
+        w.SetLaneClock(clock);
+        if (a)
+            w.SetLaneColumnText(0, a);
+        if (b)
+            w.SetLaneColumnText(1, b, int(std::strlen(b)));
+        w.EndLaneLine();
+    };
+    line(1, "a long text of \"quotes\" and a \\ backslash", "b1");
+    line(2, nullptr, "tab\there");
+    w.SetLaneTime(0, 3);
+    w.SetLaneClock(3);
+    w.SetLaneColumnText(0, "short and more", 5); // only its first five bytes
+    w.EndLaneLine();
+    line(4, "", "");
+    line(5, "x", nullptr);        // in the first line's slot
+    line(6, nullptr, "y");        // in the second's
+    line(7, "z", nullptr);
+    w.SetColumnText(1, "outside"); // while the fifth line, in the first's slot, waits
+    w.FlushLanes();
+    w.SetLanes(false, 2, limits); // the slots made empty again
+    line(8, nullptr, "last");
+    w.FlushLanes();
+    w.Finish();
+    const size_t header = g_text.find("\r\n") + 2;
+    EXPECT_EQ(g_text.substr(header), "|@012323|@1,\"a long text of \\\"quotes\\\" and a \\\\ backslash\",\"b1\"\r\n"
+                                      "|@012323|@2,\" \",\"tab.here\"\r\n"
+                                      "|@012323|@3,\"short\",\" \"\r\n"
+                                      "|@012323|@4,\" \",\" \"\r\n"
+                                      "|@012323|@5,\"x\",\" \"\r\n"
+                                      "|@012323|@6,\" \",\"y\"\r\n"
+                                      "|@012323|@7,\"z\",\" \"\r\n"
+                                      "|@012323|@8,\" \",\"last\"\r\n");
 }
 
 // A column keeps its colour from line to line until it is given another, in plain and in lane

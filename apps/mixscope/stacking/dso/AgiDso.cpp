@@ -464,7 +464,7 @@ void AgiDso::computeChannelExtremes()
 
 bool AgiDso::readWaveforms()
 {
-    m_dataValid = 1;
+    dataValidFlag = 1;
     const int fam = family();
     const bool big = familyIn({10, 11, 12, 15});
     char reply[kNumberReplyBytes] = {};

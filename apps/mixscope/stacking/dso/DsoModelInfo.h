@@ -1,5 +1,5 @@
 #pragma once
-// One row of a VISA stacking driver's model table; each table ends with a row named "End"
+// One row of a stacking driver's model table; each table ends with a row named "End"
 // whose channel count is 0. StackDso::modelRecord hands out the whole 80-byte row.
 
 #include <cstddef>
@@ -24,3 +24,21 @@ static_assert(offsetof(DsoModelInfo, bandwidth) == 32 && offsetof(DsoModelInfo, 
                   && offsetof(DsoModelInfo, family) == 56 && offsetof(DsoModelInfo, dataFormat) == 64
                   && offsetof(DsoModelInfo, brand) == 76,
               "DsoModelInfo layout");
+
+// A table row built from its fields; the name is cut to 31 characters, the unnamed fields stay 0.
+constexpr DsoModelInfo DsoModelRow(const char *name, int64_t bandwidth, int64_t rate, int32_t depth, int32_t channels,
+                                   int32_t family, int32_t reserved60, int32_t dataFormat, int32_t brand)
+{
+    DsoModelInfo r{};
+    for (int i = 0; name[i] && i < 31; ++i)
+        r.name[i] = name[i];
+    r.bandwidth = bandwidth;
+    r.maxSampleRate = rate;
+    r.memoryDepth = depth;
+    r.channelCount = channels;
+    r.family = family;
+    r.reserved60 = reserved60;
+    r.dataFormat = dataFormat;
+    r.brand = brand;
+    return r;
+}

@@ -14,18 +14,7 @@ namespace {
 constexpr DsoModelInfo GwRow(const char *name, int64_t bandwidth, int64_t rate, int32_t depth, int32_t channels,
                              int32_t family)
 {
-    DsoModelInfo r{};
-    for (int i = 0; name[i] && i < 31; ++i)
-        r.name[i] = name[i];
-    r.bandwidth = bandwidth;
-    r.maxSampleRate = rate;
-    r.memoryDepth = depth;
-    r.channelCount = channels;
-    r.family = family;
-    r.reserved60 = 10000;
-    r.dataFormat = 2;
-    r.brand = 4;
-    return r;
+    return DsoModelRow(name, bandwidth, rate, depth, channels, family, 10000, 2, 4);
 }
 
 // The search looks at no more rows than the table and its end hold.
@@ -374,7 +363,7 @@ void GwDso::takeCodes(int channel, const char *from, int64_t count, bool clearAl
 bool GwDso::readWaveforms()
 {
     m_samplePeriod = double(1e-9f);
-    m_dataValid = 0;
+    dataValidFlag = 0;
     m_sampleRate = 10000000000;
     const DsoModelInfo *m = model();
     switch (m ? m->family : -1) {
@@ -384,6 +373,22 @@ bool GwDso::readWaveforms()
     case 3: return readFamilies2And3(m->family);
     default: return false;
     }
+}
+
+void GwDso::takeChannelScale(int number, double unit)
+{
+    bool nothing = false;
+    const double scale = queryReal(QByteArray(":CHAN") + QByteArray::number(number) + ":SCAL?\r\n", &nothing);
+    m_yMultiplier[number - 1] = nothing ? unit : scale * unit;
+}
+
+bool GwDso::askMemoryLength(int number)
+{
+    write(QByteArray(":ACQ") + QByteArray::number(number) + ":MEM?\r\n");
+    if (readBytes(2) != 2 || m_readBuffer[0] != '#' || m_readBuffer[1] < '0' || m_readBuffer[1] > '9')
+        return false;
+    const int digits = m_readBuffer[1] - '0';
+    return readBytes(digits) == digits;
 }
 
 bool GwDso::readFamily0()
@@ -404,29 +409,23 @@ bool GwDso::readFamily0()
     for (int i = 1; i <= channels(); ++i) {
         if (!(m_channelMask >> (i - 1) & 1))
             continue;
-        bool nothing = false;
-        const double scale = queryReal(QByteArray(":CHAN") + QByteArray::number(i) + ":SCAL?\r\n", &nothing);
-        m_yMultiplier[i - 1] = nothing ? kDefaultMultiplier : scale * kDefaultMultiplier;
-        write(QByteArray(":ACQ") + QByteArray::number(i) + ":MEM?\r\n");
+        takeChannelScale(i, kDefaultMultiplier);
         int64_t f = -1;
-        if (readBytes(2) == 2 && m_readBuffer[0] == '#' && m_readBuffer[1] >= '0' && m_readBuffer[1] <= '9') {
-            const int digits = m_readBuffer[1] - '0';
-            if (readBytes(digits) == digits) {
-                f = 0;
-                for (char c : m_readBuffer)
-                    f = c >= '0' && c <= '9' ? f * 10 + (c - '0') : -1;
-            }
+        if (askMemoryLength(i)) {
+            f = 0;
+            for (char c : m_readBuffer)
+                f = c >= '0' && c <= '9' ? f * 10 + (c - '0') : -1;
         }
         if (f == 2 * int64_t(m_points) + 8 && readBytes(f) == f) {
             takePeriod(double(GwFloat(m_readBuffer.constData())));
             takeCodes(i - 1, m_readBuffer.constData() + 8, m_points, false);
-            m_dataValid = 1;
+            dataValidFlag = 1;
         } else {
             drain();
             zeroChannel(i - 1);
         }
     }
-    return m_dataValid != 0;
+    return dataValidFlag != 0;
 }
 
 bool GwDso::readFamily1()
@@ -441,14 +440,8 @@ bool GwDso::readFamily1()
     for (int i = 1; i <= channels(); ++i) {
         if (!(m_channelMask >> (i - 1) & 1))
             continue;
-        bool nothing = false;
-        const double scale = queryReal(QByteArray(":CHAN") + QByteArray::number(i) + ":SCAL?\r\n", &nothing);
-        m_yMultiplier[i - 1] = nothing ? 38000.0 : scale * 38000.0;
-        write(QByteArray(":ACQ") + QByteArray::number(i) + ":MEM?\r\n");
-        if (readBytes(2) != 2 || m_readBuffer[0] != '#' || m_readBuffer[1] < '0' || m_readBuffer[1] > '9')
-            continue;
-        const int digits = m_readBuffer[1] - '0';
-        if (readBytes(digits) != digits)
+        takeChannelScale(i, 38000.0);
+        if (!askMemoryLength(i))
             continue;
         const QByteArray count = m_readBuffer;
         const int points = count == "8008" ? 4000 : count == "2000008" ? 1000000 : count == "4000008" ? 2000000 : 0;
@@ -461,13 +454,13 @@ bool GwDso::readFamily1()
         const int64_t f = 2 * int64_t(m_points) + 8;
         if (points == m_points && readBytes(f) == f) {
             takeCodes(i - 1, m_readBuffer.constData() + 8, m_points, false);
-            m_dataValid = 1;
+            dataValidFlag = 1;
         } else {
             drain();
             zeroChannel(i - 1);
         }
     }
-    return m_dataValid != 0;
+    return dataValidFlag != 0;
 }
 
 bool GwDso::readFamilies2And3(int family)
@@ -479,9 +472,7 @@ bool GwDso::readFamilies2And3(int family)
     for (int i = 1; i <= channels(); ++i) {
         if (!(m_channelMask >> (i - 1) & 1))
             continue;
-        bool nothing = false;
-        const double scale = queryReal(QByteArray(":CHAN") + QByteArray::number(i) + ":SCAL?\r\n", &nothing);
-        m_yMultiplier[i - 1] = nothing ? 39000.0 : scale * 39000.0;
+        takeChannelScale(i, 39000.0);
         int64_t record = 0;
         if (family == 3) {
             write(":ACQ:RECO?\r\n");
@@ -524,9 +515,9 @@ bool GwDso::readFamilies2And3(int family)
             takePeriod(value);
         if (GwHeaderNumber(header, "Trigger Address,", &value))
             m_triggerPosition = (value - 12499.0) * m_samplePeriod;
-        m_dataValid = 1;
+        dataValidFlag = 1;
     }
-    return m_dataValid != 0;
+    return dataValidFlag != 0;
 }
 
 int64_t GwDso::setSampleRate(int64_t samplesPerSecond)
@@ -539,42 +530,18 @@ int64_t GwDso::setSampleRate(int64_t samplesPerSecond)
     return samplesPerSecond;
 }
 
-bool GwDso::setCoupling(int channel, int ac)
-{
-    if (!channelOk(channel))
-        return false;
-    m_coupling[channel] = ac;
-    return true;
-}
+bool GwDso::setCoupling(int channel, int ac) { return StoreChannelValue(m_coupling, channel, ac); }
 
-int GwDso::coupling(int channel) { return channelOk(channel) ? m_coupling[channel] : 0; }
+int GwDso::coupling(int channel) { return CachedChannelValue(m_coupling, channel); }
 
-bool GwDso::setBandwidthLimit(int channel, int on)
-{
-    if (!channelOk(channel))
-        return false;
-    m_bandwidthLimit[channel] = on;
-    return true;
-}
+bool GwDso::setBandwidthLimit(int channel, int on) { return StoreChannelValue(m_bandwidthLimit, channel, on); }
 
-int GwDso::bandwidthLimit(int channel) { return channelOk(channel) ? m_bandwidthLimit[channel] : 0; }
+int GwDso::bandwidthLimit(int channel) { return CachedChannelValue(m_bandwidthLimit, channel); }
 
 bool GwDso::setTriggerPosition(double *position)
 {
     if (position)
         m_triggerPosition = *position;
-    return true;
-}
-
-int GwDso::setDataValid(int valid)
-{
-    m_dataValid = uint8_t(valid);
-    return m_dataValid;
-}
-
-bool GwDso::clearDataValid()
-{
-    m_dataValid = 0;
     return true;
 }
 
@@ -618,20 +585,10 @@ bool GwDso::setRecordLength(int points)
 
 int64_t GwDso::sampleIndexAt(double time)
 {
-    const double index = (double(m_points) * m_samplePeriod * 0.5 + m_triggerPosition + time) / m_samplePeriod + 0.5;
-    if (!std::isfinite(index))
-        return 0;
-    return int64_t(std::clamp(index, -9.0e18, 9.0e18));
+    return WholeSampleIndex((double(m_points) * m_samplePeriod * 0.5 + m_triggerPosition + time) / m_samplePeriod + 0.5);
 }
 
-bool GwDso::modelName(QString *name)
-{
-    const DsoModelInfo *m = model();
-    if (!m || !name)
-        return false;
-    *name = QString::fromLatin1(m->name);
-    return true;
-}
+bool GwDso::modelName(QString *name) { return ModelRowName(model(), name); }
 
 bool GwDso::modelNumber(int *number)
 {
@@ -642,34 +599,15 @@ bool GwDso::modelNumber(int *number)
     return true;
 }
 
-bool GwDso::modelRecord(void *record)
-{
-    const DsoModelInfo *m = model();
-    if (!m || !record)
-        return false;
-    std::memcpy(record, m, sizeof *m);
-    return true;
-}
+bool GwDso::modelRecord(void *record) { return CopyModelRow(model(), record); }
 
-double GwDso::yOffset(int channel) { return channelOk(channel) ? m_yOffset[channel] : 0.0; }
+double GwDso::yOffset(int channel) { return CachedChannelValue(m_yOffset, channel); }
 
-double GwDso::yMultiplier(int channel) { return channelOk(channel) ? m_yMultiplier[channel] : 0.0; }
+double GwDso::yMultiplier(int channel) { return CachedChannelValue(m_yMultiplier, channel); }
 
-bool GwDso::setYOffset(int channel, double value)
-{
-    if (!channelOk(channel))
-        return false;
-    m_yOffset[channel] = value;
-    return true;
-}
+bool GwDso::setYOffset(int channel, double value) { return StoreChannelValue(m_yOffset, channel, value); }
 
-bool GwDso::setYMultiplier(int channel, double value)
-{
-    if (!channelOk(channel))
-        return false;
-    m_yMultiplier[channel] = value;
-    return true;
-}
+bool GwDso::setYMultiplier(int channel, double value) { return StoreChannelValue(m_yMultiplier, channel, value); }
 
 int GwDso::channelEnabled(int channel)
 {
@@ -686,18 +624,11 @@ bool GwDso::setChannelMask(int mask)
 
 double GwDso::channelAuxValue(int channel)
 {
-    if (channelOk(channel))
-        m_auxValue[channel] = 0.0;
+    StoreChannelValue(m_auxValue, channel, 0.0);
     return 0.0;
 }
 
-bool GwDso::setChannelAuxValue(int channel, double value)
-{
-    if (!channelOk(channel))
-        return false;
-    m_auxValue[channel] = value;
-    return true;
-}
+bool GwDso::setChannelAuxValue(int channel, double value) { return StoreChannelValue(m_auxValue, channel, value); }
 
 void GwDso::computeChannelExtremes()
 {
@@ -706,15 +637,8 @@ void GwDso::computeChannelExtremes()
         const auto *codes = reinterpret_cast<const int16_t *>(channelSamples(c));
         if (!codes)
             continue;
-        int32_t most = std::numeric_limits<int32_t>::min(), least = std::numeric_limits<int32_t>::max();
-        for (int k = 0; k < count; ++k) {
-            const int32_t v = VisaStackDso::SaturatedSample(double(codes[k]) * m_yMultiplier[c] + m_yOffset[c]);
-            most = std::max(most, v);
-            least = std::min(least, v);
-        }
-        if (count > 0) {
-            channelMaximum[c] = most;
-            channelMinimum[c] = least;
-        }
+        keepChannelExtremes(c, count, [&](int64_t k) {
+            return VisaStackDso::SaturatedSample(double(codes[k]) * m_yMultiplier[c] + m_yOffset[c]);
+        });
     }
 }

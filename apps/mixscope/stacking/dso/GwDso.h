@@ -64,8 +64,6 @@ public:
     double triggerPosition() override { return m_triggerPosition; }
     bool armSingle(StackDsoArmRecord *record) override;
     bool readWaveforms() override;
-    int setDataValid(int valid) override;
-    int dataValid() override { return m_dataValid; }
     uint8_t *allocateSamples(int unused, int points) override;
     const uint8_t *channelSamples(int channel) override;
     int analogChannelCount() override;
@@ -73,11 +71,9 @@ public:
     bool setRecordLength(int points) override;
     int64_t sampleIndexAt(double time) override;
     bool stop() override { return true; }
-    bool clearDataValid() override;
     bool modelName(QString *name) override;
     bool modelNumber(int *number) override;
     bool modelRecord(void *record) override;
-    bool spareCommand() override { return true; }
     double yOffset(int channel) override;
     double yMultiplier(int channel) override;
     double yPostOffset(int) override { return 0.0; }
@@ -92,8 +88,6 @@ public:
     int connectError() override { return 0; }
     double channelAuxValue(int channel) override;
     bool setChannelAuxValue(int channel, double value) override;
-    bool controlsSettings() override { return controlsSettingsFlag != 0; }
-    void setControlsSettings(bool on) override { controlsSettingsFlag = on ? 1 : 0; }
     void computeChannelExtremes() override;
     bool writeCommand(const char *) override { return true; }
     bool readReply(char *, int) override { return true; }
@@ -108,7 +102,6 @@ public:
 private:
     const DsoModelInfo *model() const;
     int channels() const;
-    bool channelOk(int channel) const { return channel >= 0 && channel < kMaxChannels; }
     // The command's Latin-1 bytes, without a terminating NUL; false when no port is open or
     // not every byte went out.
     bool write(const QByteArray &command);
@@ -132,6 +125,12 @@ private:
     bool takePeriod(double period);
     void startTiming();
     double elapsedMs() const;
+    // The multiplier of channel `number` (1-based): its scale reading in `unit`s, `unit` itself
+    // when the scope answers nothing.
+    void takeChannelScale(int number, double unit);
+    // Asks for the memory of channel `number` (1-based) and reads its block header up to the
+    // digits of the length, which the read buffer then holds; false when no such header came.
+    bool askMemoryLength(int number);
     bool readFamily0();
     bool readFamily1();
     bool readFamilies2And3(int family);
@@ -156,5 +155,4 @@ private:
     int64_t m_allocatedCodes = 0;
     double m_samplePeriod = 1e-9;
     int64_t m_sampleRate = 10000000000;
-    uint8_t m_dataValid = 0;
 };

@@ -29,12 +29,7 @@ const DsoModelInfo HamegModelTable[kHamegModelRows + 1] = {
     {"End", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-HamegFamilyDso::HamegFamilyDso(const Traits &traits) : VisaStackDso(traits)
-{
-    m_samplePeriod = 1e-9;
-    m_sampleRate = 1000000000;
-    m_triggerPosition = -0.0;
-}
+HamegFamilyDso::HamegFamilyDso(const Traits &traits) : VisaStackDso(traits) {}
 
 QByteArray HamegFamilyDso::ChannelCommand(const char *format, int channel)
 {
@@ -231,7 +226,7 @@ bool HAMEGDso::armSingle(StackDsoArmRecord *)
 
 bool HAMEGDso::readWaveforms()
 {
-    m_dataValid = 1;
+    dataValidFlag = 1;
     double value = 0.0;
     if (!queryReal(":TIMebase:POSition?\n", &value))
         return false;

@@ -20,17 +20,7 @@ namespace {
 constexpr DsoModelInfo JxRow(const char *name, int64_t bandwidth, int64_t rate, int32_t depth, int32_t channels,
                              int32_t divisor, int32_t range)
 {
-    DsoModelInfo r{};
-    for (int i = 0; name[i] && i < 31; ++i)
-        r.name[i] = name[i];
-    r.bandwidth = bandwidth;
-    r.maxSampleRate = rate;
-    r.memoryDepth = depth;
-    r.channelCount = channels;
-    r.family = divisor;
-    r.reserved60 = range;
-    r.brand = 1;
-    return r;
+    return DsoModelRow(name, bandwidth, rate, depth, channels, divisor, range, 0, 1);
 }
 
 const int64_t kJxRatesFirst[] = {200000000, 100000000, 50000000, 20000000, 10000000, 5000000, 2000000,
@@ -124,8 +114,6 @@ const DsoModelInfo *JxRowInUse()
     JxDsoShared &s = Shared();
     return s.modelRow >= 0 && s.modelRow < kJxModelRows ? &s.rows[s.modelRow] : nullptr;
 }
-
-bool JxChannelOk(int channel) { return channel >= 0 && channel < StackDso::kMaxChannels; }
 
 // A reply's number as an integer within [lo, hi]; 0 for one that is not a number.
 int64_t JxWhole(double v, double lo, double hi)
@@ -419,7 +407,7 @@ int JxDso::statusNibble()
 void JxDso::probeQuery(int channel)
 {
     JxDsoShared &s = Shared();
-    if (!JxChannelOk(channel))
+    if (!ChannelInRange(channel))
         return;
     query(JxFormat("CH%lld:PROBETYPE?", channel + 1));
     if (std::strcmp(s.reply, "CURRENT") == 0) {
@@ -584,7 +572,7 @@ bool JxDso::readWaveforms()
     JxDsoShared &s = Shared();
     if (!s.linkOk)
         return false;
-    m_dataValid = 1;
+    dataValidFlag = 1;
     const int c = channels();
     DsoModelInfo *row = s.modelRow >= 0 ? &s.rows[s.modelRow] : nullptr;
     for (int n = 1; n <= c; ++n) {
@@ -663,7 +651,7 @@ double JxDso::samplePeriod() { return Shared().samplePeriod; }
 
 int JxDso::setVerticalScale(int channel, int value)
 {
-    if (!JxChannelOk(channel))
+    if (!ChannelInRange(channel))
         return 0;
     int64_t scale = 0;
     for (const int64_t *p = kJxVerticalScales; *p; ++p)
@@ -675,22 +663,22 @@ int JxDso::setVerticalScale(int channel, int value)
     return int(uint32_t(scale));
 }
 
-int JxDso::verticalScale(int channel) { return JxChannelOk(channel) ? int(Shared().verticalScale[channel]) : 0; }
+int JxDso::verticalScale(int channel) { return ChannelInRange(channel) ? int(Shared().verticalScale[channel]) : 0; }
 
 bool JxDso::setCoupling(int channel, int ac)
 {
-    if (!JxChannelOk(channel))
+    if (!ChannelInRange(channel))
         return false;
     uint32_t &f = Shared().channelFlags;
     f = ac ? f | (1u << channel) : f & ~(1u << channel);
     return true;
 }
 
-int JxDso::coupling(int channel) { return JxChannelOk(channel) ? int(Shared().channelFlags >> channel & 1) : 0; }
+int JxDso::coupling(int channel) { return ChannelInRange(channel) ? int(Shared().channelFlags >> channel & 1) : 0; }
 
 bool JxDso::setBandwidthLimit(int channel, int on)
 {
-    if (!JxChannelOk(channel))
+    if (!ChannelInRange(channel))
         return false;
     uint32_t &f = Shared().channelFlags;
     f = on ? f | (1u << (16 + channel)) : f & ~(1u << (16 + channel));
@@ -699,7 +687,7 @@ bool JxDso::setBandwidthLimit(int channel, int on)
 
 int JxDso::bandwidthLimit(int channel)
 {
-    return JxChannelOk(channel) ? int(Shared().channelFlags >> (16 + channel) & 1) : 0;
+    return ChannelInRange(channel) ? int(Shared().channelFlags >> (16 + channel) & 1) : 0;
 }
 
 bool JxDso::setTriggerPosition(double *position)
@@ -720,18 +708,6 @@ bool JxDso::setTriggerPosition(double *position)
 }
 
 double JxDso::triggerPosition() { return Shared().triggerPercent; }
-
-int JxDso::setDataValid(int valid)
-{
-    m_dataValid = uint8_t(valid);
-    return m_dataValid;
-}
-
-bool JxDso::clearDataValid()
-{
-    m_dataValid = 0;
-    return true;
-}
 
 uint8_t *JxDso::allocateSamples(int, int points)
 {
@@ -774,12 +750,9 @@ int64_t JxDso::sampleIndexAt(double time)
     const DsoModelInfo *m = JxRowInUse();
     const int divisor = m && m->family > 0 ? m->family : 1;
     const double xOffset = m ? m->reserved68 / 1e12 : 0.0;
-    const double index =
+    return WholeSampleIndex(
         (double(s.points / divisor) * s.samplePeriod + m_triggerOffset - xOffset - kTriggerDelay + time) / s.samplePeriod
-        + 0.5;
-    if (!std::isfinite(index))
-        return 0;
-    return int64_t(std::clamp(index, -9.0e18, 9.0e18));
+        + 0.5);
 }
 
 bool JxDso::stop()
@@ -788,14 +761,7 @@ bool JxDso::stop()
     return true;
 }
 
-bool JxDso::modelName(QString *name)
-{
-    const DsoModelInfo *m = JxRowInUse();
-    if (!m || !name)
-        return false;
-    *name = QString::fromLatin1(m->name);
-    return true;
-}
+bool JxDso::modelName(QString *name) { return ModelRowName(JxRowInUse(), name); }
 
 bool JxDso::modelNumber(int *number)
 {
@@ -805,42 +771,17 @@ bool JxDso::modelNumber(int *number)
     return true;
 }
 
-bool JxDso::modelRecord(void *record)
-{
-    const DsoModelInfo *m = JxRowInUse();
-    if (!m || !record)
-        return false;
-    std::memcpy(record, m, sizeof *m);
-    return true;
-}
+bool JxDso::modelRecord(void *record) { return CopyModelRow(JxRowInUse(), record); }
 
-double JxDso::yOffset(int channel) { return JxChannelOk(channel) ? m_yOffset[channel] : 0.0; }
-double JxDso::yMultiplier(int channel) { return JxChannelOk(channel) ? m_yMultiplier[channel] : 0.0; }
-double JxDso::yPostOffset(int channel) { return JxChannelOk(channel) ? m_yPostOffset[channel] : 0.0; }
+double JxDso::yOffset(int channel) { return CachedChannelValue(m_yOffset, channel); }
+double JxDso::yMultiplier(int channel) { return CachedChannelValue(m_yMultiplier, channel); }
+double JxDso::yPostOffset(int channel) { return CachedChannelValue(m_yPostOffset, channel); }
 
-bool JxDso::setYOffset(int channel, double value)
-{
-    if (!JxChannelOk(channel))
-        return false;
-    m_yOffset[channel] = value;
-    return true;
-}
+bool JxDso::setYOffset(int channel, double value) { return StoreChannelValue(m_yOffset, channel, value); }
 
-bool JxDso::setYMultiplier(int channel, double value)
-{
-    if (!JxChannelOk(channel))
-        return false;
-    m_yMultiplier[channel] = value / 1000.0;
-    return true;
-}
+bool JxDso::setYMultiplier(int channel, double value) { return StoreChannelValue(m_yMultiplier, channel, value / 1000.0); }
 
-bool JxDso::setYPostOffset(int channel, double value)
-{
-    if (!JxChannelOk(channel))
-        return false;
-    m_yPostOffset[channel] = value;
-    return true;
-}
+bool JxDso::setYPostOffset(int channel, double value) { return StoreChannelValue(m_yPostOffset, channel, value); }
 
 bool JxDso::setSampleFormat(int format)
 {
@@ -873,15 +814,9 @@ bool JxDso::setChannelMask(int mask)
     return true;
 }
 
-double JxDso::channelAuxValue(int channel) { return JxChannelOk(channel) ? m_auxValue[channel] : 0.0; }
+double JxDso::channelAuxValue(int channel) { return CachedChannelValue(m_auxValue, channel); }
 
-bool JxDso::setChannelAuxValue(int channel, double value)
-{
-    if (!JxChannelOk(channel))
-        return false;
-    m_auxValue[channel] = value;
-    return true;
-}
+bool JxDso::setChannelAuxValue(int channel, double value) { return StoreChannelValue(m_auxValue, channel, value); }
 
 void JxDso::selectMemoryDepth(int option)
 {
@@ -892,11 +827,11 @@ void JxDso::selectMemoryDepth(int option)
     allocateBuffer();
 }
 
-int JxDso::probeFactor(int channel, bool) { return JxChannelOk(channel) ? Shared().probeFactor[channel] : 1; }
+int JxDso::probeFactor(int channel, bool) { return ChannelInRange(channel) ? Shared().probeFactor[channel] : 1; }
 
 void JxDso::setProbeFactor(int channel, int factor)
 {
-    if (JxChannelOk(channel))
+    if (ChannelInRange(channel))
         Shared().probeFactor[channel] = factor;
 }
 
@@ -906,14 +841,14 @@ void JxDso::setControlsSettings(bool on) { Shared().controlsSettings = on ? 1 : 
 
 int JxDso::measurement(int channel, int item)
 {
-    if (!JxChannelOk(channel) || item < 0 || item > 2)
+    if (!ChannelInRange(channel) || item < 0 || item > 2)
         return 0;
     return int(JxWhole(Shared().measurements[channel][item], -2147483648.0, 2147483647.0));
 }
 
 int JxDso::channelPosition(int channel, int fallback)
 {
-    if (Shared().controlsSettings || !JxChannelOk(channel))
+    if (Shared().controlsSettings || !ChannelInRange(channel))
         return fallback;
     return Shared().verticalPosition[channel];
 }
@@ -926,31 +861,21 @@ void JxDso::computeChannelExtremes()
         const uint8_t *p = channelSamples(c);
         if (!p || count <= 0)
             continue;
-        int32_t most = std::numeric_limits<int32_t>::min(), least = std::numeric_limits<int32_t>::max();
         if (m_sampleFormat == 2) {
             const auto *codes = reinterpret_cast<const uint16_t *>(p);
-            for (int k = 0; k < count; ++k) {
-                const double v = (double(codes[k]) - m_yOffset[c]) * m_yMultiplier[c] / 1000.0 + m_yPostOffset[c];
-                const int32_t t = VisaStackDso::SaturatedSample(v);
-                most = std::max(most, t);
-                least = std::min(least, t);
-            }
+            keepChannelExtremes(c, count, [&](int64_t k) {
+                return VisaStackDso::SaturatedSample((double(codes[k]) - m_yOffset[c]) * m_yMultiplier[c] / 1000.0
+                                                     + m_yPostOffset[c]);
+            });
         } else {
             // Samples as doubles: only as many as lie inside the buffer from the channel on.
             const int64_t left = (s.allocatedCodes * 2 - int64_t(c) * s.points * 2) / int64_t(sizeof(double));
-            const int64_t n = std::min<int64_t>(count, left);
-            for (int64_t k = 0; k < n; ++k) {
+            keepChannelExtremes(c, std::min<int64_t>(count, left), [&](int64_t k) {
                 double v;
                 std::memcpy(&v, p + k * sizeof(double), sizeof v);
-                const int32_t t = VisaStackDso::SaturatedSample(v);
-                most = std::max(most, t);
-                least = std::min(least, t);
-            }
-            if (n <= 0)
-                continue;
+                return VisaStackDso::SaturatedSample(v);
+            });
         }
-        channelMaximum[c] = most;
-        channelMinimum[c] = least;
     }
 }
 

@@ -68,8 +68,6 @@ public:
     double triggerPosition() override;
     bool armSingle(StackDsoArmRecord *record) override;
     bool readWaveforms() override;
-    int setDataValid(int valid) override;
-    int dataValid() override { return m_dataValid; }
     uint8_t *allocateSamples(int unused, int points) override;
     const uint8_t *channelSamples(int channel) override;
     int analogChannelCount() override;
@@ -77,11 +75,9 @@ public:
     bool setRecordLength(int points) override;
     int64_t sampleIndexAt(double time) override;
     bool stop() override;
-    bool clearDataValid() override;
     bool modelName(QString *name) override;
     bool modelNumber(int *number) override;
     bool modelRecord(void *record) override;
-    bool spareCommand() override { return true; }
     double yOffset(int channel) override;
     double yMultiplier(int channel) override;
     double yPostOffset(int channel) override;
@@ -132,7 +128,6 @@ private:
     bool bindLibrary(int which);
     void unload();
 
-    uint8_t m_dataValid = 0;
     double m_yOffset[kMaxChannels] = {};
     double m_yMultiplier[kMaxChannels] = {};
     double m_yPostOffset[kMaxChannels] = {};

@@ -138,12 +138,7 @@ const DsoModelInfo LeCroyModelTable[kLeCroyModelRows + 1] = {
     {"End", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-LeCroyDso2::LeCroyDso2() : VisaStackDso(kLeCroyTraits)
-{
-    m_samplePeriod = 1e-9;
-    m_sampleRate = 1000000000;
-    m_triggerPosition = -0.0;
-}
+LeCroyDso2::LeCroyDso2() : VisaStackDso(kLeCroyTraits) {}
 
 double LeCroyDso2::DescriptorValue(const char *descriptor, const char *key)
 {
@@ -349,7 +344,7 @@ bool LeCroyDso2::readWaveforms()
         for (int k = 0; k < m_points; ++k)
             p[k] = uint8_t(p[k] - 128);
     }
-    m_dataValid = 1;
+    dataValidFlag = 1;
     m_newSignalSeen = 0;
     m_readyCount = 0;
     identify();

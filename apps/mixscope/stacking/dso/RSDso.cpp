@@ -242,7 +242,7 @@ bool RSDso::armSingle(StackDsoArmRecord *)
 
 bool RSDso::readWaveforms()
 {
-    m_dataValid = 1;
+    dataValidFlag = 1;
     const bool rtb = familyIn({5, 6});
     double value = 0.0;
     if (family() == 4) {
@@ -331,16 +331,6 @@ void RSDso::computeChannelExtremes()
         VisaStackDso::computeChannelExtremes();
         return;
     }
-    const int count = std::clamp(recordLength(1), 0, m_stride);
-    for (int n = 0; n < channels(); ++n) {
-        const uint8_t *p = channelSamples(n);
-        int32_t hi = 0, lo = 0;
-        for (int k = 0; p && k < count; ++k) {
-            const int32_t v = SaturatedSample((int(p[k]) - 512) * m_yMultiplier[n] + m_yOffset[n]);
-            hi = k == 0 ? v : std::max(hi, v);
-            lo = k == 0 ? v : std::min(lo, v);
-        }
-        channelMaximum[n] = hi;
-        channelMinimum[n] = lo;
-    }
+    keepByteExtremes([this](int n) { return channelSamples(n); },
+                     [this](int n, uint8_t code) { return SaturatedSample((int(code) - 512) * m_yMultiplier[n] + m_yOffset[n]); });
 }

@@ -1,6 +1,11 @@
 #include "apps/mixscope/stacking/dso/StackDso.h"
 
+#include "apps/mixscope/stacking/dso/DsoModelInfo.h"
+
 #include <QCoreApplication>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -21,11 +26,25 @@ void releaseCurrent() { Current().reset(); }
 
 uint64_t g_serial = 1;
 
-bool StackDsoChannelOk(int channel) { return channel >= 0 && channel < StackDso::kMaxChannels; }
-
 } // namespace
 
 StackDso::~StackDso() = default;
+
+int StackDso::setDataValid(int valid)
+{
+    dataValidFlag = uint8_t(valid);
+    return dataValidFlag;
+}
+
+int StackDso::dataValid() { return dataValidFlag; }
+
+bool StackDso::clearDataValid()
+{
+    dataValidFlag = 0;
+    return true;
+}
+
+bool StackDso::spareCommand() { return true; }
 
 bool StackDso::spareQuery() { return false; }
 
@@ -41,7 +60,7 @@ int StackDso::channelPosition(int, int fallback) { return fallback; }
 
 void StackDso::channelExtremes(int channel, int *maximum, int *minimum)
 {
-    if (!StackDsoChannelOk(channel))
+    if (!ChannelInRange(channel))
         return;
     if (maximum)
         *maximum = channelMaximum[channel];
@@ -54,6 +73,33 @@ double StackDso::probeAttenuation(int) { return 1.0; }
 bool StackDso::setProbeAttenuation(int, double) { return true; }
 
 bool StackDso::queryChannelLabel(int) { return true; }
+
+bool StackDso::controlsSettings() { return controlsSettingsFlag != 0; }
+
+void StackDso::setControlsSettings(bool on) { controlsSettingsFlag = on ? 1 : 0; }
+
+bool StackDso::ModelRowName(const DsoModelInfo *row, QString *name)
+{
+    if (!row || !name)
+        return false;
+    *name = QString::fromLatin1(row->name);
+    return true;
+}
+
+bool StackDso::CopyModelRow(const DsoModelInfo *row, void *record)
+{
+    if (!row || !record)
+        return false;
+    std::memcpy(record, row, sizeof *row);
+    return true;
+}
+
+int64_t StackDso::WholeSampleIndex(double index)
+{
+    if (!std::isfinite(index))
+        return 0;
+    return int64_t(std::clamp(index, -9.0e18, 9.0e18));
+}
 
 StackDso *CurrentStackDso() { return Current().get(); }
 

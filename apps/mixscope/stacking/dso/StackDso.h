@@ -7,8 +7,12 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+
+struct DsoModelInfo;
 
 // Brand numbers: the index of the dialog's brand list, kept in the settings and in every
 // stacked channel record.
@@ -85,8 +89,8 @@ public:
     virtual bool armSingle(StackDsoArmRecord *record) = 0;
     virtual bool readWaveforms() = 0;
     // Answers the flag's low byte.
-    virtual int setDataValid(int valid) = 0;
-    virtual int dataValid() = 0;
+    virtual int setDataValid(int valid);
+    virtual int dataValid();
     // Makes the sample buffer hold `points` per channel for every channel of the model.
     virtual uint8_t *allocateSamples(int unused, int points) = 0;
     // The channel's first sample code; bytesPerSample() bytes each.
@@ -98,12 +102,12 @@ public:
     // Index of the sample at a time relative to the trigger.
     virtual int64_t sampleIndexAt(double time) = 0;
     virtual bool stop() = 0;
-    virtual bool clearDataValid() = 0;
+    virtual bool clearDataValid();
     virtual bool modelName(QString *name) = 0;
     virtual bool modelNumber(int *number) = 0;
     // Copies the model's table row (kModelRecordBytes bytes).
     virtual bool modelRecord(void *record) = 0;
-    virtual bool spareCommand() = 0;
+    virtual bool spareCommand();
     virtual double yOffset(int channel) = 0;
     virtual double yMultiplier(int channel) = 0;
     virtual double yPostOffset(int channel) = 0;
@@ -127,8 +131,8 @@ public:
     virtual int probeFactor(int channel, bool tenTimes);
     virtual void setProbeFactor(int channel, int factor);
     // Whether arming pushes the program's channel and time-base settings to the instrument.
-    virtual bool controlsSettings() = 0;
-    virtual void setControlsSettings(bool on) = 0;
+    virtual bool controlsSettings();
+    virtual void setControlsSettings(bool on);
     virtual int measurement(int channel, int item);
     virtual int channelPosition(int channel, int fallback);
     // Fills channelMaximum and channelMinimum from the converted samples of the last read.
@@ -141,9 +145,49 @@ public:
     virtual bool readReply(char *buffer, int size) = 0;
 
 protected:
+    // The per-channel caches hold kMaxChannels entries whatever the model's channel count.
+    static bool ChannelInRange(int channel) { return channel >= 0 && channel < kMaxChannels; }
+    // A cached per-channel setting, zero for a channel outside the caches.
+    template <typename T>
+    static T CachedChannelValue(const T (&cache)[kMaxChannels], int channel)
+    {
+        return ChannelInRange(channel) ? cache[channel] : T();
+    }
+    // Keeps a per-channel setting; false for a channel outside the caches.
+    template <typename T, typename V>
+    static bool StoreChannelValue(T (&cache)[kMaxChannels], int channel, V value)
+    {
+        if (!ChannelInRange(channel))
+            return false;
+        cache[channel] = value;
+        return true;
+    }
+    // modelName and modelRecord of a model table row: false without a row or a place to put it.
+    static bool ModelRowName(const DsoModelInfo *row, QString *name);
+    static bool CopyModelRow(const DsoModelInfo *row, void *record);
+    // sampleIndexAt's index from its real value: 0 when it is not finite, else what 64 bits hold.
+    static int64_t WholeSampleIndex(double index);
+    // Makes the extremes of `count` converted samples (converted(k) gives sample k) the channel's;
+    // a channel without samples keeps the extremes it had.
+    template <typename Converted>
+    void keepChannelExtremes(int channel, int64_t count, Converted converted)
+    {
+        if (count <= 0)
+            return;
+        int32_t most = std::numeric_limits<int32_t>::min(), least = std::numeric_limits<int32_t>::max();
+        for (int64_t k = 0; k < count; ++k) {
+            const int32_t v = converted(k);
+            most = std::max(most, v);
+            least = std::min(least, v);
+        }
+        channelMaximum[channel] = most;
+        channelMinimum[channel] = least;
+    }
+
     int32_t channelMaximum[kMaxChannels] = {};
     int32_t channelMinimum[kMaxChannels] = {};
     uint8_t controlsSettingsFlag = 0;
+    uint8_t dataValidFlag = 0; // what setDataValid keeps; a read that brought the record raises it
 };
 
 // The one current driver, null when no scope is stacked.

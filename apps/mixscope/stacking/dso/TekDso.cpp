@@ -527,7 +527,7 @@ bool TekDso::readWaveforms()
         return false;
     const int f = m->family;
     const int channelsOn = channels();
-    m_dataValid = 1;
+    dataValidFlag = 1;
     char reply[kNumberReplyBytes] = {};
     if (!write("HEADER OFF") || !query("HORIZONTAL:RECORDLENGTH?", reply, sizeof reply))
         return false;
@@ -801,18 +801,12 @@ bool TekDso::modelName(QString *name)
 
 void TekDso::computeChannelExtremes()
 {
-    const int count = std::clamp(recordLength(1), 0, m_stride);
-    for (int n = 0; n < channels(); ++n) {
-        const uint8_t *p = m_samples && int64_t(n + 1) * m_stride <= m_capacity ? m_samples.get() + size_t(n) * size_t(m_stride) : nullptr;
-        int32_t hi = 0, lo = 0;
-        for (int k = 0; p && k < count; ++k) {
-            const int32_t v = SaturatedSample((double(int8_t(p[k])) - m_yOffset[n]) * m_yMultiplier[n]);
-            hi = k == 0 ? v : std::max(hi, v);
-            lo = k == 0 ? v : std::min(lo, v);
-        }
-        channelMaximum[n] = hi;
-        channelMinimum[n] = lo;
-    }
+    keepByteExtremes(
+        [this](int n) {
+            return m_samples && int64_t(n + 1) * m_stride <= m_capacity ? m_samples.get() + size_t(n) * size_t(m_stride)
+                                                                         : nullptr;
+        },
+        [this](int n, uint8_t code) { return SaturatedSample((double(int8_t(code)) - m_yOffset[n]) * m_yMultiplier[n]); });
     for (int n = 0; n < channels(); ++n)
         probeAttenuation(n);
 }

@@ -17,10 +17,15 @@ using namespace jxvisa;
 
 namespace {
 
-const char *VisaSkipBlanks(const char *p)
+// Where a reply's number starts: after leading blanks and its sign, which `negative` tells;
+// null for no text.
+const char *VisaNumberStart(const char *p, bool *negative)
 {
     while (p && (*p == ' ' || *p == '\t'))
         ++p;
+    *negative = false;
+    if (p && (*p == '+' || *p == '-'))
+        *negative = *p++ == '-';
     return p;
 }
 
@@ -306,18 +311,6 @@ int VisaStackDso::bandwidthLimit(int channel)
     return channel >= 0 && channel < kMaxChannels ? m_bandwidthLimit[channel] : 0;
 }
 
-int VisaStackDso::setDataValid(int valid)
-{
-    m_dataValid = uint8_t(valid);
-    return m_dataValid;
-}
-
-bool VisaStackDso::clearDataValid()
-{
-    m_dataValid = 0;
-    return true;
-}
-
 void VisaStackDso::reserveSamples(int perChannel, int oldStride)
 {
     const int n = std::max(channels(), 1);
@@ -385,14 +378,7 @@ bool VisaStackDso::modelNumber(int *number)
     return m != nullptr;
 }
 
-bool VisaStackDso::modelRecord(void *record)
-{
-    const DsoModelInfo *m = model();
-    if (!m || !record)
-        return false;
-    std::memcpy(record, m, sizeof *m);
-    return true;
-}
+bool VisaStackDso::modelRecord(void *record) { return CopyModelRow(model(), record); }
 
 double VisaStackDso::yOffset(int channel) { return channelOk(channel) ? m_yOffset[channel] : 0.0; }
 
@@ -436,18 +422,8 @@ bool VisaStackDso::setChannelAuxValue(int channel, double value)
 
 void VisaStackDso::computeChannelExtremes()
 {
-    const int count = std::clamp(recordLength(1), 0, m_stride);
-    for (int n = 0; n < channels(); ++n) {
-        const uint8_t *p = channelSamples(n);
-        int32_t hi = 0, lo = 0;
-        for (int k = 0; p && k < count; ++k) {
-            const int32_t v = SaturatedSample((int(p[k]) - 128) * m_yMultiplier[n] + m_yOffset[n]);
-            hi = k == 0 ? v : std::max(hi, v);
-            lo = k == 0 ? v : std::min(lo, v);
-        }
-        channelMaximum[n] = hi;
-        channelMinimum[n] = lo;
-    }
+    keepByteExtremes([this](int n) { return channelSamples(n); },
+                     [this](int n, uint8_t code) { return SaturatedSample((int(code) - 128) * m_yMultiplier[n] + m_yOffset[n]); });
 }
 
 int32_t VisaStackDso::SaturatedSample(double value)
@@ -464,12 +440,10 @@ int64_t VisaStackDso::WholeReading(double value)
 
 double VisaStackDso::RealReading(const char *text)
 {
-    const char *p = VisaSkipBlanks(text);
+    bool negative = false;
+    const char *p = VisaNumberStart(text, &negative);
     if (!p)
         return 0.0;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
     double value = 0.0;
     const auto r = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
     if (r.ec != std::errc())
@@ -479,12 +453,10 @@ double VisaStackDso::RealReading(const char *text)
 
 int64_t VisaStackDso::IntegerReading(const char *text)
 {
-    const char *p = VisaSkipBlanks(text);
+    bool negative = false;
+    const char *p = VisaNumberStart(text, &negative);
     if (!p)
         return 0;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
     int64_t value = 0;
     for (; *p >= '0' && *p <= '9'; ++p)
         value = value > (std::numeric_limits<int64_t>::max() - 9) / 10 ? std::numeric_limits<int64_t>::max()

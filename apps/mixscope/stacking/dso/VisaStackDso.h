@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,6 @@ public:
     int coupling(int channel) override;
     int bandwidthLimit(int channel) override;
     double triggerPosition() override { return m_triggerPosition; }
-    int setDataValid(int valid) override;
-    int dataValid() override { return m_dataValid; }
     uint8_t *allocateSamples(int unused, int count) override;
     const uint8_t *channelSamples(int channel) override;
     int analogChannelCount() override;
@@ -63,11 +62,9 @@ public:
     bool setRecordLength(int points) override;
     int64_t sampleIndexAt(double time) override;
     bool stop() override { return true; }
-    bool clearDataValid() override;
     bool modelName(QString *name) override;
     bool modelNumber(int *number) override;
     bool modelRecord(void *record) override;
-    bool spareCommand() override { return true; }
     double yOffset(int channel) override;
     double yMultiplier(int channel) override;
     double yPostOffset(int) override { return 0.0; }
@@ -82,8 +79,6 @@ public:
     int connectError() override { return m_connectError; }
     double channelAuxValue(int channel) override;
     bool setChannelAuxValue(int channel, double value) override;
-    bool controlsSettings() override { return controlsSettingsFlag != 0; }
-    void setControlsSettings(bool on) override { controlsSettingsFlag = on ? 1 : 0; }
     void computeChannelExtremes() override;
     bool writeCommand(const char *) override { return true; }
     bool readReply(char *, int) override { return true; }
@@ -132,6 +127,25 @@ protected:
     void reserveSamples(int perChannel, int oldStride);
     // The time a driver waits between polls, on the program's clock.
     static void WaitMs(int ms);
+    // The extremes of every channel's byte samples of the last record (no more than the stride),
+    // samplesOf(channel) giving where they start and converted(channel, byte) the value kept; a
+    // channel without samples gets 0 for both.
+    template <typename Samples, typename Converted>
+    void keepByteExtremes(Samples samplesOf, Converted converted)
+    {
+        const int count = std::clamp(recordLength(1), 0, m_stride);
+        for (int n = 0; n < channels(); ++n) {
+            const uint8_t *p = samplesOf(n);
+            int32_t hi = 0, lo = 0;
+            for (int k = 0; p && k < count; ++k) {
+                const int32_t v = converted(n, p[k]);
+                hi = k == 0 ? v : std::max(hi, v);
+                lo = k == 0 ? v : std::min(lo, v);
+            }
+            channelMaximum[n] = hi;
+            channelMinimum[n] = lo;
+        }
+    }
 
     const Traits m_traits;
     const jxvisa::VisaApi *m_visa = nullptr;
@@ -145,7 +159,6 @@ protected:
     QByteArray m_tcpAddress;
     int32_t m_modelIndex = -1;
     int32_t m_connectError = 0;
-    uint8_t m_dataValid = 0;
     uint32_t m_channelMask = 0;
     int32_t m_coupling[kMaxChannels] = {};
     int32_t m_bandwidthLimit[kMaxChannels] = {};

@@ -2,6 +2,8 @@
 // emitted record and hands it back, as the main window does. Clicks, menu entries, wheel events
 // and typed keys drive it; the close test runs on the scripted clock.
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
+#include "apps/scopeapp/dialogs/tests/DialogPicture.h"
+#include "apps/scopeapp/dialogs/tests/PanelInput.h"
 
 #include "common/format/ScopeNames.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -75,22 +77,8 @@ struct Host
     QObject context; // goes with the host, and its connection with it
 };
 
-void Trigger(QMenu *menu, const QString &text)
-{
-    for (QAction *a : menu->actions())
-        if (a->text() == text) {
-            a->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no entry " << text.toStdString();
-}
-
-void Wheel(QWidget *w, int notches)
-{
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
+using panelinput::Trigger;
+using panelinput::Wheel;
 
 class ChannelPanel : public ::testing::Test
 {
@@ -378,15 +366,8 @@ TEST_F(ChannelPanel, TheCloseTestKeepsThePanelOverItsMenusAndClosesElsewhere)
 {
     CtrlPanelParam p = Record();
     QPointer<ChannelSetting> panel = new ChannelSetting(p, 1);
-    panel->move(100, 100);
-    panel->show();
-    QTest::qWait(0);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(panel, &leave);
     // Over an open menu of the panel: it stays.
-    panel->probeMenu->popup(QPoint(600, 100));
-    QTest::qWait(0);
-    QCursor::setPos(panel->probeMenu->mapToGlobal(QPoint(10, 10)));
+    panelinput::LeaveOntoMenu(panel, panel->probeMenu, QPoint(600, 100), QPoint(10, 10));
     clock.advance(500);
     clock.advance(500);
     ASSERT_FALSE(panel.isNull());
@@ -471,12 +452,7 @@ TEST_F(ChannelPanel, Picture)
     p.dbPosition[1] = 1.0;
     qstrcpy(p.szChannelName[1], "CLK");
     ChannelSetting panel(p, 1);
-    panel.show();
-    QTest::qWait(0);
-    const QImage image = panel.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(GRAB_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(GRAB_DIR "/channel_panel.png")));
+    dialogpicture::Save(panel, "channel_panel.png");
 }
 
 } // namespace

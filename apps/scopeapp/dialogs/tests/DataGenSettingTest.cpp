@@ -4,6 +4,8 @@
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
 
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/dialogs/tests/DialogPicture.h"
+#include "apps/scopeapp/dialogs/tests/PanelInput.h"
 #include "common/format/ScopeNames.h"
 #include "common/scope/CtrlPanelParam.h"
 
@@ -42,12 +44,7 @@ struct Host
     QObject context; // goes with the host, and its connection with it
 };
 
-void Wheel(QWidget *w, int notches)
-{
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
+using panelinput::Wheel;
 
 void TypeInPlace(QPushButton *button, const QString &text)
 {
@@ -208,12 +205,7 @@ TEST(DemoEditor, Picture)
     CtrlPanelParam p = Fresh();
     DataGenSetting editor(p, 0);
     editor.on_UpdateCtrlParam(&p);
-    editor.show();
-    QTest::qWait(0);
-    const QImage image = editor.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(GRAB_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(GRAB_DIR "/demo_editor.png")));
+    dialogpicture::Save(editor, "demo_editor.png");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/dialogs/AdditionalChSetting.h"
 #include "apps/scopeapp/dialogs/CtrlIndexWidget.h"
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/dialogs/tests/PanelInput.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -48,12 +49,7 @@ _BUS_DECODE_CFG Cfg(const char *protocol, bool analog = true)
     return c;
 }
 
-void Wheel(QWidget *w, int notches)
-{
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
+using panelinput::Wheel;
 
 void TypeInPlace(QPushButton *button, const QString &text)
 {

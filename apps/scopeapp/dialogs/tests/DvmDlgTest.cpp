@@ -2,6 +2,7 @@
 // channel each reading asks for, five readings a second, the statistics and their restarts, the
 // seven-segment digits, and the window without any open device.
 #include "apps/scopeapp/dialogs/DvmDlg.h"
+#include "apps/scopeapp/dialogs/tests/DialogPicture.h"
 
 #include "common/format/ScopeNames.h"
 #include "testing/ScriptedClock.h"
@@ -282,12 +283,7 @@ TEST_F(DvmWindow, Picture)
     auto *d = new DvmDlg(&hw);
     d->cbChannel->setCurrentIndex(1);
     clock.advance(600);
-    d->show();
-    QTest::qWait(0);
-    const QImage image = d->grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(GRAB_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(GRAB_DIR "/voltmeter.png")));
+    dialogpicture::Save(*d, "voltmeter.png");
     delete d;
 }
 

@@ -1,6 +1,7 @@
 // The digital entry dialog: entries opened and confirmed come back as they were, quick-setup runs
 // follow the chosen line, swapping reverses the lines, and the counts stay within 2..16.
 #include "apps/scopeapp/dialogs/LaChSetting.h"
+#include "apps/scopeapp/dialogs/tests/DialogPicture.h"
 
 #include "testing/ScriptedModalDialogs.h"
 #include "core/seams/ModalDialogs.h"
@@ -182,12 +183,7 @@ TEST(DigitalEntryDialog, CancelThroughTheModalSeamLeavesTheEntry)
 TEST(DigitalEntryDialog, Picture)
 {
     LaChSetting d(Entry(1, {0, 1, 2, 3, 4, 5, 6, 7}, 0));
-    d.show();
-    QTest::qWait(0);
-    const QImage image = d.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(GRAB_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(GRAB_DIR "/digital_entry.png")));
+    dialogpicture::Save(d, "digital_entry.png");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The reference channel pop-up under a test host that plays the main window: it stores each
 // emitted record and hands the entry back through SetRefChInfo.
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
+#include "apps/scopeapp/dialogs/tests/DialogPicture.h"
+#include "apps/scopeapp/dialogs/tests/PanelInput.h"
 
 #include "common/format/ScopeNames.h"
 #include "testing/ScriptedClock.h"
@@ -65,22 +67,8 @@ struct Host
     QObject context;
 };
 
-void Trigger(QMenu *menu, const QString &text)
-{
-    for (QAction *a : menu->actions())
-        if (a->text() == text) {
-            a->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no entry " << text.toStdString();
-}
-
-void Wheel(QWidget *w, int notches)
-{
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
+using panelinput::Trigger;
+using panelinput::Wheel;
 
 class RefPanel : public ::testing::Test
 {
@@ -297,14 +285,7 @@ TEST_F(RefPanel, LabelOnOffAndRemove)
 TEST_F(RefPanel, TheCloseTestKeepsThePanelOverItsMenus)
 {
     QPointer<RefChannelSetting> panel = new RefChannelSetting(Loaded(), 0, 0);
-    panel->move(100, 100);
-    panel->show();
-    QTest::qWait(0);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(panel, &leave);
-    panel->timeOfsMenu->popup(QPoint(700, 100));
-    QTest::qWait(0);
-    QCursor::setPos(panel->timeOfsMenu->mapToGlobal(QPoint(5, 5)));
+    panelinput::LeaveOntoMenu(panel, panel->timeOfsMenu, QPoint(700, 100), QPoint(5, 5));
     clock.advance(1000);
     ASSERT_FALSE(panel.isNull());
     panel->timeOfsMenu->hide();
@@ -333,12 +314,7 @@ TEST_F(RefPanel, Picture)
     REF_CH_INFO r = Loaded();
     r.position = 1.5;
     RefChannelSetting panel(r, 0, 3);
-    panel.show();
-    QTest::qWait(0);
-    const QImage image = panel.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(GRAB_DIR));
-    EXPECT_TRUE(image.save(QStringLiteral(GRAB_DIR "/reference_panel.png")));
+    dialogpicture::Save(panel, "reference_panel.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // as the main window does: the hold-off texts and wheel steps, the menus, the typed hold-off
 // through the modal seam, and the close rules on the scripted clock.
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
+#include "apps/scopeapp/dialogs/tests/PanelInput.h"
 
 #include "common/format/ScopeFormat.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -43,12 +44,7 @@ struct Host
     QObject context;
 };
 
-void Wheel(QWidget *w, int notches)
-{
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
+using panelinput::Wheel;
 
 CtrlPanelParam Record(int64_t holdoff, int64_t timeDiv = 1000000, uint32_t mode = 0)
 {

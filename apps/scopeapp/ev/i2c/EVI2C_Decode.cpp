@@ -15,11 +15,6 @@ EVI2C_Decode::EVI2C_Decode(VirtualEVStruct *data, QWidget *parent)
 
 EVI2C_Decode::~EVI2C_Decode() = default;
 
-void EVI2C_Decode::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI2C_Decode::StoreToStruct(VirtualEVStruct *data)
 {
     uint8_t *b = static_cast<EVI2C_Struct *>(data)->busParams.get();

@@ -2,6 +2,7 @@
 
 #include "apps/scopeapp/ev/EVTable.h"
 #include "apps/scopeapp/ev/EvLimitFormat.h"
+#include "apps/scopeapp/ev/EvLimitSlots.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 
 #include "ui_EVI2C_EVParam.h"
@@ -11,26 +12,13 @@ using namespace i2cev;
 namespace {
 
 enum LimitGroup { kLimitGroupFreq, kLimitGroupTime, kLimitGroupVolt };
-constexpr int kLimitKinds[] = {kEVKindFrequency, kEVKindTime, kEVKindVoltage};
-constexpr int kLimitTableKinds[] = {0, 2, 1};
 
 QString limitNumber(double x, const char *unit)
 {
     return QString::number(x, 'g', 3) + QLatin1String(unit);
 }
 
-// Where parameter r of a group lies in the limit block: its pair and its three bits.
-struct limitLimitSlot
-{
-    int pair;      // offset of the {minimum, maximum} pair
-    int noMin;     // offsets of the bit sets
-    int noMax;
-    int enabled;
-    int setBytes;  // width of the bit sets
-    int bit;
-};
-
-limitLimitSlot limitSlotOf(int group, int r)
+EVLimitSlot groupSlot(int group, int r)
 {
     switch (group) {
     case kLimitGroupFreq: return {kFreq, kFreqNoMin, kFreqNoMax, kFreqEnabled, 1, 0};
@@ -45,62 +33,26 @@ limitLimitSlot limitSlotOf(int group, int r)
     }
 }
 
-uint64_t limitBitSet(const uint8_t *block, int offset, int bytes)
-{
-    uint64_t v = 0;
-    std::memcpy(&v, block + offset, size_t(bytes));
-    return v;
-}
-
-void limitPutBitSet(uint8_t *block, int offset, int bytes, uint64_t v)
-{
-    std::memcpy(block + offset, &v, size_t(bytes));
-}
-
-bool limitTestBit(const uint8_t *block, int offset, int bytes, int bit)
-{
-    return limitBitSet(block, offset, bytes) >> bit & 1;
-}
-
-void limitSetBit(uint8_t *block, int offset, int bytes, int bit)
-{
-    limitPutBitSet(block, offset, bytes, limitBitSet(block, offset, bytes) | uint64_t(1) << bit);
-}
-
 } // namespace
 
 EVI2C_EVParam::EVI2C_EVParam(VirtualEVStruct *data, QWidget *parent)
-    : VirtualEVSettings_EV(data, parent), ui(new Ui::EVI2C_EVParam),
-      m_labels({tr("Name"), tr("Description"), tr("Min"), tr("Max")}),
-      // The page's own copy: adapting the defaults never writes the standard's tables.
-      m_freq(CopyEVSpecTable(EVSpec_I2C_Freq())), m_time(CopyEVSpecTable(EVSpec_I2C_Time())),
-      m_volt(CopyEVSpecTable(EVSpec_I2C_Volt()))
+    : EvSlotLimitPage(data, parent, {tr("Name"), tr("Description"), tr("Min"), tr("Max")},
+                      CopyEVSpecTable(EVSpec_I2C_Freq()), CopyEVSpecTable(EVSpec_I2C_Time()),
+                      CopyEVSpecTable(EVSpec_I2C_Volt()), {false, false}),
+      ui(new Ui::EVI2C_EVParam)
 {
     ui->setupUi(this);
+    takeForm(ui->btnOverwrite, ui->btnCancel, ui->lbOverwrite, ui->wdOverwrite, ui->ckCustomEnable);
     const QColor tool(0, 230, 230);
-    addLimitGroup(ui->btnFreq, ui->bnSelectAllFreq, ui->bnDeselectAllFreq, ui->horizontalLayout_Freq, tool);
-    addLimitGroup(ui->btnTime, ui->bnSelectAllTime, ui->bnDeselectAllTime, ui->horizontalLayout_Time, tool);
-    addLimitGroup(ui->btnVolt, ui->bnSelectAllVolt, ui->bnDeselectAllVolt, ui->horizontalLayout_Volt, tool);
+    addSlotGroup(ui->btnFreq, ui->bnSelectAllFreq, ui->bnDeselectAllFreq, ui->horizontalLayout_Freq, tool, 0,
+                 kEVKindFrequency);
+    addSlotGroup(ui->btnTime, ui->bnSelectAllTime, ui->bnDeselectAllTime, ui->horizontalLayout_Time, tool, 2,
+                 kEVKindTime);
+    addSlotGroup(ui->btnVolt, ui->bnSelectAllVolt, ui->bnDeselectAllVolt, ui->horizontalLayout_Volt, tool, 1,
+                 kEVKindVoltage);
 }
 
 EVI2C_EVParam::~EVI2C_EVParam() = default;
-
-void EVI2C_EVParam::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
-bool EVI2C_EVParam::overwriteBarShown() const
-{
-    return !ui->wdOverwrite->isHidden();
-}
-
-void EVI2C_EVParam::showOverwriteBar(bool shown)
-{
-    for (QWidget *w : {static_cast<QWidget *>(ui->btnOverwrite), static_cast<QWidget *>(ui->btnCancel),
-                       static_cast<QWidget *>(ui->lbOverwrite), ui->wdOverwrite})
-        w->setVisible(shown);
-}
 
 void EVI2C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool clockStretch, double capacitance)
 {
@@ -189,17 +141,23 @@ QList<EV_PARAM_SPEC> EVI2C_EVParam::timingRows(int mode) const
     return rows;
 }
 
-void EVI2C_EVParam::update()
+void EVI2C_EVParam::adaptRows()
 {
     updateSpecTables(m_speedMode, m_workingVoltage, m_clockStretch, m_capacitance);
 }
 
-void EVI2C_EVParam::setDefaultLists()
+QList<EV_PARAM_SPEC> EVI2C_EVParam::shownRows(int group) const
 {
-    groupTable(kLimitGroupFreq)->setItems(m_labels, frequencyRows(m_speedMode), kLimitTableKinds[kLimitGroupFreq]);
-    groupTable(kLimitGroupTime)->setItems(m_labels, timingRows(m_speedMode), kLimitTableKinds[kLimitGroupTime]);
-    groupTable(kLimitGroupVolt)->setItems(m_labels, voltageRows(m_speedMode), kLimitTableKinds[kLimitGroupVolt]);
-    fitGroupTables();
+    switch (group) {
+    case kLimitGroupFreq: return frequencyRows(m_speedMode);
+    case kLimitGroupTime: return timingRows(m_speedMode);
+    default: return voltageRows(m_speedMode);
+    }
+}
+
+EVLimitSlot EVI2C_EVParam::limitSlot(int group, int row) const
+{
+    return groupSlot(group, row);
 }
 
 void EVI2C_EVParam::LoadFromStruct(VirtualEVStruct *data)
@@ -216,43 +174,9 @@ void EVI2C_EVParam::LoadFromStruct(VirtualEVStruct *data)
     m_capacitance = b[kCbValue] == 0 ? 100.0 : 400.0;
     m_targetsChanged = bus->targetChanged;
     m_clockStretch = true;
-    update();
+    adaptRows();
 
-    if (bus->fSettingsDefault || m_targetsChanged) {
-        showOverwriteBar(false);
-        setDefaultLists();
-    } else {
-        showOverwriteBar(bus->fGeneralChanged);
-        const QList<EV_PARAM_SPEC> lists[] = {frequencyRows(m_speedMode), timingRows(m_speedMode),
-                                              voltageRows(m_speedMode)};
-        for (int g = 0; g < 3; ++g) {
-            QList<EV_PARAM_SPEC> rows = lists[g];
-            for (int r = 0; r < rows.size(); ++r) {
-                const limitLimitSlot s = limitSlotOf(g, r);
-                EV_PARAM_SPEC &row = rows[r];
-                row.iValueKind = kLimitKinds[g];
-                row.bEnable = limitTestBit(l, s.enabled, s.setBytes, s.bit);
-                row.strMin = limitTestBit(l, s.noMin, s.setBytes, s.bit)
-                                 ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair), kLimitKinds[g], 3);
-                row.strMax = limitTestBit(l, s.noMax, s.setBytes, s.bit)
-                                 ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair + 8), kLimitKinds[g], 3);
-            }
-            EVTable *table = groupTable(g);
-            table->setItems(m_labels, rows, kLimitTableKinds[g]);
-            // A limit shown rounded keeps its stored value until the user edits it.
-            const QList<uint16_t> source = table->sourceRows();
-            for (int t = 0; t < source.size(); ++t) {
-                const limitLimitSlot s = limitSlotOf(g, source[t]);
-                table->setStoredLimits(t, get<int64_t>(l, s.pair), limitTestBit(l, s.noMin, s.setBytes, s.bit),
-                                       get<int64_t>(l, s.pair + 8), limitTestBit(l, s.noMax, s.setBytes, s.bit));
-            }
-        }
-        fitGroupTables();
-    }
-    ui->ckCustomEnable->setChecked(l[kCustomLimits] != 0);
-    on_ckCustomEnable_clicked(l[kCustomLimits] != 0);
+    showLimits(bus->fSettingsDefault || m_targetsChanged, bus->fGeneralChanged, l, l[kCustomLimits] != 0);
 }
 
 void EVI2C_EVParam::StoreToStruct(VirtualEVStruct *data)
@@ -267,81 +191,19 @@ void EVI2C_EVParam::StoreToStruct(VirtualEVStruct *data)
     for (int offset : {kVolt2NoMin, kVolt2NoMax, kVolt2Enabled})
         put<uint64_t>(l, offset, 0);
 
+    storeShownRows(l);
+    // A row the tables do not show is stored without limits.
     const int counts[] = {1, 22, 16};
     for (int g = 0; g < 3; ++g) {
-        EVTable *table = groupTable(g);
-        const QList<uint16_t> source = table->sourceRows();
+        const QList<uint16_t> source = groupTable(g)->sourceRows();
         for (int r = 0; r < counts[g]; ++r) {
-            const limitLimitSlot s = limitSlotOf(g, r);
-            const int t = source.indexOf(uint16_t(r));
-            if (t < 0) {
-                put<int64_t>(l, s.pair, 0);
-                put<int64_t>(l, s.pair + 8, 0);
-                limitSetBit(l, s.noMin, s.setBytes, s.bit);
-                limitSetBit(l, s.noMax, s.setBytes, s.bit);
+            if (source.contains(uint16_t(r)))
                 continue;
-            }
-            bool noMin = false, noMax = false;
-            put<int64_t>(l, s.pair, table->minimum(t, &noMin));
-            put<int64_t>(l, s.pair + 8, table->maximum(t, &noMax));
-            if (noMin)
-                limitSetBit(l, s.noMin, s.setBytes, s.bit);
-            if (noMax)
-                limitSetBit(l, s.noMax, s.setBytes, s.bit);
-            if (table->isItemEnabled(t))
-                limitSetBit(l, s.enabled, s.setBytes, s.bit);
+            const EVLimitSlot s = groupSlot(g, r);
+            put<int64_t>(l, s.pair, 0);
+            put<int64_t>(l, s.pair + 8, 0);
+            EVSetSlotBit(l, s.noMin, s.setBytes, s.bit);
+            EVSetSlotBit(l, s.noMax, s.setBytes, s.bit);
         }
     }
-}
-
-void EVI2C_EVParam::SetDefaults()
-{
-    update();
-    const QList<EV_PARAM_SPEC> lists[] = {frequencyRows(m_speedMode), timingRows(m_speedMode),
-                                          voltageRows(m_speedMode)};
-    for (int g = 0; g < 3; ++g) {
-        EVTable *table = groupTable(g);
-        const QList<uint16_t> source = table->sourceRows();
-        for (int t = 0; t < source.size(); ++t) {
-            const EV_PARAM_SPEC &row = lists[g].at(source[t]);
-            table->setMinimumText(t, row.strMin);
-            table->setMaximumText(t, row.strMax);
-        }
-    }
-}
-
-void EVI2C_EVParam::on_btnOverwrite_clicked()
-{
-    showOverwriteBar(false);
-    update();
-    setDefaultLists();
-}
-
-void EVI2C_EVParam::on_btnCancel_clicked()
-{
-    // The bar's question is answered: keep the limits, and ask no more for this change.
-    showOverwriteBar(false);
-    if (m_data)
-        m_data->fGeneralChanged = 0;
-}
-
-void EVI2C_EVParam::on_ckCustomEnable_clicked(bool checked)
-{
-    setGroupTablesEnabled(checked);
-}
-
-void EVI2C_EVParam::on_btnFreq_clicked() { toggleGroup(kLimitGroupFreq); }
-void EVI2C_EVParam::on_btnTime_clicked() { toggleGroup(kLimitGroupTime); }
-void EVI2C_EVParam::on_btnVolt_clicked() { toggleGroup(kLimitGroupVolt); }
-void EVI2C_EVParam::on_bnSelectAllFreq_clicked() { selectGroup(kLimitGroupFreq, true); }
-void EVI2C_EVParam::on_bnDeselectAllFreq_clicked() { selectGroup(kLimitGroupFreq, false); }
-void EVI2C_EVParam::on_bnSelectAllTime_clicked() { selectGroup(kLimitGroupTime, true); }
-void EVI2C_EVParam::on_bnDeselectAllTime_clicked() { selectGroup(kLimitGroupTime, false); }
-void EVI2C_EVParam::on_bnSelectAllVolt_clicked() { selectGroup(kLimitGroupVolt, true); }
-void EVI2C_EVParam::on_bnDeselectAllVolt_clicked() { selectGroup(kLimitGroupVolt, false); }
-
-void EVI2C_EVParam::resizeEvent(QResizeEvent *event)
-{
-    VirtualEVSettings_EV::resizeEvent(event);
-    fitGroupTables();
 }

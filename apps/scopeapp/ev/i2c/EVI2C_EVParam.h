@@ -4,10 +4,8 @@
 // analysed nodes chosen on the General page.
 #pragma once
 
-#include "apps/scopeapp/ev/EVSettingsPages.h"
+#include "apps/scopeapp/ev/EvSlotLimitPage.h"
 #include "common/tables/ev/EvParamSpec.h"
-
-#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +14,7 @@ namespace Ui {
 class EVI2C_EVParam;
 }
 
-class EVI2C_EVParam : public VirtualEVSettings_EV
+class EVI2C_EVParam : public EvSlotLimitPage
 {
     Q_OBJECT
 public:
@@ -25,7 +23,6 @@ public:
 
     void StoreToStruct(VirtualEVStruct *data) override;
     void LoadFromStruct(VirtualEVStruct *data) override;
-    void SetDefaults() override;
 
     // The page's own copy of the standard's rows for a speed mode, as updateSpecTables leaves
     // them (before the target names are put in).
@@ -33,37 +30,14 @@ public:
     QList<EV_PARAM_SPEC> frequencyRows(int mode) const { return m_freq.block(mode); }
     QList<EV_PARAM_SPEC> timingRows(int mode) const;
     QList<EV_PARAM_SPEC> voltageRows(int mode) const { return m_volt.block(mode); }
-    bool overwriteBarShown() const;
-
-public slots:
-    void on_DefaultClicked() override;
-    void on_btnOverwrite_clicked();
-    void on_btnCancel_clicked();
-    void on_ckCustomEnable_clicked(bool checked);
-    void on_btnFreq_clicked();
-    void on_btnTime_clicked();
-    void on_btnVolt_clicked();
-    void on_bnSelectAllFreq_clicked();
-    void on_bnDeselectAllFreq_clicked();
-    void on_bnSelectAllTime_clicked();
-    void on_bnDeselectAllTime_clicked();
-    void on_bnSelectAllVolt_clicked();
-    void on_bnDeselectAllVolt_clicked();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void adaptRows() override;
+    QList<EV_PARAM_SPEC> shownRows(int group) const override;
+    EVLimitSlot limitSlot(int group, int row) const override;
 
 private:
-    void showOverwriteBar(bool shown);
-    void setDefaultLists();
-    void update();
-
     std::unique_ptr<Ui::EVI2C_EVParam> ui;
-    QStringList m_labels;
-    EVSpecWorkingTable m_freq;
-    EVSpecWorkingTable m_time;
-    EVSpecWorkingTable m_volt;
-    VirtualEVStruct *m_data = nullptr;
     uint8_t m_speedMode = 0;
     uint8_t m_analysisTarget = 0;
     uint8_t m_targetAddress = 0;

@@ -45,11 +45,6 @@ EVI2C_General::EVI2C_General(VirtualEVStruct *data, int channelCount, int reserv
 
 EVI2C_General::~EVI2C_General() = default;
 
-void EVI2C_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI2C_General::plainSpeed()
 {
     ui->spCustomSpeed->setEnabled(false);
@@ -179,26 +174,9 @@ void EVI2C_General::StoreToStruct(VirtualEVStruct *data)
 
     const QComboBox *sources[] = {ui->cbSCL, ui->cbSDA};
     const QComboBox *probes[] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        EV_SETTINGS_LINE &line = bus->lines[i];
-        line.ucReserved = 0;
-        line.sSource = int16_t(sources[i]->currentIndex());
-        line.i64Threshold = int64_t(voltage / 2);
-        line.ucHysteresis = 50;
-        line.ucProbeKind = uint8_t(probes[i]->currentIndex());
-        line.ucProbeAtten = probes[i]->currentIndex() == 0 ? 10 : 0;
-    }
-
-    EV_SETTINGS_GENERAL &g = bus->general;
+    takeLines(bus->lines, sources, probes, 2, int64_t(voltage / 2), NoProbe::AsIndex);
     const uint32_t rate = uint32_t(speed);
-    g.i64ClockPeriod = rate ? 1000000000000ULL / rate : 0;
-    g.i64SampleRate = 500000000;
-    g.iMinDivisions = 3;
-    g.iMaxDivisions = 7;
-    g.i64ReservedB = 1000000;
-    g.dbVerticalPosition = -3.5;
-    g.iTriggerPosition = -40;
-    bus->listSourceChannels = {bus->lines[0].sSource, bus->lines[1].sSource};
+    bus->setGeneralValues({500000000, 3, 7, 1000000, -3.5, -40}, rate ? 1000000000000ULL / rate : 0, bus->lines, 2);
 
     if (ui->cbAnalysisMode->currentIndex() != b[kAnalysisTarget])
         bus->targetChanged = 1;
@@ -259,15 +237,7 @@ void EVI2C_General::LoadFromStruct(VirtualEVStruct *data)
     QComboBox *sources[] = {ui->cbSCL, ui->cbSDA};
     QComboBox *probes[] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
     QLabel *hints[] = {ui->lbSCLPic, ui->lbSDAPic};
-    for (int i = 0; i < 2; ++i) {
-        const int source = bus->lines[i].sSource;
-        if (setChannelItems(source, sources[i]))
-            sources[i]->setCurrentIndex(source);
-        else
-            sources[i]->setCurrentIndex(sources[i]->count() - 1);
-        probes[i]->setCurrentIndex(bus->lines[i].ucProbeKind);
-        showProbeHint(hints[i], bus->lines[i].ucProbeKind);
-    }
+    showLines(bus->lines, sources, probes, 2, hints);
     reportValidity();
 
     ui->cbAnalysisMode->setCurrentIndex(b[kAnalysisTarget]);

@@ -28,7 +28,6 @@ public:
     static QString patternText(uint8_t value, uint8_t mask);
 
 public slots:
-    void on_DefaultClicked() override;
     void on_raCustom_clicked();
     void on_raHSMode_clicked();
     void on_raStandardMode_clicked();

@@ -1,5 +1,6 @@
 // The I2C sections of the EV JSON file: what EVI2C_Struct writes into the root object and how
 // it reads it back, so that an export imports unchanged.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 
 #include "common/triggers/BitPattern.h"
@@ -8,6 +9,7 @@
 #include <QList>
 
 #include <string>
+#include <utility>
 
 using namespace i2cev;
 using jx::triggers::BitPattern;
@@ -41,41 +43,6 @@ const SpeedRow kSpeeds[4] = {{50000000, 100000}, {100000000, 400000}, {250000000
 
 using Alloc = rapidjson::Document::AllocatorType;
 
-rapidjson::Value text(const std::string &s, Alloc &a)
-{
-    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
-}
-
-// The pattern text of bits (MSB first) whose value and mask are given; X where the mask is 0.
-std::string patternText(const uint32_t value, const uint32_t mask, int bits)
-{
-    BitPattern p;
-    p.length = bits;
-    for (int i = 0; i < bits; ++i) {
-        const int bit = bits - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2];
-    p.toText(out, 16);
-    return out;
-}
-
-// A pattern text read into value and mask bits; a text that is no pattern gives all don't-care.
-void readPattern(const char *text, int bits, uint32_t &value, uint32_t &mask)
-{
-    BitPattern p;
-    p.length = bits;
-    p.fromText(text);
-    value = mask = 0;
-    for (int i = 0; i < bits; ++i) {
-        const int bit = bits - 1 - i;
-        if (p.characters[i] != 'X')
-            mask |= 1u << bit;
-        if (p.characters[i] == '1')
-            value |= 1u << bit;
-    }
-}
-
 // "N rest": an index N, a whole number 0..3, a blank and the rest. Split at the first blank only,
 // as "Don't Care" holds one itself.
 bool indexAndRest(const rapidjson::Value &v, int &index, QByteArray &rest)
@@ -101,12 +68,7 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
     const char *speedWord = EVWordMap(kSpeedModes).word(b[kSpeedMode]);
     const char *addressWord = EVWordMap(kAddressModes).word(b[kAddressMode]);
     // A code the format has no word for is refused rather than written as something else.
-    if (!speedWord || !addressWord) {
-        iLastError = kEVJsonNoWord;
-        return false;
-    }
-    document.AddMember("protocol", "I2C", a);
-    if (!writeChannels(document, kLabels, lines, 2))
+    if (!beginExport(document, speedWord && addressWord, "I2C", kLabels, lines, 2))
         return false;
 
     rapidjson::Value decode(rapidjson::kObjectType);
@@ -118,12 +80,13 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
     const uint32_t v0 = t[kAddressValue], m0 = t[kAddressMask];
     std::string address;
     if (mode == 0)
-        address = patternText(v0 >> 1, m0 >> 1, 7);
+        address = EVPatternText(v0 >> 1, m0 >> 1, 7);
     else if (mode == 1)
-        address = patternText(v0, m0, 8);
+        address = EVPatternText(v0, m0, 8);
     else
-        address = patternText(((v0 >> 1) & 3) << 8 | t[kAddressValue + 1], ((m0 >> 1) & 3) << 8 | t[kAddressMask + 1], 10);
-    trigger.AddMember("address", text(address, a), a);
+        address = EVPatternText(((v0 >> 1) & 3) << 8 | t[kAddressValue + 1],
+                                ((m0 >> 1) & 3) << 8 | t[kAddressMask + 1], 10);
+    trigger.AddMember("address", EVJsonText(address, a), a);
     const char *rw = "Don't Care";
     if (mode != 1 && (m0 & 1))
         rw = (v0 & 1) ? "Read" : "Write";
@@ -132,13 +95,14 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
     trigger.AddMember("addrAck", rapidjson::StringRef(ack), a);
     trigger.AddMember("ofsMode", bool(t[kFlags] & 1), a);
     trigger.AddMember("ofsByte", int(t[kOffsetByte]), a);
-    for (int i = 0; i < 4; ++i)
-        trigger.AddMember("dataByte",
-                          text(std::to_string(i) + " " + patternText(t[kDataValue + i], t[kDataMask + i], 8), a), a);
+    for (int i = 0; i < 4; ++i) {
+        const std::string byte = std::to_string(i) + " " + EVPatternText(t[kDataValue + i], t[kDataMask + i], 8);
+        trigger.AddMember("dataByte", EVJsonText(byte, a), a);
+    }
     for (int i = 0; i < 4; ++i) {
         const int bit = 3 - i;
         const char *w = !((t[kDataAckCare] >> bit) & 1) ? "Don't Care" : ((t[kDataAckValue] >> bit) & 1) ? "NACK" : "ACK";
-        trigger.AddMember("dataAck", text(std::to_string(i) + " " + w, a), a);
+        trigger.AddMember("dataAck", EVJsonText(std::to_string(i) + " " + w, a), a);
     }
     document.AddMember("trigger", trigger, a);
 
@@ -147,11 +111,7 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(int64_t(get<uint64_t>(b, kWorkingVoltage)), 1000), a);
     generalObj.AddMember("speedMode", rapidjson::StringRef(speedWord), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
+    writeClockCount(validation, a);
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
     freq.PushBack(EVJsonLimitItem("f_SCL", l[kFreqEnabled] & 1, l[kFreqNoMin] & 1, l[kFreqNoMax] & 1, limitMin(0, 0),
@@ -174,10 +134,7 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
                                 (l[kVoltNoMax] >> s) & 1, limitMin(2, s), limitMax(2, s), 1000, a),
                       a);
     spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    return endExport(document, validation, std::move(spec));
 }
 
 bool EVI2C_Struct::readTrigger(const rapidjson::Value &trigger)
@@ -193,7 +150,7 @@ bool EVI2C_Struct::readTrigger(const rapidjson::Value &trigger)
         if (key == "address") {
             any = true;
             uint32_t value = 0, mask = 0;
-            readPattern(v.IsString() ? v.GetString() : "", bits, value, mask);
+            EVReadPattern(v.IsString() ? v.GetString() : "", bits, value, mask);
             const uint8_t rwValue = t[kAddressValue] & 1, rwMask = t[kAddressMask] & 1;
             uint8_t value3[3] = {}, mask3[3] = {};
             if (mode == 1) {
@@ -252,7 +209,7 @@ bool EVI2C_Struct::readTrigger(const rapidjson::Value &trigger)
             }
             if (key == "dataByte") {
                 uint32_t value = 0, mask = 0;
-                readPattern(rest.constData(), 8, value, mask);
+                EVReadPattern(rest.constData(), 8, value, mask);
                 t[kDataValue + index] = uint8_t(value);
                 t[kDataMask + index] = uint8_t(mask);
             } else {
@@ -286,13 +243,8 @@ bool EVI2C_Struct::readJson(const rapidjson::Value &root)
     const rapidjson::Value *generalObj = validation ? EVJsonMember(*validation, "general") : nullptr;
 
     int64_t voltage = 3300000;
-    if (const rapidjson::Value *wv = generalObj ? EVJsonMember(*generalObj, "workingVoltage") : nullptr) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
+    if (!readWorkingVoltage(generalObj, voltage))
+        return false;
     put<uint64_t>(b, kWorkingVoltage, uint64_t(voltage));
     const int64_t threshold = voltage / 2;
 
@@ -305,14 +257,8 @@ bool EVI2C_Struct::readJson(const rapidjson::Value &root)
     b[kCbValue] = 0;
 
     const rapidjson::Value *spec = validation ? EVJsonMember(*validation, "specification") : nullptr;
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = spec ? EVJsonMember(*spec, groups[g]) : nullptr;
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
+    const EVLimitArrays found = EVJsonLimitArrays(spec);
+    const size_t items = found.items;
     if (items > 0)
         l[kCustomLimits] = 1;
     // Every limit of the three named areas starts off, and a limit that is off holds 0, as the
@@ -329,45 +275,40 @@ bool EVI2C_Struct::readJson(const rapidjson::Value &root)
     l[kVoltEnabled] = 0;
     int voltSeen[8] = {};
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    for (int g = 0; g < 3; ++g) {
-        if (!arrays[g])
-            continue;
-        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
-            int slot = 0;
-            bool enable = false, noMin = true, noMax = true;
-            double minimum = 0, maximum = 0;
-            if (!readSpecItem(item, names[g], slot, enable, noMin, noMax, minimum, maximum))
-                return false;
-            // Frequencies are whole hertz; times and voltages come in ns and mV.
-            const int64_t scale = g == 0 ? 1 : 1000;
-            int64_t mn = 0, mx = 0;
-            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
-                iLastError = kEVJsonBadSpecItem;
-                return false;
-            }
-            int area = kFreq, noMinAt = kFreqNoMin, noMaxAt = kFreqNoMax, enAt = kFreqEnabled, width = 1;
-            if (g == 1) {
-                area = kTime, noMinAt = kTimeNoMin, noMaxAt = kTimeNoMax, enAt = kTimeEnabled, width = 2;
-            } else if (g == 2) {
-                // The first item of a name is the clock line's, the next the data line's.
-                const int clockSlot = slot;
-                slot = voltSeen[clockSlot]++ == 0 ? clockSlot : clockSlot + 2;
-                area = kVolt, noMinAt = kVoltNoMin, noMaxAt = kVoltNoMax, enAt = kVoltEnabled;
-            }
-            putPair(l, area, slot, mn, mx);
-            auto setBit = [&](int at, bool on) {
-                if (width == 2) {
-                    const uint16_t w = get<uint16_t>(l, at);
-                    put<uint16_t>(l, at, uint16_t(on ? w | (1u << slot) : w & ~(1u << slot)));
-                } else {
-                    l[at] = uint8_t(on ? l[at] | (1u << slot) : l[at] & ~(1u << slot));
-                }
-            };
-            setBit(noMinAt, noMin);
-            setBit(noMaxAt, noMax);
-            setBit(enAt, enable);
+    const bool itemsRead = EVEachSpecItem(*this, found, names, [&](int g, int slot, bool enable, bool noMin, bool noMax,
+                                                                    double minimum, double maximum) {
+        // Frequencies are whole hertz; times and voltages come in ns and mV.
+        const int64_t scale = g == 0 ? 1 : 1000;
+        int64_t mn = 0, mx = 0;
+        if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
         }
-    }
+        int area = kFreq, noMinAt = kFreqNoMin, noMaxAt = kFreqNoMax, enAt = kFreqEnabled, width = 1;
+        if (g == 1) {
+            area = kTime, noMinAt = kTimeNoMin, noMaxAt = kTimeNoMax, enAt = kTimeEnabled, width = 2;
+        } else if (g == 2) {
+            // The first item of a name is the clock line's, the next the data line's.
+            const int clockSlot = slot;
+            slot = voltSeen[clockSlot]++ == 0 ? clockSlot : clockSlot + 2;
+            area = kVolt, noMinAt = kVoltNoMin, noMaxAt = kVoltNoMax, enAt = kVoltEnabled;
+        }
+        putPair(l, area, slot, mn, mx);
+        auto setBit = [&](int at, bool on) {
+            if (width == 2) {
+                const uint16_t w = get<uint16_t>(l, at);
+                put<uint16_t>(l, at, uint16_t(on ? w | (1u << slot) : w & ~(1u << slot)));
+            } else {
+                l[at] = uint8_t(on ? l[at] | (1u << slot) : l[at] & ~(1u << slot));
+            }
+        };
+        setBit(noMinAt, noMin);
+        setBit(noMaxAt, noMax);
+        setBit(enAt, enable);
+        return true;
+    });
+    if (!itemsRead)
+        return false;
 
     const rapidjson::Value *decode = EVJsonMember(root, "decode");
     uint8_t addressMode = 0;
@@ -385,31 +326,7 @@ bool EVI2C_Struct::readJson(const rapidjson::Value &root)
         triggerParams[kAddressBytes] = addressMode == 2 ? 2 : 1;
     }
 
-    if (!readChannels(root, kLabels, lines, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = count->IsInt64() ? uint32_t(count->GetInt64())
-                              : count->IsUint64() ? uint32_t(count->GetUint64())
-                                                  : 0;
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 1200;
-    }
-    general.iDefaultClockCount = 1200;
-    general.i64ClockPeriod = 1000000000000ULL / get<uint64_t>(b, kBusSpeed);
-    general.i64SampleRate = 500000000;
-    general.i64ReservedB = 1000000;
-    general.dbVerticalPosition = -3.5;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.iTriggerPosition = -40;
-
-    listSourceChannels.clear();
-    listSourceChannels << lines[0].sSource << lines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = 1000000000000ULL / get<uint64_t>(b, kBusSpeed);
+    return endImport(root, kLabels, lines, 2, threshold, validation,
+                     {1200, 500000000, 3, 7, 1000000, -3.5, -40}, period);
 }

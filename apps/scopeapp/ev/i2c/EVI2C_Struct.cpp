@@ -56,14 +56,8 @@ EVI2C_Struct::~EVI2C_Struct() = default;
 void EVI2C_Struct::SetDefaults()
 {
     fGeneralChanged = 0;
-    for (int i = 0; i < 2; ++i) {
-        lines[i].sSource = int16_t(i);
-        lines[i].ucProbeKind = 0;
-        lines[i].ucProbeAtten = 10;
-        lines[i].ucReserved = 1;
-        lines[i].i64Threshold = 1600000;
-        lines[i].ucHysteresis = 50;
-    }
+    for (int i = 0; i < 2; ++i)
+        EVSetLine(lines[i], int16_t(i), 1, 1600000);
 
     uint8_t *l = limits.get();
     std::memcpy(l + kLimitTag, kTag, 4);

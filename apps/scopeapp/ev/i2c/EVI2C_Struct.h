@@ -3,7 +3,7 @@
 // EV_SETTINGS (limitBlock, busBlockA, busBlockB), and the I2C sections of the EV JSON file.
 #pragma once
 
-#include "apps/scopeapp/ev/VirtualEVStruct.h"
+#include "apps/scopeapp/ev/EvByteBlocks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -36,16 +36,8 @@ constexpr int kAddressBytes = 0, kAddressValue = 1, kAddressMask = 4, kDataValue
               kOffsetByte = 17, kAddrAckValue = 18, kAddrAckCare = 19, kDataAckValue = 20, kDataAckCare = 21,
               kFlags = 22, kDataByteNack = 23, kDataByteAckCare = 24;
 
-template <typename T> T get(const uint8_t *block, int offset)
-{
-    T v;
-    std::memcpy(&v, block + offset, sizeof v);
-    return v;
-}
-template <typename T> void put(uint8_t *block, int offset, T v)
-{
-    std::memcpy(block + offset, &v, sizeof v);
-}
+using evbytes::get;
+using evbytes::put;
 
 inline void putPair(uint8_t *block, int area, int slot, int64_t minimum, int64_t maximum)
 {
@@ -66,13 +58,9 @@ inline void triggerDefaults(uint8_t *t)
 
 } // namespace i2cev
 
-class EVI2C_Struct : public VirtualEVStruct
+class EVI2C_Struct : public EVByteBlockStruct
 {
 public:
-    static constexpr int kLimitSize = 4096;
-    static constexpr int kBusSize = 1024;
-    static constexpr int kTriggerSize = 2048;
-
     EVI2C_Struct();
     ~EVI2C_Struct() override;
 

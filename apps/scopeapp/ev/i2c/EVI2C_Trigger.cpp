@@ -49,11 +49,6 @@ EVI2C_Trigger::EVI2C_Trigger(VirtualEVStruct *data, QWidget *parent)
 
 EVI2C_Trigger::~EVI2C_Trigger() = default;
 
-void EVI2C_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI2C_Trigger::on_edAddress_textChanged(const QString &) {}
 
 void EVI2C_Trigger::on_bnAddrEqual_clicked()

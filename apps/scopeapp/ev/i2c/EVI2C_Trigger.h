@@ -30,7 +30,6 @@ signals:
     void sig_Valid(int iErrorCnt);
 
 public slots:
-    void on_DefaultClicked() override;
     void on_edAddress_textChanged(const QString &text);
     void on_bnAddrEqual_clicked();
     void on_bnDataEqual_clicked();

@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -19,7 +17,7 @@ QString decodeText(const char *source)
 }
 } // namespace
 
-EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDecodeSettings_EV(data, parent)
+EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromptedDecode(data, parent)
 {
     setObjectName(QStringLiteral("EVI2S_Decode"));
     resize(620, 157);
@@ -27,23 +25,7 @@ EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     setWindowTitle(decodeText("Form"));
     auto *top = new QVBoxLayout(this);
     // The form's overwrite row, which this page hides and gives no action.
-    m_prompt = new QWidget(this);
-    m_prompt->setObjectName(QStringLiteral("wdOverwrite"));
-    auto *row = new QHBoxLayout(m_prompt);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *prompt = new QLabel(
-        decodeText("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), m_prompt);
-    prompt->setObjectName(QStringLiteral("lbOverwrite"));
-    prompt->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto *overwrite = new QPushButton(decodeText("Overwrite"), m_prompt);
-    overwrite->setObjectName(QStringLiteral("btnOverwrite"));
-    auto *cancel = new QPushButton(decodeText("Cancel"), m_prompt);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    row->addWidget(prompt);
-    row->addWidget(overwrite);
-    row->addWidget(cancel);
-    row->addStretch();
-    top->addWidget(m_prompt);
+    addPrompt(top, EVOverwriteRow(this, "EVI2S_Decode"));
     auto *box = new QGroupBox(decodeText("Data Format"), this);
     box->setObjectName(QStringLiteral("gbDataFormat"));
     auto *grid = new QGridLayout(box);
@@ -71,11 +53,6 @@ EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     grid->setColumnStretch(2, 1);
     top->addWidget(box);
     top->addStretch();
-}
-
-void EVI2S_Decode::on_DefaultClicked()
-{
-    SetDefaults();
 }
 
 void EVI2S_Decode::LoadFromStruct(VirtualEVStruct *data)

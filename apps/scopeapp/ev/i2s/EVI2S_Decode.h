@@ -6,7 +6,7 @@
 class QComboBox;
 class QSpinBox;
 
-class EVI2S_Decode : public VirtualDecodeSettings_EV
+class EVI2S_Decode : public EVPromptedDecode
 {
     Q_OBJECT
 public:
@@ -16,11 +16,7 @@ public:
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override;
 
-public slots:
-    void on_DefaultClicked() override;
-
 private:
-    QWidget *m_prompt = nullptr;
     QComboBox *m_bitOrder = nullptr;
     QSpinBox *m_dataBits = nullptr;
 };

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace Ui {
 
 class EVI2S_General
@@ -23,11 +21,7 @@ public:
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVI2S_General"));
-        page->resize(730, 240);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
+        auto *top = EVFormTop(page, "EVI2S_General", 730, 240, tr("Form"));
         auto *group = new QGroupBox(tr("Channel Settings"), page);
         group->setObjectName(QStringLiteral("groupBox_2"));
         auto *rows = new QVBoxLayout(group);
@@ -46,13 +40,7 @@ public:
                 l->setMinimumWidth(width);
             return l;
         };
-        const auto combo = [](QWidget *parent, const char *name, int width) {
-            auto *c = new QComboBox(parent);
-            c->setObjectName(QLatin1String(name));
-            c->setMinimumWidth(width);
-            c->setIconSize(QSize(16, 16));
-            return c;
-        };
+        const auto combo = EVNamedCombo;
         auto mode = row("wdMode");
         mode.second->addWidget(label(mode.first, "lbMode", tr("Mode:"), 35));
         cbMode = combo(mode.first, "cbMode", 140);
@@ -109,14 +97,6 @@ private:
 
 } // namespace Ui
 
-namespace {
-// A spin box value in steps of its two decimals, to the nearest: 3.3 V is 3,300,000 µV.
-int64_t hundredths(double v, int64_t unit)
-{
-    return int64_t(std::llround(v * 100)) * unit;
-}
-} // namespace
-
 EVI2S_General::EVI2S_General(VirtualEVStruct *data, int channelCount, int reserved, QWidget *parent)
     : VirtualGeneralSettings_EV(data, channelCount, reserved, parent), ui(new Ui::EVI2S_General)
 {
@@ -125,8 +105,7 @@ EVI2S_General::EVI2S_General(VirtualEVStruct *data, int channelCount, int reserv
     for (QComboBox *list : {ui->cbSCK, ui->cbWS, ui->cbSD})
         fillChannelItems(list);
     for (QComboBox *probe : {ui->cbProbe_SCK, ui->cbProbe_WS, ui->cbProbe_SD}) {
-        probe->addItem(QStringLiteral("x10"));
-        probe->addItem(QStringLiteral("Direct-in"));
+        addProbeKinds({probe});
         probe->setCurrentIndex(0);
     }
     // On an instrument of fewer channels a line starts without one.
@@ -140,21 +119,13 @@ EVI2S_General::EVI2S_General(VirtualEVStruct *data, int channelCount, int reserv
 
 EVI2S_General::~EVI2S_General() = default;
 
-void EVI2S_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI2S_General::on_cbProbe_SCK_currentIndexChanged(int iIndex) { showProbeHint(ui->lbSCKPic, iIndex); }
 void EVI2S_General::on_cbProbe_WS_currentIndexChanged(int iIndex) { showProbeHint(ui->lbWSPic, iIndex); }
 void EVI2S_General::on_cbProbe_SD_currentIndexChanged(int iIndex) { showProbeHint(ui->lbSDPic, iIndex); }
 
 void EVI2S_General::on_cbSCK_currentIndexChanged(int)
 {
-    int invalid = 0;
-    for (QComboBox *c : {ui->cbSCK, ui->cbWS, ui->cbSD})
-        invalid += c->currentIndex() == channelCount() ? 1 : 0;
-    emit sig_Valid(invalid);
+    emit sig_Valid(missingChannels({ui->cbSCK, ui->cbWS, ui->cbSD}));
 }
 
 void EVI2S_General::on_cbWS_currentIndexChanged(int index) { on_cbSCK_currentIndexChanged(index); }
@@ -167,14 +138,7 @@ void EVI2S_General::LoadFromStruct(VirtualEVStruct *data)
     ui->spDataRate->setValue(double(s->pDecode->dataRate) / 1000000.0);
     QComboBox *lists[3] = {ui->cbSCK, ui->cbWS, ui->cbSD};
     QComboBox *probes[3] = {ui->cbProbe_SCK, ui->cbProbe_WS, ui->cbProbe_SD};
-    for (int i = 0; i < 3; ++i) {
-        const EV_SETTINGS_LINE &line = s->stLines[i];
-        if (setChannelItems(line.sSource, lists[i]))
-            lists[i]->setCurrentIndex(line.sSource);
-        else
-            lists[i]->setCurrentIndex(lists[i]->count() - 1);
-        probes[i]->setCurrentIndex(line.ucProbeKind);
-    }
+    showLines(s->stLines, lists, probes, 3);
     ui->cbMode->setCurrentIndex(s->pDecode->mode < 4 ? s->pDecode->mode : -1);
     on_cbSCK_currentIndexChanged(0);
 }
@@ -185,19 +149,11 @@ void EVI2S_General::StoreToStruct(VirtualEVStruct *data)
     EV_I2S_DECODE &d = *s->pDecode;
     const int64_t oldVoltage = d.workingVoltage, oldRate = d.dataRate;
     const uint8_t oldMode = d.mode;
-    d.workingVoltage = hundredths(ui->spWorkVoltage->value(), 10000);
-    d.dataRate = hundredths(ui->spDataRate->value(), 10000);
-    QComboBox *lists[3] = {ui->cbSCK, ui->cbWS, ui->cbSD};
-    QComboBox *probes[3] = {ui->cbProbe_SCK, ui->cbProbe_WS, ui->cbProbe_SD};
-    for (int i = 0; i < 3; ++i) {
-        EV_SETTINGS_LINE &line = s->stLines[i];
-        line.ucReserved = 0;
-        line.sSource = int16_t(lists[i]->currentIndex());
-        line.i64Threshold = d.workingVoltage / 2;
-        line.ucHysteresis = 50;
-        line.ucProbeKind = uint8_t(probes[i]->currentIndex() < 0 ? 0 : probes[i]->currentIndex());
-        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
-    }
+    d.workingVoltage = EVMillionths(ui->spWorkVoltage->value());
+    d.dataRate = EVMillionths(ui->spDataRate->value());
+    const QComboBox *lists[3] = {ui->cbSCK, ui->cbWS, ui->cbSD};
+    const QComboBox *probes[3] = {ui->cbProbe_SCK, ui->cbProbe_WS, ui->cbProbe_SD};
+    takeLines(s->stLines, lists, probes, 3, d.workingVoltage / 2);
     // A mode without an entry (a file may carry one) stays as loaded.
     if (ui->cbMode->currentIndex() >= 0)
         d.mode = uint8_t(ui->cbMode->currentData().toUInt());
@@ -206,16 +162,8 @@ void EVI2S_General::StoreToStruct(VirtualEVStruct *data)
     s->fGeneralChanged = s->fSettingsDefault || same ? 0 : 1;
     // A data rate of 0 has no bit period; 0 marks it.
     const int32_t rate = int32_t(d.dataRate);
-    s->general.i64ClockPeriod = rate > 0 ? uint64_t(1e12 / double(rate)) : 0;
-    s->general.i64SampleRate = 250000000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.i64ReservedB = 1000000;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    s->listSourceChannels.clear();
-    for (const EV_SETTINGS_LINE &line : s->stLines)
-        s->listSourceChannels << line.sSource;
+    s->setGeneralValues({250000000, 3, 7, 1000000, -3.5, -40}, rate > 0 ? uint64_t(1e12 / double(rate)) : 0,
+                        s->stLines, 3);
 }
 
 void EVI2S_General::SetDefaults()

@@ -22,7 +22,6 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbProbe_SCK_currentIndexChanged(int iIndex);
     void on_cbProbe_WS_currentIndexChanged(int iIndex);
     void on_cbProbe_SD_currentIndexChanged(int iIndex);

@@ -40,40 +40,6 @@ uint64_t integerBits(const rapidjson::Value &v)
     return v.IsInt64() ? uint64_t(v.GetInt64()) : v.GetUint64();
 }
 
-void readPattern(const char *text, int width, uint32_t &value, uint32_t &mask)
-{
-    value = mask = 0;
-    if (width <= 0)
-        return;
-    BitPattern p;
-    p.length = width;
-    std::memset(p.characters, 'X', sizeof p.characters);
-    p.fromText(text); // a rejected text leaves the pattern all don't-care
-    for (int i = 0; i < width; ++i) {
-        const char c = p.characters[i];
-        value = value << 1 | (c == '1' ? 1u : 0u);
-        mask = mask << 1 | (c == 'X' ? 0u : 1u);
-    }
-}
-
-std::string patternText(uint32_t value, uint32_t mask, int width)
-{
-    BitPattern p;
-    p.length = width;
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return out;
-}
-
-rapidjson::Value textValue(const std::string &s, Alloc &a)
-{
-    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
-}
-
 // A section key whose value is no object counts as absent.
 const rapidjson::Value *section(const rapidjson::Value *parent, const char *key)
 {
@@ -85,24 +51,15 @@ const rapidjson::Value *section(const rapidjson::Value *parent, const char *key)
 
 bool EVI2S_Struct::readJson(const rapidjson::Value &root)
 {
-    SetDefaults();
-    EV_I2S_LIMITS &l = *pLimits;
-    EV_I2S_DECODE &d = *pDecode;
-    EV_I2S_TRIGGER &t = *pTrigger;
     const rapidjson::Value *validation = section(&root, "validation");
     const rapidjson::Value *generalObj = section(validation, "general");
     const auto general = [generalObj](const char *key) { return generalObj ? EVJsonMember(*generalObj, key) : nullptr; };
-
-    int64_t voltage = 3300000;
-    if (const rapidjson::Value *wv = general("workingVoltage")) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
-    d.workingVoltage = voltage;
-    const int64_t threshold = voltage / 2;
+    if (!importDefaultsAndVoltage(generalObj, 3300000))
+        return false;
+    EV_I2S_LIMITS &l = *pLimits;
+    EV_I2S_DECODE &d = *pDecode;
+    EV_I2S_TRIGGER &t = *pTrigger;
+    const int64_t threshold = d.workingVoltage / 2;
     const rapidjson::Value *rate = general("dataRate");
     d.dataRate = !rate ? 2500000 : isInteger(*rate) ? int64_t(int32_t(uint32_t(integerBits(*rate)))) : 0;
     uint8_t mode = 0;
@@ -111,12 +68,9 @@ bool EVI2S_Struct::readJson(const rapidjson::Value &root)
     d.mode = mode;
     d.ucFlags = uint8_t((d.ucFlags & ~kFrameMode) | (mode == 2 || mode == 3 ? kFrameMode : 0));
 
-    const rapidjson::Value *spec = section(validation, "specification");
-    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
-    if (arrays.items > 0)
-        l.ucFlags |= kCustomLimits;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    if (!EVReadLimitGroups(*this, arrays, names, l))
+    if (!EVImportLimitGroups(*this, section(validation, "specification"), names,
+                             [&l] { l.ucFlags |= kCustomLimits; }, l))
         return false;
 
     const rapidjson::Value *decode = section(&root, "decode");
@@ -149,7 +103,7 @@ bool EVI2S_Struct::readJson(const rapidjson::Value &root)
         const rapidjson::Value *v = member(pattern, key);
         if (!v)
             return false;
-        readPattern(v->IsString() ? v->GetString() : "", width, value, mask);
+        EVReadPattern(v->IsString() ? v->GetString() : "", width, value, mask);
         return true;
     };
     t.value = t.upperValue = 0;
@@ -171,32 +125,10 @@ bool EVI2S_Struct::readJson(const rapidjson::Value &root)
     }
     t.ucMethod = methodByte(method, channel, compare);
 
-    if (!readChannels(root, kLabels, stLines, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = section(validation, "advanced");
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        this->general.fDefaultClockCount = 0;
-        this->general.iClockCount = isInteger(*count) ? uint32_t(integerBits(*count)) : 0;
-    } else {
-        this->general.fDefaultClockCount = 1;
-        this->general.iClockCount = 500;
-    }
-    this->general.iDefaultClockCount = 500;
     // A data rate of 0 has no bit period; 0 marks it.
-    this->general.i64ClockPeriod = d.dataRate > 0 ? uint64_t(1e12 / double(d.dataRate)) : 0;
-    this->general.i64SampleRate = 250000000;
-    this->general.iMinDivisions = 3;
-    this->general.iMaxDivisions = 7;
-    this->general.i64ReservedB = 1000000;
-    this->general.dbVerticalPosition = -3.5;
-    this->general.iTriggerPosition = -40;
-    listSourceChannels.clear();
-    for (const EV_SETTINGS_LINE &line : stLines)
-        listSourceChannels << line.sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = d.dataRate > 0 ? uint64_t(1e12 / double(d.dataRate)) : 0;
+    return endImport(root, kLabels, stLines, 3, threshold, validation,
+                     {500, 250000000, 3, 7, 1000000, -3.5, -40}, period);
 }
 
 bool EVI2S_Struct::writeJson(rapidjson::Document &document)
@@ -209,14 +141,9 @@ bool EVI2S_Struct::writeJson(rapidjson::Document &document)
     const char *channelWord = EVWordMap(kChannels).word(channel(t.ucMethod));
     const char *compareWord = EVWordMap(kCompares).word(compare(t.ucMethod));
     // A code without a word would not read back.
-    if (!modeWord || !methodWord || !channelWord || !compareWord) {
-        iLastError = kEVJsonNoWord;
+    if (!beginExport(document, modeWord && methodWord && channelWord && compareWord, "I2S", kLabels, stLines, 3))
         return false;
-    }
     Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", "I2S", a);
-    if (!writeChannels(document, kLabels, stLines, 3))
-        return false;
 
     rapidjson::Value decode(rapidjson::kObjectType);
     decode.AddMember("bitOrder", rapidjson::StringRef((d.ucFlags & kLsbFirst) ? "LSB first" : "MSB first"), a);
@@ -233,10 +160,10 @@ bool EVI2S_Struct::writeJson(rapidjson::Document &document)
     pattern.AddMember("compareMethod", rapidjson::StringRef(compareWord), a);
     const int width = patternWidth(d.dataBitsMinus1);
     if (compare(t.ucMethod) >= 4) {
-        pattern.AddMember("lowerValue", textValue(patternText(t.value, t.valueMask, width), a), a);
-        pattern.AddMember("upperValue", textValue(patternText(t.upperValue, t.upperMask, width), a), a);
+        pattern.AddMember("lowerValue", EVJsonText(EVPatternText(t.value, t.valueMask, width), a), a);
+        pattern.AddMember("upperValue", EVJsonText(EVPatternText(t.upperValue, t.upperMask, width), a), a);
     } else {
-        pattern.AddMember("value", textValue(patternText(t.value, t.valueMask, width), a), a);
+        pattern.AddMember("value", EVJsonText(EVPatternText(t.value, t.valueMask, width), a), a);
     }
     trigger.AddMember("pattern", pattern, a);
     document.AddMember("trigger", trigger, a);
@@ -247,13 +174,6 @@ bool EVI2S_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("dataRate", d.dataRate, a);
     generalObj.AddMember("mode", rapidjson::StringRef(modeWord), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
-    validation.AddMember("specification", EVWriteLimitGroups("f_SCK", l, kTimeNames, kVoltNames, a), a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    writeClockCount(validation, a);
+    return endExport(document, validation, EVWriteLimitGroups("f_SCK", l, kTimeNames, kVoltNames, a));
 }

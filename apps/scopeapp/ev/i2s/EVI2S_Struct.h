@@ -80,7 +80,8 @@ inline int patternWidth(int dataBitsMinus1)
 }
 } // namespace i2sev
 
-class EVI2S_Struct : public VirtualEVStruct
+// Lines: SCK, WS, SD.
+class EVI2S_Struct : public EVRecordsStruct<EV_I2S_LIMITS, EV_I2S_DECODE, EV_I2S_TRIGGER, 3>
 {
 public:
     EVI2S_Struct();
@@ -91,12 +92,6 @@ public:
     void LoadFromSettings(const EV_SETTINGS &settings) override;
     bool readJson(const rapidjson::Value &root) override;
     bool writeJson(rapidjson::Document &document) override;
-
-    EV_SETTINGS_LINE stLines[3]; // SCK, WS, SD
-    // Owned by the object; pages hold the object, never these records.
-    std::unique_ptr<EV_I2S_LIMITS> pLimits;
-    std::unique_ptr<EV_I2S_DECODE> pDecode;
-    std::unique_ptr<EV_I2S_TRIGGER> pTrigger;
 };
 
 // Registers "I2S" with the EV bus registry.

@@ -24,35 +24,6 @@ QString triggerText(const char *source)
     return QCoreApplication::translate("EVI2S_Trigger", source);
 }
 
-QString entryText(uint32_t value, uint32_t mask, int width)
-{
-    BitPattern p;
-    p.length = width;
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return QLatin1String(out);
-}
-
-void readEntry(const QLineEdit *edit, int width, uint32_t &value, uint32_t &mask)
-{
-    BitPattern p;
-    p.length = width;
-    std::memset(p.characters, 'X', sizeof p.characters);
-    const QByteArray t = edit->text().toLatin1();
-    if (!t.isEmpty())
-        p.fromText(t.constData());
-    value = mask = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = p.characters[i];
-        value = value << 1 | (c == '1' ? 1u : 0u);
-        mask = mask << 1 | (c == 'X' ? 0u : 1u);
-    }
-}
-
 } // namespace
 
 EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
@@ -149,11 +120,6 @@ EVI2S_Trigger::~EVI2S_Trigger()
     m_checker.reset();
 }
 
-void EVI2S_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI2S_Trigger::on_cbMatch_currentIndexChanged(int iIndex)
 {
     m_outLow->setVisible(iIndex == 5);
@@ -184,8 +150,8 @@ void EVI2S_Trigger::LoadFromStruct(VirtualEVStruct *data)
     if (match >= 0)
         m_match->setCurrentIndex(match);
     m_width = i2sev::patternWidth(s->pDecode->dataBitsMinus1);
-    m_low->setText(entryText(t.value, t.valueMask, m_width));
-    m_high->setText(entryText(t.upperValue, t.upperMask, m_width));
+    m_low->setText(patternText(t.value, t.valueMask, m_width));
+    m_high->setText(patternText(t.upperValue, t.upperMask, m_width));
     m_checker->RemoveAll();
     m_checker->AddEdit(m_low, uint8_t(m_width));
     m_checker->AddEdit(m_high, uint8_t(m_width));
@@ -199,10 +165,10 @@ void EVI2S_Trigger::StoreToStruct(VirtualEVStruct *data)
     const int channel = m_channel->currentData().toInt() & 3;
     const int compare = m_match->currentIndex() >= 0 ? m_match->currentData().toInt() : 0;
     t.ucMethod = i2sev::methodByte(0, channel, compare);
-    readEntry(m_low, m_width, t.value, t.valueMask);
+    patternBits(m_low->text(), m_width, t.value, t.valueMask);
     if (compare == 4 || compare == 5) {
         // An empty upper entry is a bound of all don't-care bits.
-        readEntry(m_high, m_width, t.upperValue, t.upperMask);
+        patternBits(m_high->text(), m_width, t.upperValue, t.upperMask);
     } else {
         t.upperValue = t.value;
         t.upperMask = t.valueMask;
@@ -214,7 +180,7 @@ void EVI2S_Trigger::SetDefaults()
 {
     m_channel->setCurrentIndex(0);
     m_match->setCurrentIndex(0);
-    const QString any = entryText(0, 0, m_width);
+    const QString any = patternText(0, 0, m_width);
     m_low->setText(any);
     m_high->setText(any);
     m_checker->CheckAll();

@@ -32,7 +32,6 @@ signals:
     void sig_Valid(int iErrorCnt);
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbMatch_currentIndexChanged(int iIndex);
     void on_EditValueErr(QObject *edit, bool error);
 

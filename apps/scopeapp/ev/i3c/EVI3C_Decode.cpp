@@ -32,11 +32,6 @@ EVI3C_Decode::EVI3C_Decode(VirtualEVStruct *data, QWidget *parent)
 
 EVI3C_Decode::~EVI3C_Decode() = default;
 
-void EVI3C_Decode::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI3C_Decode::appendRow(const QString &type, const QString &address)
 {
     m_pDeviceModel->appendRow({new QStandardItem(type), new QStandardItem(address)});

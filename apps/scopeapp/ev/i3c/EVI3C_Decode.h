@@ -28,7 +28,6 @@ public:
     int deviceCount() const { return m_iDeviceCount; }
 
 public slots:
-    void on_DefaultClicked() override;
     void on_btnAddDevice_clicked();
     void on_btnDeleteDevice_clicked();
 

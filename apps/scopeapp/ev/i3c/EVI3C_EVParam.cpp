@@ -2,6 +2,7 @@
 
 #include "apps/scopeapp/ev/EVTable.h"
 #include "apps/scopeapp/ev/EvLimitFormat.h"
+#include "apps/scopeapp/ev/EvLimitSlots.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 
 #include "ui_EVI3C_EVParam.h"
@@ -10,7 +11,6 @@ using namespace i3cev;
 
 namespace {
 
-constexpr int kLimitTableKinds[] = {0, 2, 2, 2, 1};
 constexpr int kLimitFirst[] = {0, 0, 16, 31, 0};
 constexpr int kLimitCount[] = {kFreqRows, 16, 15, 21, kVoltRows};
 
@@ -19,16 +19,8 @@ QString limitNumber(double x, const char *unit)
     return QString::number(x, 'g', 3) + QLatin1String(unit);
 }
 
-struct limitLimitSlot
-{
-    int pair;
-    int noMin, noMax, enabled;
-    int setBytes;
-    int bit;
-};
-
 // Row r of a group in the limit block.
-limitLimitSlot limitSlotOf(int group, int r)
+EVLimitSlot limitSlotOf(int group, int r)
 {
     switch (group) {
     case EVI3C_EVParam::kGroupFreq:
@@ -42,43 +34,28 @@ limitLimitSlot limitSlotOf(int group, int r)
     }
 }
 
-uint64_t limitBitSet(const uint8_t *block, int offset, int bytes)
-{
-    uint64_t v = 0;
-    std::memcpy(&v, block + offset, size_t(bytes));
-    return v;
-}
-
-bool limitTestBit(const uint8_t *block, int offset, int bytes, int bit)
-{
-    return limitBitSet(block, offset, bytes) >> bit & 1;
-}
-
-void limitSetBit(uint8_t *block, int offset, int bytes, int bit)
-{
-    const uint64_t v = limitBitSet(block, offset, bytes) | uint64_t(1) << bit;
-    std::memcpy(block + offset, &v, size_t(bytes));
-}
-
 } // namespace
 
 EVI3C_EVParam::EVI3C_EVParam(VirtualEVStruct *data, QWidget *parent)
-    : VirtualEVSettings_EV(data, parent), ui(new Ui::EVI3C_EVParam),
-      m_labels({tr("Name"), tr("Description"), tr("Min"), tr("Max")}),
-      // The page's own copy: adapting the defaults never writes the standard's tables.
-      m_freq(CopyEVSpecTable(EVSpec_I3C_Freq())), m_time(CopyEVSpecTable(EVSpec_I3C_Time())),
-      m_volt(CopyEVSpecTable(EVSpec_I3C_Volt()))
+    : EvSlotLimitPage(data, parent, {tr("Name"), tr("Description"), tr("Min"), tr("Max")},
+                      CopyEVSpecTable(EVSpec_I3C_Freq()), CopyEVSpecTable(EVSpec_I3C_Time()),
+                      CopyEVSpecTable(EVSpec_I3C_Volt()), {true, true}),
+      ui(new Ui::EVI3C_EVParam)
 {
     ui->setupUi(this);
+    takeForm(ui->btnOverwrite, ui->btnCancel, ui->lbOverwrite, ui->wdOverwrite, ui->ckCustomEnable);
     const QColor tool(0, 200, 200);
-    addLimitGroup(ui->btnFreq, ui->bnSelectAllFreq, ui->bnDeselectAllFreq, ui->horizontalLayout_Freq, tool);
-    addLimitGroup(ui->btnTime_LegacyI2C, ui->bnSelectAllTime_LegacyI2C, ui->bnDeselectAllTime_LegacyI2C,
-                  ui->horizontalLayout_Time_LegacyI2C, tool);
-    addLimitGroup(ui->btnTime_OD, ui->bnSelectAllTime_OD, ui->bnDeselectAllTime_OD, ui->horizontalLayout_Time_OD,
-                  tool);
-    addLimitGroup(ui->btnTime_PP, ui->bnSelectAllTime_PP, ui->bnDeselectAllTime_PP, ui->horizontalLayout_Time_PP,
-                  tool);
-    addLimitGroup(ui->btnVolt, ui->bnSelectAllVolt, ui->bnDeselectAllVolt, ui->horizontalLayout_Volt, tool);
+    // The push-pull rows keep their own kinds.
+    addSlotGroup(ui->btnFreq, ui->bnSelectAllFreq, ui->bnDeselectAllFreq, ui->horizontalLayout_Freq, tool, 0,
+                 kEVKindFrequency);
+    addSlotGroup(ui->btnTime_LegacyI2C, ui->bnSelectAllTime_LegacyI2C, ui->bnDeselectAllTime_LegacyI2C,
+                 ui->horizontalLayout_Time_LegacyI2C, tool, 2, kEVKindTime);
+    addSlotGroup(ui->btnTime_OD, ui->bnSelectAllTime_OD, ui->bnDeselectAllTime_OD, ui->horizontalLayout_Time_OD, tool,
+                 2, kEVKindTime);
+    addSlotGroup(ui->btnTime_PP, ui->bnSelectAllTime_PP, ui->bnDeselectAllTime_PP, ui->horizontalLayout_Time_PP, tool,
+                 2, -1);
+    addSlotGroup(ui->btnVolt, ui->bnSelectAllVolt, ui->bnDeselectAllVolt, ui->horizontalLayout_Volt, tool, 1,
+                 kEVKindVoltage);
 }
 
 EVI3C_EVParam::~EVI3C_EVParam() = default;
@@ -86,23 +63,6 @@ EVI3C_EVParam::~EVI3C_EVParam() = default;
 int EVI3C_EVParam::firstTimingRow(int group)
 {
     return kLimitFirst[group];
-}
-
-void EVI3C_EVParam::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
-bool EVI3C_EVParam::overwriteBarShown() const
-{
-    return !ui->wdOverwrite->isHidden();
-}
-
-void EVI3C_EVParam::showOverwriteBar(bool shown)
-{
-    for (QWidget *w : {static_cast<QWidget *>(ui->btnOverwrite), static_cast<QWidget *>(ui->btnCancel),
-                       static_cast<QWidget *>(ui->lbOverwrite), ui->wdOverwrite})
-        w->setVisible(shown);
 }
 
 void EVI3C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool mixedBus, bool fastModePlus)
@@ -156,16 +116,19 @@ QList<EV_PARAM_SPEC> EVI3C_EVParam::groupRows(int group, int mode) const
     }
 }
 
-void EVI3C_EVParam::update()
+void EVI3C_EVParam::adaptRows()
 {
     updateSpecTables(m_speedMode, m_workingVoltage, m_mixedBus, m_fastModePlus);
 }
 
-void EVI3C_EVParam::setDefaultLists()
+QList<EV_PARAM_SPEC> EVI3C_EVParam::shownRows(int group) const
 {
-    for (int g = 0; g < 5; ++g)
-        groupTable(g)->setItems(m_labels, groupRows(g, m_speedMode), kLimitTableKinds[g]);
-    fitGroupTables();
+    return groupRows(group, m_speedMode);
+}
+
+EVLimitSlot EVI3C_EVParam::limitSlot(int group, int row) const
+{
+    return limitSlotOf(group, row);
 }
 
 void EVI3C_EVParam::LoadFromStruct(VirtualEVStruct *data)
@@ -178,47 +141,10 @@ void EVI3C_EVParam::LoadFromStruct(VirtualEVStruct *data)
     m_workingVoltage = get<int64_t>(b, kWorkingVoltage);
     m_mixedBus = l[kBusFlags] & 1;
     m_fastModePlus = l[kBusFlags] & 2;
-    update();
+    adaptRows();
 
     setGroupPresent(kGroupLegacy, m_mixedBus, ui->line);
-    if (bus->fSettingsDefault) {
-        showOverwriteBar(false);
-        setDefaultLists();
-    } else {
-        showOverwriteBar(bus->fGeneralChanged);
-        for (int g = 0; g < 5; ++g) {
-            QList<EV_PARAM_SPEC> rows = groupRows(g, m_speedMode);
-            for (int r = 0; r < rows.size(); ++r) {
-                const limitLimitSlot s = limitSlotOf(g, r);
-                EV_PARAM_SPEC &row = rows[r];
-                if (g == kGroupFreq)
-                    row.iValueKind = kEVKindFrequency;
-                else if (g == kGroupVolt)
-                    row.iValueKind = kEVKindVoltage;
-                else if (g != kGroupPushPull)
-                    row.iValueKind = kEVKindTime;
-                row.bEnable = limitTestBit(l, s.enabled, s.setBytes, s.bit);
-                row.strMin = limitTestBit(l, s.noMin, s.setBytes, s.bit)
-                                 ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair), row.iValueKind, 3);
-                row.strMax = limitTestBit(l, s.noMax, s.setBytes, s.bit)
-                                 ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair + 8), row.iValueKind, 3);
-            }
-            EVTable *table = groupTable(g);
-            table->setItems(m_labels, rows, kLimitTableKinds[g]);
-            // A limit shown rounded ("607 ns" for 606.55 ns) keeps its stored value until edited.
-            const QList<uint16_t> source = table->sourceRows();
-            for (int t = 0; t < source.size(); ++t) {
-                const limitLimitSlot s = limitSlotOf(g, source[t]);
-                table->setStoredLimits(t, get<int64_t>(l, s.pair), limitTestBit(l, s.noMin, s.setBytes, s.bit),
-                                       get<int64_t>(l, s.pair + 8), limitTestBit(l, s.noMax, s.setBytes, s.bit));
-            }
-        }
-        fitGroupTables();
-    }
-    ui->ckCustomEnable->setChecked(l[kBusFlags] & 4);
-    on_ckCustomEnable_clicked(l[kBusFlags] & 4);
+    showLimits(bus->fSettingsDefault, bus->fGeneralChanged, l, l[kBusFlags] & 4);
 }
 
 void EVI3C_EVParam::StoreToStruct(VirtualEVStruct *data)
@@ -229,79 +155,6 @@ void EVI3C_EVParam::StoreToStruct(VirtualEVStruct *data)
         l[offset] = 0;
     for (int offset : {kTimeMinUnlimited, kTimeMaxUnlimited, kTimeEnabled})
         put<uint64_t>(l, offset, 0);
-    for (int g = 0; g < 5; ++g) {
-        EVTable *table = groupTable(g);
-        const QList<uint16_t> source = table->sourceRows();
-        for (int t = 0; t < source.size(); ++t) {
-            const limitLimitSlot s = limitSlotOf(g, source[t]);
-            bool noMin = false, noMax = false;
-            put<int64_t>(l, s.pair, table->minimum(t, &noMin));
-            put<int64_t>(l, s.pair + 8, table->maximum(t, &noMax));
-            if (noMin)
-                limitSetBit(l, s.noMin, s.setBytes, s.bit);
-            if (noMax)
-                limitSetBit(l, s.noMax, s.setBytes, s.bit);
-            if (table->isItemEnabled(t))
-                limitSetBit(l, s.enabled, s.setBytes, s.bit);
-        }
-    }
+    storeShownRows(l);
     l[kBusFlags] = uint8_t((l[kBusFlags] & ~4) | (ui->ckCustomEnable->isChecked() ? 4 : 0));
-}
-
-void EVI3C_EVParam::SetDefaults()
-{
-    showOverwriteBar(false);
-    update();
-    for (int g = 0; g < 5; ++g) {
-        const QList<EV_PARAM_SPEC> rows = groupRows(g, m_speedMode);
-        EVTable *table = groupTable(g);
-        const QList<uint16_t> source = table->sourceRows();
-        for (int t = 0; t < source.size(); ++t) {
-            table->setMinimumText(t, rows.at(source[t]).strMin);
-            table->setMaximumText(t, rows.at(source[t]).strMax);
-        }
-    }
-}
-
-void EVI3C_EVParam::on_btnOverwrite_clicked()
-{
-    showOverwriteBar(false);
-    if (m_data)
-        m_data->fGeneralChanged = 0;
-    update();
-    setDefaultLists();
-}
-
-void EVI3C_EVParam::on_btnCancel_clicked()
-{
-    showOverwriteBar(false);
-    if (m_data)
-        m_data->fGeneralChanged = 0;
-}
-
-void EVI3C_EVParam::on_ckCustomEnable_clicked(bool checked)
-{
-    setGroupTablesEnabled(checked);
-}
-
-void EVI3C_EVParam::on_btnFreq_clicked() { toggleGroup(kGroupFreq); }
-void EVI3C_EVParam::on_btnTime_LegacyI2C_clicked() { toggleGroup(kGroupLegacy); }
-void EVI3C_EVParam::on_btnTime_OD_clicked() { toggleGroup(kGroupOpenDrain); }
-void EVI3C_EVParam::on_btnTime_PP_clicked() { toggleGroup(kGroupPushPull); }
-void EVI3C_EVParam::on_btnVolt_clicked() { toggleGroup(kGroupVolt); }
-void EVI3C_EVParam::on_bnSelectAllFreq_clicked() { selectGroup(kGroupFreq, true); }
-void EVI3C_EVParam::on_bnDeselectAllFreq_clicked() { selectGroup(kGroupFreq, false); }
-void EVI3C_EVParam::on_bnSelectAllTime_LegacyI2C_clicked() { selectGroup(kGroupLegacy, true); }
-void EVI3C_EVParam::on_bnDeselectAllTime_LegacyI2C_clicked() { selectGroup(kGroupLegacy, false); }
-void EVI3C_EVParam::on_bnSelectAllTime_OD_clicked() { selectGroup(kGroupOpenDrain, true); }
-void EVI3C_EVParam::on_bnDeselectAllTime_OD_clicked() { selectGroup(kGroupOpenDrain, false); }
-void EVI3C_EVParam::on_bnSelectAllTime_PP_clicked() { selectGroup(kGroupPushPull, true); }
-void EVI3C_EVParam::on_bnDeselectAllTime_PP_clicked() { selectGroup(kGroupPushPull, false); }
-void EVI3C_EVParam::on_bnSelectAllVolt_clicked() { selectGroup(kGroupVolt, true); }
-void EVI3C_EVParam::on_bnDeselectAllVolt_clicked() { selectGroup(kGroupVolt, false); }
-
-void EVI3C_EVParam::resizeEvent(QResizeEvent *event)
-{
-    VirtualEVSettings_EV::resizeEvent(event);
-    fitGroupTables();
 }

@@ -35,11 +35,6 @@ EVI3C_General::EVI3C_General(VirtualEVStruct *data, int channelCount, int reserv
 
 EVI3C_General::~EVI3C_General() = default;
 
-void EVI3C_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI3C_General::on_cbProbe_SCL_currentIndexChanged(int index)
 {
     showProbeHint(ui->lbSCLPic, index);
@@ -139,15 +134,8 @@ void EVI3C_General::LoadFromStruct(VirtualEVStruct *data)
 
     QComboBox *sources[] = {ui->cbSCL, ui->cbSDA};
     QComboBox *probes[] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        const int source = bus->lines[i].sSource;
-        if (setChannelItems(source, sources[i]))
-            sources[i]->setCurrentIndex(source);
-        else
-            sources[i]->setCurrentIndex(sources[i]->count() - 1);
-        probes[i]->setCurrentIndex(bus->lines[i].ucProbeKind);
-        showProbeHint(i == 0 ? ui->lbSCLPic : ui->lbSDAPic, bus->lines[i].ucProbeKind);
-    }
+    QLabel *hints[] = {ui->lbSCLPic, ui->lbSDAPic};
+    showLines(bus->lines, sources, probes, 2, hints);
     validateChannels();
     if (flags & 1)
         ui->raMixedBus->setChecked(true);
@@ -184,15 +172,7 @@ void EVI3C_General::StoreToStruct(VirtualEVStruct *data)
 
     const QComboBox *sources[] = {ui->cbSCL, ui->cbSDA};
     const QComboBox *probes[] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        EV_SETTINGS_LINE &line = bus->lines[i];
-        line.sSource = int16_t(sources[i]->currentIndex());
-        line.ucProbeKind = uint8_t(probes[i]->currentIndex());
-        line.ucProbeAtten = probes[i]->currentIndex() == 0 ? 10 : 0;
-        line.ucReserved = 0;
-        line.i64Threshold = voltage / 2;
-        line.ucHysteresis = 50;
-    }
+    takeLines(bus->lines, sources, probes, 2, voltage / 2, NoProbe::AsIndex);
     if (ui->raPureBus->isChecked())
         flags &= uint8_t(~1u);
     else if (ui->raMixedBus->isChecked())
@@ -206,14 +186,7 @@ void EVI3C_General::StoreToStruct(VirtualEVStruct *data)
     bus->fGeneralChanged = (bus->fSettingsDefault || same) ? 0 : 1;
     b[kFrameFilter] = uint8_t(ui->cbFrameFilter->currentIndex());
 
-    EV_SETTINGS_GENERAL &g = bus->general;
-    g.i64SampleRate = 500000000;
-    g.i64ReservedB = 1000000;
-    g.iMinDivisions = 3;
-    g.iMaxDivisions = 7;
-    g.iTriggerPosition = -30;
-    g.dbVerticalPosition = -3.5;
     const int64_t clock = get<int64_t>(b, kBusClock);
-    g.i64ClockPeriod = clock > 0 ? uint64_t(1000000000000LL / clock) : 0;
-    bus->listSourceChannels = {bus->lines[0].sSource, bus->lines[1].sSource};
+    bus->setGeneralValues({500000000, 3, 7, 1000000, -3.5, -30}, clock > 0 ? uint64_t(1000000000000LL / clock) : 0,
+                          bus->lines, 2);
 }

@@ -23,7 +23,6 @@ public:
     void validateChannels();
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbProbe_SCL_currentIndexChanged(int index);
     void on_cbProbe_SDA_currentIndexChanged(int index);
     void on_cbSCL_currentIndexChanged(int index);

@@ -5,6 +5,7 @@
 #include "common/triggers/BitPattern.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace i3cev;
@@ -73,34 +74,6 @@ EVWordMap mapOf(const std::vector<EVWord> &words)
 
 using Alloc = rapidjson::Document::AllocatorType;
 
-std::string pattern7(uint32_t value, uint32_t mask)
-{
-    BitPattern p;
-    p.length = 7;
-    for (int i = 0; i < 7; ++i) {
-        const int bit = 6 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2];
-    p.toText(out, 16);
-    return out;
-}
-
-void read7(const char *text, uint32_t &value, uint32_t &mask)
-{
-    BitPattern p;
-    p.length = 7;
-    p.fromText(text);
-    value = mask = 0;
-    for (int i = 0; i < 7; ++i) {
-        const int bit = 6 - i;
-        if (p.characters[i] != 'X')
-            mask |= 1u << bit;
-        if (p.characters[i] == '1')
-            value |= 1u << bit;
-    }
-}
-
 } // namespace
 
 bool EVI3C_Struct::writeJson(rapidjson::Document &document)
@@ -115,20 +88,12 @@ bool EVI3C_Struct::writeJson(rapidjson::Document &document)
     const bool cccTrigger = t[kTriggerFlags] & 2;
     const bool anyCcc = t[kTriggerFlags] & 1;
     const char *cccWord = cccTrigger && !anyCcc ? EVWordMap(kCccWords).word(t[kCccCode]) : "Any";
-    // Codes without a word (7Fh and the like) are refused rather than written as another code.
-    if (!speedWord || !cccWord || (cccTrigger && !anyCcc && t[kCccCode] == 255)) {
-        iLastError = kEVJsonNoWord;
-        return false;
-    }
     const uint32_t deviceWord = get<uint32_t>(b, kDeviceWord);
     const int devices = int(deviceWord >> 24);
-    if (devices > kMaxDevices) {
-        iLastError = kEVJsonNoWord;
-        return false;
-    }
-
-    document.AddMember("protocol", "MIPI I3C", a);
-    if (!writeChannels(document, kLabels, lines, 2))
+    // Codes without a word (7Fh and the like) are refused rather than written as another code.
+    const bool everyCodeHasAWord =
+        speedWord && cccWord && !(cccTrigger && !anyCcc && t[kCccCode] == 255) && devices <= kMaxDevices;
+    if (!beginExport(document, everyCodeHasAWord, "MIPI I3C", kLabels, lines, 2))
         return false;
     if (devices > 0) {
         rapidjson::Value list(rapidjson::kArrayType);
@@ -136,7 +101,7 @@ bool EVI3C_Struct::writeJson(rapidjson::Document &document)
             const uint32_t address = (get<uint32_t>(b, kDeviceEntries + 8 * j + 4) >> 16) & 0x7F;
             rapidjson::Value item(rapidjson::kObjectType);
             item.AddMember("type", "I2C", a);
-            const std::string text = pattern7(address, 0x7F);
+            const std::string text = EVPatternText(address, 0x7F, 7);
             item.AddMember("staticAddress", rapidjson::Value(text.c_str(), a), a);
             list.PushBack(item, a);
         }
@@ -148,7 +113,7 @@ bool EVI3C_Struct::writeJson(rapidjson::Document &document)
     if (cccTrigger) {
         trigger.AddMember("commonCommandCode", rapidjson::StringRef(cccWord), a);
     } else {
-        const std::string text = pattern7(t[kAddressValue] >> 1, t[kAddressMask] >> 1);
+        const std::string text = EVPatternText(t[kAddressValue] >> 1, t[kAddressMask] >> 1, 7);
         trigger.AddMember("address", rapidjson::Value(text.c_str(), a), a);
     }
     document.AddMember("trigger", trigger, a);
@@ -161,11 +126,7 @@ bool EVI3C_Struct::writeJson(rapidjson::Document &document)
     if (mixed)
         generalObj.AddMember("i2cMode", rapidjson::StringRef((l[kBusFlags] & 2) ? "Fast Mode Plus" : "Fast Mode"), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
+    writeClockCount(validation, a);
 
     auto item = [&](const char *name, int pairs, int n, bool enabled, bool noMin, bool noMax, bool whole) {
         rapidjson::Value v(rapidjson::kObjectType);
@@ -231,10 +192,7 @@ bool EVI3C_Struct::writeJson(rapidjson::Document &document)
                            (l[kVoltMaxUnlimited] >> n) & 1, false),
                       a);
     spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    return endExport(document, validation, std::move(spec));
 }
 
 bool EVI3C_Struct::readJson(const rapidjson::Value &root)
@@ -251,13 +209,8 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
     auto generalKey = [&](const char *key) { return generalObj ? EVJsonMember(*generalObj, key) : nullptr; };
 
     int64_t voltage = 1800000;
-    if (const rapidjson::Value *wv = generalKey("workingVoltage")) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
+    if (!readWorkingVoltage(generalObj, voltage))
+        return false;
     put<int64_t>(b, kWorkingVoltage, voltage);
     const int64_t threshold = voltage / 2;
 
@@ -379,7 +332,7 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
                 return false;
             }
             uint32_t value = 0, mask = 0;
-            read7(address ? address->GetString() : "", value, mask);
+            EVReadPattern(address ? address->GetString() : "", 7, value, mask);
             const int at = kDeviceEntries + 8 * int(j);
             put<uint32_t>(b, at, get<uint32_t>(b, at) | (1u << 16) | (1u << 17));
             put<uint32_t>(b, at + 4, (get<uint32_t>(b, at + 4) & ~0x00FF0000u) | (value & 0x7F) << 16);
@@ -395,7 +348,7 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
             return false;
         }
         uint32_t value = 0, mask = 0;
-        read7(address->GetString(), value, mask);
+        EVReadPattern(address->GetString(), 7, value, mask);
         t[kTriggerFlags] = uint8_t((t[kTriggerFlags] & ~0x03) | 0x01);
         t[kAddressValue] = uint8_t(value << 1);
         t[kAddressMask] = uint8_t(mask << 1);
@@ -419,30 +372,7 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
         t[kCccCode] = 0;
     }
 
-    if (!readChannels(root, kLabels, lines, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = count->IsInt64() ? uint32_t(count->GetInt64())
-                              : count->IsUint64() ? uint32_t(count->GetUint64())
-                                                  : 0;
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 1500;
-    }
-    general.iDefaultClockCount = 1500;
-    general.i64SampleRate = 500000000;
-    general.i64ReservedB = 1000000;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.iTriggerPosition = -30;
-    general.dbVerticalPosition = -3.5;
-    general.i64ClockPeriod = uint64_t(1000000000000LL / clock);
-    listSourceChannels.clear();
-    listSourceChannels << lines[0].sSource << lines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t clockPeriod = uint64_t(1000000000000LL / clock);
+    return endImport(root, kLabels, lines, 2, threshold, validation,
+                     {1500, 500000000, 3, 7, 1000000, -3.5, -30}, clockPeriod);
 }

@@ -60,14 +60,8 @@ EVI3C_Struct::~EVI3C_Struct() = default;
 
 void EVI3C_Struct::SetDefaults()
 {
-    for (int i = 0; i < 2; ++i) {
-        lines[i].sSource = int16_t(i);
-        lines[i].ucProbeKind = 0;
-        lines[i].ucProbeAtten = 10;
-        lines[i].ucReserved = 1;
-        lines[i].i64Threshold = 900000;
-        lines[i].ucHysteresis = 50;
-    }
+    for (int i = 0; i < 2; ++i)
+        EVSetLine(lines[i], int16_t(i), 1, 900000);
     uint8_t *l = pLimits.get();
     putLimits(l, kFreqLimits, kFreqMinUnlimited, kFreqMaxUnlimited, kFreqEnabled, 1,
               EVLimitsOfBlock(EVSpec_I3C_Freq(), 0));

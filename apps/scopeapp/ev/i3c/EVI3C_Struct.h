@@ -3,10 +3,9 @@
 // EV_SETTINGS (limitBlock, busBlockA, busBlockB), and the I3C sections of the EV JSON file.
 #pragma once
 
-#include "apps/scopeapp/ev/VirtualEVStruct.h"
+#include "apps/scopeapp/ev/EvByteBlocks.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace i3cev {
@@ -32,26 +31,14 @@ constexpr int32_t kDecoderTagValue = 4097;
 // I3CTriggerBlock
 constexpr int kAddressValue = 0, kAddressMask = 1, kCccCode = 2, kTriggerFlags = 3;
 
-template <typename T> T get(const uint8_t *block, int offset)
-{
-    T v;
-    std::memcpy(&v, block + offset, sizeof v);
-    return v;
-}
-template <typename T> void put(uint8_t *block, int offset, T v)
-{
-    std::memcpy(block + offset, &v, sizeof v);
-}
+using evbytes::get;
+using evbytes::put;
 
 } // namespace i3cev
 
-class EVI3C_Struct : public VirtualEVStruct
+class EVI3C_Struct : public EVByteBlockStruct
 {
 public:
-    static constexpr int kLimitSize = 4096;
-    static constexpr int kBusSize = 1024;
-    static constexpr int kTriggerSize = 2048;
-
     EVI3C_Struct();
     ~EVI3C_Struct() override;
 

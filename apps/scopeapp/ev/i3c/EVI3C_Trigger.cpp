@@ -51,11 +51,6 @@ void EVI3C_Trigger::fillCommandCodes()
         ui->cbCCCCode->addItem(QLatin1String(text), QString::fromLatin1(text, 2).toInt(nullptr, 16));
 }
 
-void EVI3C_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVI3C_Trigger::on_raTrigAddress_clicked()
 {
     ui->leTrigAddress->setEnabled(true);

@@ -28,7 +28,6 @@ signals:
     void sig_Valid(int iErrorCnt);
 
 public slots:
-    void on_DefaultClicked() override;
     void on_raTrigAddress_clicked();
     void on_raCCCCode_clicked();
     void on_EditValueErr(QObject *entry, bool error);

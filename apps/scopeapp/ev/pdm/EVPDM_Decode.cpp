@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -19,32 +18,9 @@ QString pdmText(const char *source, const char *context)
     return QCoreApplication::translate(context, source);
 }
 
-// The overwrite row the two pages' forms carry, which neither gives an action.
-QWidget *promptRow(QWidget *page, const char *context)
-{
-    auto *prompt = new QWidget(page);
-    prompt->setObjectName(QStringLiteral("wdOverwrite"));
-    auto *row = new QHBoxLayout(prompt);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *text = new QLabel(
-        pdmText("The previous settings have been changed. \nDo you want to overwrite the settings to default?", context),
-        prompt);
-    text->setObjectName(QStringLiteral("lbOverwrite"));
-    text->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto *overwrite = new QPushButton(pdmText("Overwrite", context), prompt);
-    overwrite->setObjectName(QStringLiteral("btnOverwrite"));
-    auto *cancel = new QPushButton(pdmText("Cancel", context), prompt);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    row->addWidget(text);
-    row->addWidget(overwrite);
-    row->addWidget(cancel);
-    row->addStretch();
-    return prompt;
-}
-
 } // namespace
 
-EVPDM_Decode::EVPDM_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDecodeSettings_EV(data, parent)
+EVPDM_Decode::EVPDM_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromptedDecode(data, parent)
 {
     const char *context = "EVPDM_Decode";
     setObjectName(QLatin1String(context));
@@ -52,8 +28,7 @@ EVPDM_Decode::EVPDM_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     setFont(QFont(QStringLiteral("Arial")));
     setWindowTitle(pdmText("Form", context));
     auto *top = new QVBoxLayout(this);
-    m_prompt = promptRow(this, context);
-    top->addWidget(m_prompt);
+    addPrompt(top, EVOverwriteRow(this, context));
     auto *audio = new QGroupBox(pdmText("Audio Settings", context), this);
     audio->setObjectName(QStringLiteral("groupBox_2"));
     auto *grid = new QGridLayout(audio);
@@ -103,11 +78,6 @@ EVPDM_Decode::EVPDM_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     top->addWidget(stereo);
     top->addStretch();
     QMetaObject::connectSlotsByName(this);
-}
-
-void EVPDM_Decode::on_DefaultClicked()
-{
-    SetDefaults();
 }
 
 void EVPDM_Decode::on_raDecimation_clicked(bool)
@@ -166,7 +136,7 @@ EVPDM_Trigger::EVPDM_Trigger(VirtualEVStruct *data, QWidget *parent) : VirtualTr
     setFont(QFont(QStringLiteral("Arial")));
     setWindowTitle(pdmText("Form", context));
     auto *top = new QVBoxLayout(this);
-    top->addWidget(promptRow(this, context));
+    top->addWidget(EVOverwriteRow(this, context));
     auto *off = new QLabel(pdmText("Packet Trigger is only for CH1~CH4(Main Device)", context), this);
     off->setObjectName(QStringLiteral("lbTriggerOff"));
     off->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));

@@ -7,7 +7,7 @@
 class QComboBox;
 class QRadioButton;
 
-class EVPDM_Decode : public VirtualDecodeSettings_EV
+class EVPDM_Decode : public EVPromptedDecode
 {
     Q_OBJECT
 public:
@@ -18,12 +18,10 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_raDecimation_clicked(bool checked);
     void on_raAudioFreq_clicked(bool checked);
 
 private:
-    QWidget *m_prompt = nullptr;
     QRadioButton *m_byDecimation = nullptr;
     QRadioButton *m_byAudio = nullptr;
     QComboBox *m_decimation = nullptr;
@@ -42,9 +40,6 @@ public:
     void StoreToStruct(VirtualEVStruct *) override {}
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override {}
-
-public slots:
-    void on_DefaultClicked() override { SetDefaults(); }
 
 private:
     QWidget *m_triggerOff = nullptr;

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace Ui {
 
 class EVPDM_General
@@ -24,27 +22,13 @@ public:
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVPDM_General"));
-        page->resize(730, 340);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
+        auto *top = EVFormTop(page, "EVPDM_General", 730, 340, tr("Form"));
         auto *group = new QGroupBox(tr("Channel Settings"), page);
         group->setObjectName(QStringLiteral("groupBox_2"));
         auto *grid = new QGridLayout(group);
         grid->setObjectName(QStringLiteral("gridLayout"));
-        const auto label = [group](const char *name, const QString &text) {
-            auto *l = new QLabel(text, group);
-            l->setObjectName(QLatin1String(name));
-            return l;
-        };
-        const auto combo = [group](const char *name, int width) {
-            auto *c = new QComboBox(group);
-            c->setObjectName(QLatin1String(name));
-            c->setMinimumWidth(width);
-            c->setIconSize(QSize(16, 16));
-            return c;
-        };
+        const auto label = [group](const char *name, const QString &text) { return EVNamedLabel(group, name, text); };
+        const auto combo = [group](const char *name, int width) { return EVNamedCombo(group, name, width); };
         struct Line { const char *label, *text, *list, *probeLabel, *probe, *pic; };
         const Line lines[2] = {{"lbSCL", "CLK:", "cbSCL", "label_2", "cbProbe_SCL", "lbSCLPic"},
                                {"lbSDA", "DATA:", "cbSDA", "label_3", "cbProbe_SDA", "lbSDAPic"}};
@@ -58,8 +42,7 @@ public:
             auto *row = new QHBoxLayout;
             row->addWidget(label(lines[k].probeLabel, tr("Probe Settings:")));
             *probes[k] = combo(lines[k].probe, 80);
-            (*probes[k])->addItem(QStringLiteral("x10"));
-            (*probes[k])->addItem(QStringLiteral("Direct-in"));
+            VirtualGeneralSettings_EV::addProbeKinds({*probes[k]});
             row->addWidget(*probes[k]);
             *pics[k] = label(lines[k].pic, QString());
             row->addWidget(*pics[k]);
@@ -67,21 +50,7 @@ public:
             grid->addLayout(row, k, 2);
         }
         top->addWidget(group);
-        auto *volt = new QHBoxLayout;
-        volt->setContentsMargins(9, 0, 0, 0);
-        auto *lbVoltage = new QLabel(tr("Working Voltage(V<sub>DD</sub>):"), page);
-        lbVoltage->setObjectName(QStringLiteral("lbVoltage"));
-        spWorkVoltage = new QDoubleSpinBox(page);
-        spWorkVoltage->setObjectName(QStringLiteral("spWorkVoltage"));
-        spWorkVoltage->setRange(0.5, 24);
-        spWorkVoltage->setSingleStep(0.1);
-        spWorkVoltage->setValue(3.3);
-        spWorkVoltage->setSuffix(QStringLiteral(" V"));
-        spWorkVoltage->setMinimumWidth(80);
-        volt->addWidget(lbVoltage);
-        volt->addWidget(spWorkVoltage);
-        volt->addStretch();
-        top->addLayout(volt);
+        spWorkVoltage = EVAddWorkingVoltage(top, page, tr("Working Voltage(V<sub>DD</sub>):"), 3.3).spin;
         auto *clock = new QHBoxLayout;
         clock->setContentsMargins(9, 0, 0, 0);
         auto *lbClock = new QLabel(tr("PDM Clock Speed: "), page);
@@ -123,11 +92,6 @@ EVPDM_General::EVPDM_General(VirtualEVStruct *data, int channelCount, int reserv
 
 EVPDM_General::~EVPDM_General() = default;
 
-void EVPDM_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVPDM_General::on_cbProbe_SCL_currentIndexChanged(int index) { showProbeHint(ui->lbSCLPic, index); }
 void EVPDM_General::on_cbProbe_SDA_currentIndexChanged(int index) { showProbeHint(ui->lbSDAPic, index); }
 
@@ -150,15 +114,7 @@ void EVPDM_General::LoadFromStruct(VirtualEVStruct *data)
     QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
     QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
     QLabel *pics[2] = {ui->lbSCLPic, ui->lbSDAPic};
-    for (int i = 0; i < 2; ++i) {
-        const EV_SETTINGS_LINE &line = s->stLines[i];
-        if (setChannelItems(line.sSource, lists[i]))
-            lists[i]->setCurrentIndex(line.sSource);
-        else
-            lists[i]->setCurrentIndex(lists[i]->count() - 1);
-        probes[i]->setCurrentIndex(line.ucProbeKind);
-        showProbeHint(pics[i], line.ucProbeKind);
-    }
+    showLines(s->stLines, lists, probes, 2, pics);
     on_cbSCL_currentIndexChanged(ui->cbSCL->currentIndex());
 }
 
@@ -169,31 +125,15 @@ void EVPDM_General::StoreToStruct(VirtualEVStruct *data)
     const int64_t oldVoltage = d.workingVoltage;
     // No entry stores no clock.
     d.clockFrequency = int64_t(ui->cbPDMSampleRate->currentText().toULongLong() * 1000);
-    // Hundredths of a volt to the nearest, so 2.01 V is 2,010,000 µV and not one less.
-    d.workingVoltage = int64_t(std::llround(ui->spWorkVoltage->value() * 100)) * 10000;
+    d.workingVoltage = EVMillionths(ui->spWorkVoltage->value());
     s->fGeneralChanged = d.workingVoltage != oldVoltage ? 1 : 0;
-    QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
-    QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        EV_SETTINGS_LINE &line = s->stLines[i];
-        line.ucReserved = 0;
-        line.sSource = int16_t(lists[i]->currentIndex());
-        line.i64Threshold = d.workingVoltage / 2;
-        line.ucHysteresis = 50;
-        line.ucProbeKind = uint8_t(probes[i]->currentIndex() < 0 ? 0 : probes[i]->currentIndex());
-        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
-    }
+    const QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
+    const QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    takeLines(s->stLines, lists, probes, 2, d.workingVoltage / 2);
     // A clock of 0 has no period; 0 marks it.
     const int32_t clock = int32_t(d.clockFrequency);
-    s->general.i64ClockPeriod = clock > 0 ? uint64_t(1e12 / double(clock)) : 0;
-    s->general.i64SampleRate = 500000000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.i64ReservedB = 1000000;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    s->listSourceChannels.clear();
-    s->listSourceChannels << s->stLines[0].sSource << s->stLines[1].sSource;
+    s->setGeneralValues({500000000, 3, 7, 1000000, -3.5, -40}, clock > 0 ? uint64_t(1e12 / double(clock)) : 0,
+                        s->stLines, 2);
 }
 
 void EVPDM_General::SetDefaults()

@@ -28,11 +28,6 @@ const EVWord kVoltNames[] = {{"V_ClkLow", 0}, {"V_ClkHigh", 1}, {"V_DataLow", 2}
 
 using Alloc = rapidjson::Document::AllocatorType;
 
-bool isInteger(const rapidjson::Value &v)
-{
-    return v.IsInt64() || v.IsUint64();
-}
-
 const rapidjson::Value *member(const rapidjson::Value *o, const char *key)
 {
     return o ? EVJsonMember(*o, key) : nullptr;
@@ -55,13 +50,8 @@ bool EVPDM_Struct::readJson(const rapidjson::Value &root)
     const rapidjson::Value *generalObj = member(validation, "general");
 
     int64_t voltage = 3300000;
-    if (const rapidjson::Value *wv = member(generalObj, "workingVoltage")) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
+    if (!readWorkingVoltage(generalObj, voltage))
+        return false;
     d.workingVoltage = voltage;
     const int64_t threshold = voltage / 2;
     int64_t clock = 3072000;
@@ -69,12 +59,8 @@ bool EVPDM_Struct::readJson(const rapidjson::Value &root)
         return false;
     d.clockFrequency = clock;
 
-    const rapidjson::Value *spec = member(validation, "specification");
-    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
-    if (arrays.items > 0)
-        l.customLimits = 1;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    if (!EVReadLimitGroups(*this, arrays, names, l))
+    if (!EVImportLimitGroups(*this, member(validation, "specification"), names, [&l] { l.customLimits = 1; }, l))
         return false;
 
     const rapidjson::Value *decode = EVJsonMember(root, "decode");
@@ -102,31 +88,9 @@ bool EVPDM_Struct::readJson(const rapidjson::Value &root)
         return false;
     d.mode = mode;
 
-    if (!readChannels(root, kLabels, stLines, threshold))
-        return false;
-
-    const rapidjson::Value *count = member(member(validation, "advanced"), "clockCount");
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = isInteger(*count) ? uint32_t(count->IsInt64() ? uint64_t(count->GetInt64())
-                                                                            : count->GetUint64())
-                                                : 0;
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 500;
-    }
-    general.iDefaultClockCount = 500;
-    general.i64ClockPeriod = d.clockFrequency > 0 ? uint64_t(1e12 / double(d.clockFrequency)) : 0;
-    general.i64SampleRate = 500000000;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.i64ReservedB = 1000000;
-    general.dbVerticalPosition = -3.5;
-    general.iTriggerPosition = -40;
-    listSourceChannels.clear();
-    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = d.clockFrequency > 0 ? uint64_t(1e12 / double(d.clockFrequency)) : 0;
+    return endImport(root, kLabels, stLines, 2, threshold, validation,
+                     {500, 500000000, 3, 7, 1000000, -3.5, -40}, period);
 }
 
 bool EVPDM_Struct::writeJson(rapidjson::Document &document)
@@ -138,14 +102,11 @@ bool EVPDM_Struct::writeJson(rapidjson::Document &document)
     const char *audioWord = EVWordMap(kAudio).word(d.audioFrequency);
     const char *clockWord = PdmClockWords().word(d.clockFrequency);
     // A code without a word would not read back.
-    if (!modeWord || !clockWord || (d.byAudioFrequency == 0 && !rateWord) || (d.byAudioFrequency == 1 && !audioWord)) {
-        iLastError = kEVJsonNoWord;
+    const bool words =
+        modeWord && clockWord && !(d.byAudioFrequency == 0 && !rateWord) && !(d.byAudioFrequency == 1 && !audioWord);
+    if (!beginExport(document, words, "PDM", kLabels, stLines, 2))
         return false;
-    }
     Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", "PDM", a);
-    if (!writeChannels(document, kLabels, stLines, 2))
-        return false;
 
     rapidjson::Value decode(rapidjson::kObjectType);
     decode.AddMember("mode", rapidjson::StringRef(modeWord), a);
@@ -164,13 +125,6 @@ bool EVPDM_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(d.workingVoltage, 1000), a);
     generalObj.AddMember("clockSpeed", rapidjson::StringRef(clockWord), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
-    validation.AddMember("specification", EVWriteLimitGroups("f_CLK", l, kTimeNames, kVoltNames, a), a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    writeClockCount(validation, a);
+    return endExport(document, validation, EVWriteLimitGroups("f_CLK", l, kTimeNames, kVoltNames, a));
 }

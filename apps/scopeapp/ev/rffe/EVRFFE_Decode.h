@@ -17,6 +17,4 @@ public:
     void LoadFromStruct(VirtualEVStruct *) override {}
     void SetDefaults() override {}
 
-public slots:
-    void on_DefaultClicked() override { SetDefaults(); }
 };

@@ -10,7 +10,7 @@ namespace Ui {
 class EVRFFE_General;
 }
 
-class EVRFFE_General : public VirtualGeneralSettings_EV
+class EVRFFE_General : public EVTwoLineGeneral
 {
     Q_OBJECT
 public:
@@ -20,13 +20,6 @@ public:
     void StoreToStruct(VirtualEVStruct *data) override;
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override;
-
-public slots:
-    void on_DefaultClicked() override;
-    void on_cbProbe_SCL_currentIndexChanged(int iIndex);
-    void on_cbProbe_SDA_currentIndexChanged(int iIndex);
-    void on_cbSCL_currentIndexChanged(int index);
-    void on_cbSDA_currentIndexChanged(int index);
 
 private:
     std::unique_ptr<Ui::EVRFFE_General> ui;

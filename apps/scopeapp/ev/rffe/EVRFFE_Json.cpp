@@ -45,84 +45,22 @@ using Alloc = rapidjson::Document::AllocatorType;
 
 const EVWordMap &commandWords()
 {
-    static const EVWord *words = [] {
-        static EVWord w[kCommandTypes];
-        for (int i = 0; i < kCommandTypes; ++i)
-            w[i] = {CommandTypes()[i].name, i};
-        return w;
-    }();
-    static const EVWordMap map = [] {
-        EVWordMap m;
-        m.words = words;
-        m.count = kCommandTypes;
-        return m;
-    }();
-    return map;
-}
-
-int64_t integerOf(const rapidjson::Value &v)
-{
-    if (v.IsInt64())
-        return v.GetInt64();
-    if (v.IsUint64())
-        return int64_t(v.GetUint64());
-    return 0;
-}
-
-void readPattern(const char *text, int width, uint8_t &value, uint8_t &mask)
-{
-    BitPattern p;
-    p.length = width;
-    std::memset(p.characters, 'X', sizeof p.characters);
-    p.fromText(text); // a rejected text leaves the pattern all don't-care
-    value = mask = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = p.characters[i];
-        value = uint8_t(value << 1 | (c == '1' ? 1 : 0));
-        mask = uint8_t(mask << 1 | (c == 'X' ? 0 : 1));
-    }
-}
-
-std::string patternText(uint8_t value, uint8_t mask, int width)
-{
-    BitPattern p;
-    p.length = width;
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return out;
-}
-
-rapidjson::Value textValue(const std::string &s, Alloc &a)
-{
-    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
+    return EVRowNameWords<CommandType, CommandTypes, kCommandTypes>();
 }
 
 } // namespace
 
 bool EVRFFE_Struct::readJson(const rapidjson::Value &root)
 {
-    SetDefaults();
-    EV_RFFE_LIMITS &l = *pLimits;
-    EV_RFFE_DECODE &d = *pDecode;
-    EV_RFFE_TRIGGER &t = *pTrigger;
     const rapidjson::Value *validation = EVJsonMember(root, "validation");
     const rapidjson::Value *generalObj = validation ? EVJsonMember(*validation, "general") : nullptr;
     const auto general = [generalObj](const char *key) { return generalObj ? EVJsonMember(*generalObj, key) : nullptr; };
-
-    int64_t voltage = 1800000;
-    if (const rapidjson::Value *wv = general("workingVoltage")) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
-    d.workingVoltage = voltage;
-    const int64_t threshold = voltage / 2;
+    if (!importDefaultsAndVoltage(generalObj, 1800000))
+        return false;
+    EV_RFFE_LIMITS &l = *pLimits;
+    EV_RFFE_DECODE &d = *pDecode;
+    EV_RFFE_TRIGGER &t = *pTrigger;
+    const int64_t threshold = d.workingVoltage / 2;
 
     uint8_t range = 0, bom = 1, sync = 0;
     if (!readEnumByte(general("frequencyRange"), kRanges, range, false) ||
@@ -133,12 +71,10 @@ bool EVRFFE_Struct::readJson(const rapidjson::Value &root)
     l.ucFlags = uint8_t((l.ucFlags & ~kTestPointBom) | (bom ? kTestPointBom : 0));
     d.ucFlags = uint8_t((d.ucFlags & ~kSyncRead) | (sync ? kSyncRead : 0));
 
-    const rapidjson::Value *spec = validation ? EVJsonMember(*validation, "specification") : nullptr;
-    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
-    if (arrays.items > 0)
-        l.ucFlags |= kCustomLimits;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    if (!EVReadLimitGroups(*this, arrays, names, rffeev::FreqRows(l), rffeev::TimeRows(l), rffeev::VoltRows(l)))
+    if (!EVImportLimitGroups(*this, validation ? EVJsonMember(*validation, "specification") : nullptr, names,
+                             [&l] { l.ucFlags |= kCustomLimits; }, rffeev::FreqRows(l), rffeev::TimeRows(l),
+                             rffeev::VoltRows(l)))
         return false;
 
     const rapidjson::Value *trigger = EVJsonMember(root, "trigger");
@@ -165,47 +101,27 @@ bool EVRFFE_Struct::readJson(const rapidjson::Value &root)
             iLastError = kEVJsonBadWord;
             return false;
         }
-        readPattern(v->GetString(), f.width, *f.value, *f.mask);
+        EVReadPattern(v->GetString(), f.width, *f.value, *f.mask);
     }
     const rapidjson::Value *fixed = member("fixedOffset");
     const rapidjson::Value *fixedOn = fixed ? EVJsonMember(*fixed, "enable") : nullptr;
     const bool enabled = fixedOn && fixedOn->IsBool() && fixedOn->GetBool();
     const rapidjson::Value *offset = fixed ? EVJsonMember(*fixed, "value") : nullptr;
-    t.fixedOffset = enabled && offset && (offset->IsInt64() || offset->IsUint64()) ? uint8_t(integerOf(*offset) & 0xFF) : 0;
+    t.fixedOffset =
+        enabled && offset && (offset->IsInt64() || offset->IsUint64()) ? uint8_t(EVJsonInteger(*offset) & 0xFF) : 0;
     const rapidjson::Value *data = member("data");
     const int n = data && data->IsArray() ? int(std::min<rapidjson::SizeType>(data->Size(), 8)) : 0;
     const int width = t.commandCode == 0x80 ? 7 : 8;
     for (int j = 0; j < n; ++j) {
         const rapidjson::Value &item = (*data)[rapidjson::SizeType(j)];
         if (item.IsString())
-            readPattern(item.GetString(), width, t.dataValue[j], t.dataMask[j]);
+            EVReadPattern(item.GetString(), width, t.dataValue[j], t.dataMask[j]);
     }
     t.flags = uint8_t((t.flags & 0xF0) | (enabled ? kFixedOffset : 0) | (((n - 1) & 7) << 1));
 
-    if (!readChannels(root, kLabels, stLines, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        this->general.fDefaultClockCount = 0;
-        this->general.iClockCount = uint32_t(integerOf(*count));
-    } else {
-        this->general.fDefaultClockCount = 1;
-        this->general.iClockCount = 500;
-    }
-    this->general.iDefaultClockCount = 500;
-    this->general.i64ClockPeriod = uint64_t(1000000000000ull / 26000000ull);
-    this->general.i64SampleRate = 500000000;
-    this->general.iMinDivisions = 3;
-    this->general.iMaxDivisions = 7;
-    this->general.i64ReservedB = 1000000;
-    this->general.dbVerticalPosition = -3.5;
-    this->general.iTriggerPosition = -40;
-    listSourceChannels.clear();
-    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = uint64_t(1000000000000ull / 26000000ull);
+    return endImport(root, kLabels, stLines, 2, threshold, validation,
+                     {500, 500000000, 3, 7, 1000000, -3.5, -40}, period);
 }
 
 bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
@@ -214,14 +130,9 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     const EV_RFFE_DECODE &d = *pDecode;
     const EV_RFFE_TRIGGER &t = *pTrigger;
     const char *range = EVWordMap(kRanges).word(l.frequencyRange);
-    if (!range) {
-        iLastError = kEVJsonNoWord;
+    if (!beginExport(document, range, "MIPI RFFE", kLabels, stLines, 2))
         return false;
-    }
     Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", "MIPI RFFE", a);
-    if (!writeChannels(document, kLabels, stLines, 2))
-        return false;
 
     rapidjson::Value trigger(rapidjson::kObjectType);
     const int type = CommandTypeOf(t.commandCode, t.commandMask);
@@ -233,18 +144,19 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
         fixed.AddMember("value", int(t.fixedOffset), a);
         trigger.AddMember("fixedOffset", fixed, a);
         if (c.slaveAddress)
-            trigger.AddMember("slaveAddress", textValue(patternText(t.slaveAddressValue, t.slaveAddressMask, 4), a), a);
+            trigger.AddMember("slaveAddress", EVJsonText(EVPatternText(t.slaveAddressValue, t.slaveAddressMask, 4), a),
+                              a);
         if (c.registerLower)
             trigger.AddMember("registerLowerAddress",
-                              textValue(patternText(t.registerLowerValue, t.registerLowerMask, 8), a), a);
+                              EVJsonText(EVPatternText(t.registerLowerValue, t.registerLowerMask, 8), a), a);
         if (c.registerUpper)
             trigger.AddMember("registerUpperAddress",
-                              textValue(patternText(t.registerUpperValue, t.registerUpperMask, 8), a), a);
+                              EVJsonText(EVPatternText(t.registerUpperValue, t.registerUpperMask, 8), a), a);
         if (c.dataBytes > 0) {
             rapidjson::Value data(rapidjson::kArrayType);
             const int width = c.code == 0x80 ? 7 : 8;
             for (int j = 0; j < c.dataBytes; ++j)
-                data.PushBack(textValue(patternText(t.dataValue[j], t.dataMask[j], width), a), a);
+                data.PushBack(EVJsonText(EVPatternText(t.dataValue[j], t.dataMask[j], width), a), a);
             trigger.AddMember("data", data, a);
         }
     }
@@ -259,11 +171,7 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("testPoint", rapidjson::StringRef(bom ? "BOM" : "non-BOM"), a);
     generalObj.AddMember("readOperation", rapidjson::StringRef(sync ? "sRead" : "Read"), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
+    writeClockCount(validation, a);
     // Only the time rows that apply to the chosen options, in the table's order.
     std::vector<EVWord> timeRows;
     for (const int r : kTimeOrder)
@@ -272,11 +180,7 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     EVWordMap timeMap;
     timeMap.words = timeRows.data();
     timeMap.count = timeRows.size();
-    validation.AddMember("specification",
-                         EVWriteLimitGroups("f_SCLK", rffeev::FreqRows(l), timeMap, rffeev::TimeRows(l), kVoltNames,
-                                            rffeev::VoltRows(l), a),
-                         a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    return endExport(document, validation,
+                     EVWriteLimitGroups("f_SCLK", rffeev::FreqRows(l), timeMap, rffeev::TimeRows(l), kVoltNames,
+                                        rffeev::VoltRows(l), a));
 }

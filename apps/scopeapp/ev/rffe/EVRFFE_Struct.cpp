@@ -1,5 +1,6 @@
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "common/tables/ev/EvParamSpec.h"
 
 #include <cstring>
@@ -32,10 +33,7 @@ const CommandType *CommandTypes()
 
 int CommandTypeOf(uint8_t code, uint8_t mask)
 {
-    for (int i = 0; i < kCommandTypes; ++i)
-        if (CommandTypes()[i].code == code && CommandTypes()[i].mask == mask)
-            return i;
-    return -1;
+    return EVCommandTypeOf(CommandTypes(), kCommandTypes, code, mask);
 }
 
 bool TimeRowApplies(int p, bool bom, bool syncRead, int range)
@@ -68,22 +66,10 @@ constexpr uint8_t kLimitFlagBits = kTestPointBom | kCustomLimits;
 constexpr int kTriggerFlagsByte = 25;
 constexpr uint8_t kTriggerFlagBits = 0x0F;
 
-template <typename T> uint8_t *bytes(T *p) { return reinterpret_cast<uint8_t *>(p); }
-
 } // namespace
 
 EVRFFE_Struct::EVRFFE_Struct()
-    : pLimits(new EV_RFFE_LIMITS()), pDecode(new EV_RFFE_DECODE()), pTrigger(new EV_RFFE_TRIGGER())
 {
-    // Every byte starts at 0, the ones no operation writes included.
-    for (EV_SETTINGS_LINE &line : stLines) {
-        line.sSource = -1;
-        line.ucProbeKind = 0;
-        line.ucProbeAtten = 10;
-        line.ucReserved = 0;
-        line.i64Threshold = 1600000;
-        line.ucHysteresis = 50;
-    }
     pLimits->ucFlags = kTestPointBom;
     pDecode->workingVoltage = 1800000;
     setPages(true, false, true, true);
@@ -93,38 +79,12 @@ EVRFFE_Struct::~EVRFFE_Struct() = default;
 
 void EVRFFE_Struct::SetDefaults()
 {
-    for (int i = 0; i < 2; ++i) {
-        stLines[i].sSource = int16_t(i);
-        stLines[i].ucProbeKind = 0;
-        stLines[i].ucProbeAtten = 10;
-        stLines[i].ucReserved = 1;
-        stLines[i].i64Threshold = 900000;
-        stLines[i].ucHysteresis = 50;
-    }
+    for (int i = 0; i < 2; ++i)
+        EVSetLine(stLines[i], int16_t(i), 1, 900000);
     // The Standard Frequency Range rows, whatever range the object holds.
     EV_RFFE_LIMITS &l = *pLimits;
-    const EVBlockLimits freq = EVLimitsOfBlock(EVSpec_RFFE_Freq(), 0);
-    const EVBlockLimits time = EVLimitsOfBlock(EVSpec_RFFE_Time(), 0);
-    const EVBlockLimits volt = EVLimitsOfBlock(EVSpec_RFFE_Volt(), 0);
-    l.i64FreqLimit[0] = freq.minimum.value(0);
-    l.i64FreqLimit[1] = freq.maximum.value(0);
-    l.freqMinUnlimited = uint8_t(freq.noMinMask & 1);
-    l.freqMaxUnlimited = uint8_t(freq.noMaxMask & 1);
-    l.freqEnabled = uint8_t(freq.enableMask & 1);
-    for (int r = 0; r < 32; ++r) {
-        l.i64TimeLimit[r][0] = time.minimum.value(r);
-        l.i64TimeLimit[r][1] = time.maximum.value(r);
-    }
-    l.timeMinUnlimited = time.noMinMask & 0xFFFFFFFFu;
-    l.timeMaxUnlimited = time.noMaxMask & 0xFFFFFFFFu;
-    l.timeEnabled = time.enableMask & 0xFFFFFFFFu;
-    for (int r = 0; r < 2; ++r) {
-        l.i64VoltLimit[r][0] = volt.minimum.value(r);
-        l.i64VoltLimit[r][1] = volt.maximum.value(r);
-    }
-    l.voltMinUnlimited = uint8_t(volt.noMinMask & 3);
-    l.voltMaxUnlimited = uint8_t(volt.noMaxMask & 3);
-    l.voltEnabled = uint8_t(volt.enableMask & 3);
+    EVSetSpecLimits(rffeev::FreqRows(l), rffeev::TimeRows(l), rffeev::VoltRows(l), EVSpec_RFFE_Freq(),
+                    EVSpec_RFFE_Time(), EVSpec_RFFE_Volt());
     l.ucFlags = uint8_t(l.ucFlags & ~kCustomLimits);
     pDecode->workingVoltage = 1800000;
     fGeneralChanged = 0;
@@ -135,8 +95,7 @@ void EVRFFE_Struct::StoreToSettings(EV_SETTINGS &settings)
 {
     for (int i = 0; i < 2; ++i)
         settings.lines[i] = stLines[i];
-    for (const auto &range : kLimitRanges)
-        std::memcpy(settings.limitBlock + range[0], bytes(pLimits.get()) + range[0], size_t(range[1] - range[0] + 1));
+    EVCopyRanges(settings.limitBlock, EVBytes(pLimits.get()), kLimitRanges);
     uint8_t &limitFlags = settings.limitBlock[kLimitFlagsByte];
     limitFlags = uint8_t((limitFlags & ~kLimitFlagBits) | (pLimits->ucFlags & kLimitFlagBits));
     std::memcpy(settings.busBlockA, &pDecode->workingVoltage, 8);
@@ -151,8 +110,7 @@ void EVRFFE_Struct::LoadFromSettings(const EV_SETTINGS &settings)
 {
     for (int i = 0; i < 2; ++i)
         stLines[i] = settings.lines[i];
-    for (const auto &range : kLimitRanges)
-        std::memcpy(bytes(pLimits.get()) + range[0], settings.limitBlock + range[0], size_t(range[1] - range[0] + 1));
+    EVCopyRanges(EVBytes(pLimits.get()), settings.limitBlock, kLimitRanges);
     pLimits->ucFlags =
         uint8_t((pLimits->ucFlags & ~kLimitFlagBits) | (settings.limitBlock[kLimitFlagsByte] & kLimitFlagBits));
     std::memcpy(&pDecode->workingVoltage, settings.busBlockA, 8);

@@ -107,7 +107,8 @@ auto VoltRows(L &l)
 
 } // namespace rffeev
 
-class EVRFFE_Struct : public VirtualEVStruct
+// Lines: SCLK, SDATA.
+class EVRFFE_Struct : public EVRecordsStruct<EV_RFFE_LIMITS, EV_RFFE_DECODE, EV_RFFE_TRIGGER, 2>
 {
 public:
     EVRFFE_Struct();
@@ -118,12 +119,6 @@ public:
     void LoadFromSettings(const EV_SETTINGS &settings) override;
     bool readJson(const rapidjson::Value &root) override;
     bool writeJson(rapidjson::Document &document) override;
-
-    EV_SETTINGS_LINE stLines[2]; // SCLK, SDATA
-    // Owned by the object; pages hold the object, never these records.
-    std::unique_ptr<EV_RFFE_LIMITS> pLimits;
-    std::unique_ptr<EV_RFFE_DECODE> pDecode;
-    std::unique_ptr<EV_RFFE_TRIGGER> pTrigger;
 };
 
 // Registers "MIPI RFFE" with the EV bus registry.

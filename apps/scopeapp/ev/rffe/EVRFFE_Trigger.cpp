@@ -6,14 +6,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -22,110 +18,20 @@ using namespace rffeev;
 
 namespace Ui {
 
-class EVRFFE_Trigger
+class EVRFFE_Trigger : public EvMipiTriggerForm
 {
 public:
-    QComboBox *cbCmdType;
-    QLabel *lbSlaveAddr, *lbRegAddrLower, *lbRegAddrUpper, *lbOffsetUnit;
-    QLineEdit *leSlaveAddr, *leRegAddrLower, *leRegAddrUpper;
-    QRadioButton *raAnyOffset, *raFixedOffset;
-    QSpinBox *spOffset;
-    QLabel *lbData[8];
-    QLineEdit *leData[8];
-
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVRFFE_Trigger"));
-        page->resize(594, 397);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
-        auto *sequence = new QGroupBox(tr("Command Sequence"), page);
-        sequence->setObjectName(QStringLiteral("groupBox"));
-        auto *rows = new QVBoxLayout(sequence);
-        const auto row = [sequence, rows](const char *name) {
-            auto *w = new QWidget(sequence);
-            w->setObjectName(QLatin1String(name));
-            auto *h = new QHBoxLayout(w);
-            h->setContentsMargins(0, 0, 0, 0);
-            rows->addWidget(w);
-            return std::make_pair(w, h);
-        };
-        const auto edit = [](QWidget *parent, const char *name) {
-            auto *e = new QLineEdit(parent);
-            e->setObjectName(QLatin1String(name));
-            e->setFixedWidth(80);
-            return e;
-        };
-        const auto label = [](QWidget *parent, const char *name, const QString &text) {
-            auto *l = new QLabel(text, parent);
-            l->setObjectName(QLatin1String(name));
-            return l;
-        };
-        auto type = row("wdCmdType");
-        type.second->addWidget(label(type.first, "lbCmdType", tr("Type:")));
-        cbCmdType = new QComboBox(type.first);
-        cbCmdType->setObjectName(QStringLiteral("cbCmdType"));
-        cbCmdType->setMinimumWidth(140);
-        cbCmdType->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        type.second->addWidget(cbCmdType);
-        type.second->addStretch();
-        auto slave = row("wdSlaveAddr");
-        lbSlaveAddr = label(slave.first, "lbSlaveAddr", tr("Slave Address:"));
-        leSlaveAddr = edit(slave.first, "leSlaveAddr");
-        slave.second->addWidget(lbSlaveAddr);
-        slave.second->addWidget(leSlaveAddr);
-        slave.second->addStretch();
-        auto lower = row("wdRegAddrLower");
-        lbRegAddrLower = label(lower.first, "lbRegAddrLower", tr("Register Address (Lower):"));
-        leRegAddrLower = edit(lower.first, "leRegAddrLower");
-        lower.second->addWidget(lbRegAddrLower);
-        lower.second->addWidget(leRegAddrLower);
-        lower.second->addStretch();
-        auto upper = row("wdRegAddrUpper");
-        lbRegAddrUpper = label(upper.first, "lbRegAddrUpper", tr("Register Address (Upper):"));
-        leRegAddrUpper = edit(upper.first, "leRegAddrUpper");
-        upper.second->addWidget(lbRegAddrUpper);
-        upper.second->addWidget(leRegAddrUpper);
-        upper.second->addStretch();
-        top->addWidget(sequence);
-
-        auto *dataBox = new QGroupBox(tr("Data"), page);
-        dataBox->setObjectName(QStringLiteral("groupBox_2"));
-        auto *column = new QVBoxLayout(dataBox);
-        raAnyOffset = new QRadioButton(tr("Any Offset"), dataBox);
-        raAnyOffset->setObjectName(QStringLiteral("raAnyOffset"));
-        column->addWidget(raAnyOffset);
-        auto *fixed = new QHBoxLayout;
-        raFixedOffset = new QRadioButton(tr("Fixed Offset"), dataBox);
-        raFixedOffset->setObjectName(QStringLiteral("raFixedOffset"));
-        spOffset = new QSpinBox(dataBox);
-        spOffset->setObjectName(QStringLiteral("spOffset"));
-        spOffset->setRange(0, 255);
-        spOffset->setMinimumWidth(140);
-        lbOffsetUnit = label(dataBox, "lbOffsetUnit", tr("Byte(s)"));
-        fixed->addWidget(raFixedOffset);
-        fixed->addWidget(spOffset);
-        fixed->addWidget(lbOffsetUnit);
-        fixed->addStretch();
-        column->addLayout(fixed);
-        auto *grids = new QHBoxLayout;
-        for (int half = 0; half < 2; ++half) {
-            auto *grid = new QGridLayout;
-            for (int k = 0; k < 4; ++k) {
-                const int j = half * 4 + k;
-                const QByteArray n = QByteArray::number(j + 1);
-                lbData[j] = label(dataBox, ("lbData" + n).constData(), tr("Data %1").arg(j + 1));
-                leData[j] = edit(dataBox, ("leData" + n).constData());
-                grid->addWidget(lbData[j], k, 0);
-                grid->addWidget(leData[j], k, 1);
-            }
-            grids->addLayout(grid);
-        }
-        grids->addStretch();
-        column->addLayout(grids);
-        top->addWidget(dataBox);
-        top->addStretch();
+        // Eight data bytes in two grids, the style's spacing, no layout names.
+        static const Shape shape = {"EVRFFE_Trigger", 594, 397,
+                                    {{"wdRegAddrLower", "lbRegAddrLower", "leRegAddrLower"},
+                                     {"wdRegAddrUpper", "lbRegAddrUpper", "leRegAddrUpper"}},
+                                    8, true};
+        build(page, shape,
+              {tr("Form"), tr("Command Sequence"), tr("Type:"), tr("Slave Address:"),
+               {tr("Register Address (Lower):"), tr("Register Address (Upper):")}, tr("Data"), tr("Any Offset"),
+               tr("Fixed Offset"), tr("Byte(s)"), tr("Data %1")});
     }
 
 private:
@@ -135,6 +41,9 @@ private:
 } // namespace Ui
 
 namespace {
+
+// The register fields: the address's lower and upper byte.
+constexpr int kLower = 0, kUpper = 1;
 
 // Which fields each command type enables: lower and upper register address, slave address, the
 // data bytes it carries.
@@ -154,76 +63,46 @@ int dataWidth(int code) { return code == 0x80 ? 7 : 8; }
 
 QString entryText(uint8_t value, uint8_t mask, int width)
 {
-    BitPattern p;
-    p.length = width;
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return QLatin1String(out);
+    return QLatin1String(EVPatternText(value, mask, width).c_str());
 }
 
+// A disabled field gives value 0, mask 0.
 void readPattern(const QLineEdit *edit, int width, uint8_t &value, uint8_t &mask)
 {
     value = mask = 0;
-    if (!edit->isEnabled())
-        return;
-    BitPattern p;
-    p.length = width;
-    std::memset(p.characters, 'X', sizeof p.characters);
-    const QByteArray text = edit->text().toLatin1();
-    if (!text.isEmpty())
-        p.fromText(text.constData());
-    for (int i = 0; i < width; ++i) {
-        const char c = p.characters[i];
-        value = uint8_t(value << 1 | (c == '1' ? 1 : 0));
-        mask = uint8_t(mask << 1 | (c == 'X' ? 0 : 1));
-    }
+    if (edit->isEnabled())
+        EVReadPattern(edit->text().toLatin1().constData(), width, value, mask);
 }
 
 } // namespace
 
 EVRFFE_Trigger::EVRFFE_Trigger(VirtualEVStruct *data, QWidget *parent)
-    : VirtualTriggerSettings_EV(data, parent), ui(new Ui::EVRFFE_Trigger), m_checker(new cEditValueChecker)
+    : EvMipiTriggerPage(data, parent), ui(new Ui::EVRFFE_Trigger)
 {
     ui->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
-    connect(m_checker.get(), &cEditValueChecker::sig_EditValueErr, this, &EVRFFE_Trigger::on_EditValueErr);
-    for (int i = 0; i < kCommandTypes; ++i)
-        ui->cbCmdType->addItem(QLatin1String(CommandTypes()[i].name), i == 0 ? -1 : int(CommandTypes()[i].code));
+    startForm(ui.get(), CommandTypes(), kCommandTypes);
 }
 
-EVRFFE_Trigger::~EVRFFE_Trigger()
-{
-    // The checker watches the page's edits: it goes before they do.
-    m_checker.reset();
-}
-
-void EVRFFE_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
+EVRFFE_Trigger::~EVRFFE_Trigger() = default;
 
 void EVRFFE_Trigger::watchTypeWidths()
 {
     const int code = ui->cbCmdType->currentData().toInt();
-    m_checker->RemoveEdit(ui->leRegAddrLower);
-    for (QLineEdit *e : ui->leData)
+    m_checker->RemoveEdit(ui->leRegister[kLower]);
+    for (QLineEdit *e : ui->dataEntries())
         m_checker->RemoveEdit(e);
-    m_checker->AddEdit(ui->leRegAddrLower, uint8_t(lowerWidth(code)));
-    for (QLineEdit *e : ui->leData)
+    m_checker->AddEdit(ui->leRegister[kLower], uint8_t(lowerWidth(code)));
+    for (QLineEdit *e : ui->dataEntries())
         m_checker->AddEdit(e, uint8_t(dataWidth(code)));
 }
 
 void EVRFFE_Trigger::on_cbCmdType_currentIndexChanged(int iIndex)
 {
     const Enabling e = iIndex >= 0 && iIndex < kCommandTypes ? kEnabling[iIndex] : kEnabling[0];
-    ui->lbRegAddrLower->setEnabled(e.lower);
-    ui->leRegAddrLower->setEnabled(e.lower);
-    ui->lbRegAddrUpper->setEnabled(e.upper);
-    ui->leRegAddrUpper->setEnabled(e.upper);
+    ui->lbRegister[kLower]->setEnabled(e.lower);
+    ui->leRegister[kLower]->setEnabled(e.lower);
+    ui->lbRegister[kUpper]->setEnabled(e.upper);
+    ui->leRegister[kUpper]->setEnabled(e.upper);
     ui->lbSlaveAddr->setEnabled(e.slave);
     ui->leSlaveAddr->setEnabled(e.slave);
     for (int j = 0; j < 8; ++j) {
@@ -246,20 +125,6 @@ void EVRFFE_Trigger::on_raFixedOffset_clicked()
     ui->lbOffsetUnit->setEnabled(true);
 }
 
-void EVRFFE_Trigger::on_EditValueErr(QObject *edit, bool error)
-{
-    QLineEdit *order[11] = {ui->leRegAddrLower, ui->leRegAddrUpper, ui->leSlaveAddr};
-    for (int j = 0; j < 8; ++j)
-        order[3 + j] = ui->leData[j];
-    for (int b = 0; b < 11; ++b) {
-        if (order[b] != edit)
-            continue;
-        m_errorBits = error ? m_errorBits | (1u << b) : m_errorBits & ~(1u << b);
-        emit sig_Valid(int(m_errorBits));
-        return;
-    }
-}
-
 void EVRFFE_Trigger::LoadFromStruct(VirtualEVStruct *data)
 {
     const EV_RFFE_TRIGGER &t = *static_cast<EVRFFE_Struct *>(data)->pTrigger;
@@ -275,8 +140,8 @@ void EVRFFE_Trigger::LoadFromStruct(VirtualEVStruct *data)
         ui->cbCmdType->setCurrentIndex(index);
     }
     ui->leSlaveAddr->setText(entryText(t.slaveAddressValue, t.slaveAddressMask, 4));
-    ui->leRegAddrLower->setText(entryText(t.registerLowerValue, t.registerLowerMask, lowerWidth(t.commandCode)));
-    ui->leRegAddrUpper->setText(entryText(t.registerUpperValue, t.registerUpperMask, 8));
+    ui->leRegister[kLower]->setText(entryText(t.registerLowerValue, t.registerLowerMask, lowerWidth(t.commandCode)));
+    ui->leRegister[kUpper]->setText(entryText(t.registerUpperValue, t.registerUpperMask, 8));
     const bool fixed = t.flags & kFixedOffset;
     (fixed ? ui->raFixedOffset : ui->raAnyOffset)->setChecked(true);
     ui->spOffset->setEnabled(fixed);
@@ -287,12 +152,12 @@ void EVRFFE_Trigger::LoadFromStruct(VirtualEVStruct *data)
     on_cbCmdType_currentIndexChanged(index);
     m_checker->RemoveAll();
     m_checker->AddEdit(ui->leSlaveAddr, 4);
-    m_checker->AddEdit(ui->leRegAddrLower, uint8_t(lowerWidth(t.commandCode)));
-    m_checker->AddEdit(ui->leRegAddrUpper, 8);
-    for (QLineEdit *e : ui->leData)
+    m_checker->AddEdit(ui->leRegister[kLower], uint8_t(lowerWidth(t.commandCode)));
+    m_checker->AddEdit(ui->leRegister[kUpper], 8);
+    for (QLineEdit *e : ui->dataEntries())
         m_checker->AddEdit(e, uint8_t(dataWidth(t.commandCode)));
     m_checker->CheckAll();
-    emit sig_Valid(int(m_errorBits));
+    emit sig_Valid(int(errorBits()));
 }
 
 void EVRFFE_Trigger::StoreToStruct(VirtualEVStruct *data)
@@ -302,8 +167,8 @@ void EVRFFE_Trigger::StoreToStruct(VirtualEVStruct *data)
     t.commandCode = CommandTypes()[index].code;
     t.commandMask = CommandTypes()[index].mask;
     readPattern(ui->leSlaveAddr, 4, t.slaveAddressValue, t.slaveAddressMask);
-    readPattern(ui->leRegAddrLower, 8, t.registerLowerValue, t.registerLowerMask);
-    readPattern(ui->leRegAddrUpper, 8, t.registerUpperValue, t.registerUpperMask);
+    readPattern(ui->leRegister[kLower], 8, t.registerLowerValue, t.registerLowerMask);
+    readPattern(ui->leRegister[kUpper], 8, t.registerUpperValue, t.registerUpperMask);
     const bool fixed = !ui->raAnyOffset->isChecked();
     t.fixedOffset = fixed ? uint8_t(ui->spOffset->value()) : 0;
     int last = 0;
@@ -319,14 +184,7 @@ void EVRFFE_Trigger::StoreToStruct(VirtualEVStruct *data)
 void EVRFFE_Trigger::SetDefaults()
 {
     ui->leSlaveAddr->setText(QStringLiteral("Xh"));
-    ui->leRegAddrLower->setText(QStringLiteral("XXh"));
-    ui->leRegAddrUpper->setText(QStringLiteral("XXh"));
-    for (QLineEdit *e : ui->leData)
-        e->setText(QStringLiteral("XXh"));
-    ui->raAnyOffset->setChecked(true);
-    ui->spOffset->setValue(0);
-    ui->spOffset->setEnabled(false);
-    ui->lbOffsetUnit->setEnabled(false);
-    ui->cbCmdType->setCurrentIndex(0);
-    m_checker->CheckAll();
+    ui->leRegister[kLower]->setText(QStringLiteral("XXh"));
+    ui->leRegister[kUpper]->setText(QStringLiteral("XXh"));
+    setDataDefaults();
 }

@@ -6,13 +6,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 using namespace smbusev;
 
@@ -24,29 +22,13 @@ QString decodeText(const char *text) { return QCoreApplication::translate("EVSMB
 
 QWidget *SMBusOverwriteRow(QWidget *page, const char *context)
 {
-    auto *prompt = new QWidget(page);
-    prompt->setObjectName(QStringLiteral("wdOverwrite"));
-    auto *row = new QHBoxLayout(prompt);
-    row->setObjectName(QStringLiteral("horizontalLayout_3"));
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *text = new QLabel(
-        QCoreApplication::translate(
-            context, "The previous settings have been changed. \nDo you want to overwrite the settings to default?"),
-        prompt);
-    text->setObjectName(QStringLiteral("lbOverwrite"));
-    text->setFont(QFont(QStringLiteral("Arial")));
-    text->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    row->addWidget(text);
-    for (const auto &b : {std::make_pair("btnOverwrite", "Overwrite"), std::make_pair("btnCancel", "Cancel")}) {
-        auto *button = new QPushButton(QCoreApplication::translate(context, b.second), prompt);
-        button->setObjectName(QLatin1String(b.first));
-        row->addWidget(button);
-    }
-    row->addStretch();
+    QWidget *prompt = EVOverwriteRow(page, context);
+    prompt->layout()->setObjectName(QStringLiteral("horizontalLayout_3"));
+    prompt->findChild<QLabel *>(QStringLiteral("lbOverwrite"))->setFont(QFont(QStringLiteral("Arial")));
     return prompt;
 }
 
-EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDecodeSettings_EV(data, parent)
+EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromptedDecode(data, parent)
 {
     setObjectName(QStringLiteral("EVSMBUS_Decode"));
     resize(643, 358);
@@ -54,8 +36,7 @@ EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : Virtual
     setWindowTitle(decodeText("Form"));
     auto *top = new QVBoxLayout(this);
     top->setObjectName(QStringLiteral("verticalLayout"));
-    m_prompt = SMBusOverwriteRow(this, "EVSMBUS_Decode");
-    top->addWidget(m_prompt);
+    addPrompt(top, SMBusOverwriteRow(this, "EVSMBUS_Decode"));
 
     auto *address = new QGroupBox(decodeText("Address Mode"), this);
     address->setObjectName(QStringLiteral("groupBox_2"));
@@ -111,11 +92,6 @@ EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : Virtual
     top->addStretch();
     // Clock stretching is no setting of the test.
     m_clockStretch->hide();
-}
-
-void EVSMBUS_Decode::on_DefaultClicked()
-{
-    SetDefaults();
 }
 
 void EVSMBUS_Decode::LoadFromStruct(VirtualEVStruct *data)

@@ -8,7 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
-class EVSMBUS_Decode : public VirtualDecodeSettings_EV
+class EVSMBUS_Decode : public EVPromptedDecode
 {
     Q_OBJECT
 public:
@@ -18,11 +18,7 @@ public:
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override;
 
-public slots:
-    void on_DefaultClicked() override;
-
 private:
-    QWidget *m_prompt = nullptr;
     QRadioButton *m_7bit = nullptr;
     QRadioButton *m_8bit = nullptr;
     QCheckBox *m_clockStretch = nullptr;

@@ -9,7 +9,6 @@ using namespace smbusev;
 
 namespace {
 
-enum Table { kTableFreq, kTableTime, kTableVolt };
 constexpr int kTimeRows = 16;
 constexpr int kVoltRows = 4;
 
@@ -29,14 +28,9 @@ const QVector<EvLimitPage::GroupForm> &smbusGroups()
 } // namespace
 
 EVSMBUS_EVParam::EVSMBUS_EVParam(VirtualEVStruct *data, QWidget *parent)
-    : EvLimitPage(data, parent, "EVSMBUS_EVParam", smbusGroups(), QColor(0, 200, 200)),
-      // The page's own copy: the limit rule never writes the standard's tables.
-      m_freq(CopyEVSpecTable(EVSpec_SMBUS_Freq())), m_time(CopyEVSpecTable(EVSpec_SMBUS_Time())),
-      m_volt(CopyEVSpecTable(EVSpec_SMBUS_Volt()))
+    : EvThreeGroupLimitPage(data, parent, "EVSMBUS_EVParam", CopyEVSpecTable(EVSpec_SMBUS_Freq()),
+                            CopyEVSpecTable(EVSpec_SMBUS_Time()), CopyEVSpecTable(EVSpec_SMBUS_Volt()), smbusGroups())
 {
-    addTable(kTableFreq, 0);
-    addTable(kTableTime, 2);
-    addTable(kTableVolt, 1);
     const QString style = QStringLiteral(
         "QPushButton { color: White; font-family: 'Arial'; font-size: 20px; margin: 0px;Text-align:left; }");
     for (const char *name : {"bnSelectAllFreq", "bnDeselectAllFreq", "bnSelectAllTime", "bnDeselectAllTime",
@@ -92,15 +86,6 @@ void EVSMBUS_EVParam::adaptSpecTables(int64_t voltage, int speed, int version)
             row->bEnable = 0, row->bVisible = 0;
 }
 
-QList<EV_PARAM_SPEC> EVSMBUS_EVParam::specRows(int table) const
-{
-    switch (table) {
-    case kTableFreq: return m_freq.block(block());
-    case kTableTime: return m_time.block(block());
-    default: return m_volt.block(block());
-    }
-}
-
 bool EVSMBUS_EVParam::limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const
 {
     EV_SMBUS_LIMITS &l = *static_cast<EVSMBUS_Struct *>(data)->pLimits;
@@ -132,11 +117,6 @@ bool EVSMBUS_EVParam::limitSlot(VirtualEVStruct *data, int table, int slot, EvLi
     }
 }
 
-int EVSMBUS_EVParam::storedKind(int table, const EV_PARAM_SPEC &) const
-{
-    return table == kTableFreq ? 0 : table == kTableTime ? 2 : 1;
-}
-
 bool EVSMBUS_EVParam::customSpec(VirtualEVStruct *data) const
 {
     return static_cast<EVSMBUS_Struct *>(data)->pLimits->customLimits != 0;
@@ -149,7 +129,7 @@ void EVSMBUS_EVParam::setCustomSpec(VirtualEVStruct *data, bool custom)
 
 void EVSMBUS_EVParam::StoreToStruct(VirtualEVStruct *data)
 {
-    EvLimitPage::StoreToStruct(data);
+    EvThreeGroupLimitPage::StoreToStruct(data);
     // A parameter the tables do not list is stored untested without limits.
     EV_SMBUS_LIMITS &l = *static_cast<EVSMBUS_Struct *>(data)->pLimits;
     if (!limitTable(kTableFreq)->sourceRows().contains(0)) {

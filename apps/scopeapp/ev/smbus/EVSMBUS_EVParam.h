@@ -3,12 +3,12 @@
 // the SMBus version and the working voltage of the General page.
 #pragma once
 
-#include "apps/scopeapp/ev/EvLimitPage.h"
+#include "apps/scopeapp/ev/EvThreeGroupLimitPage.h"
 #include "common/tables/ev/EvParamSpec.h"
 
 #include <cstdint>
 
-class EVSMBUS_EVParam : public EvLimitPage
+class EVSMBUS_EVParam : public EvThreeGroupLimitPage
 {
     Q_OBJECT
 public:
@@ -33,15 +33,8 @@ protected:
     void readBusParameters(VirtualEVStruct *data) override;
     void adaptSpecTables() override { adaptSpecTables(workingVoltage, speedMode, specVersion); }
     bool adaptOnLoad() const override { return true; }
-    QList<EV_PARAM_SPEC> specRows(int table) const override;
+    int rowSet(int /*table*/) const override { return block(); }
     bool limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const override;
-    int storedKind(int table, const EV_PARAM_SPEC &row) const override;
     bool customSpec(VirtualEVStruct *data) const override;
     void setCustomSpec(VirtualEVStruct *data, bool custom) override;
-    bool storeClearsAllMasks() const override { return true; }
-
-private:
-    EVSpecWorkingTable m_freq;
-    EVSpecWorkingTable m_time;
-    EVSpecWorkingTable m_volt;
 };

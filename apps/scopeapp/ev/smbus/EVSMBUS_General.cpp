@@ -13,83 +13,28 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace smbusev;
 
 namespace Ui {
 
-class EVSMBUS_General
+class EVSMBUS_General : public EVTwoLineForm
 {
 public:
-    QComboBox *cbSCL, *cbSDA, *cbProbe_SCL, *cbProbe_SDA, *cbSpecVersion, *cbCB;
-    QLabel *lbSCLPic, *lbSDAPic, *lbCb;
-    QDoubleSpinBox *spWorkVoltage;
+    QComboBox *cbSpecVersion, *cbCB;
+    QLabel *lbCb;
     QRadioButton *raStandardMode, *raFastMode, *raFastModePlus, *raHSMode, *raCustom;
     QSpinBox *spCustomSpeed;
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVSMBUS_General"));
-        page->resize(730, 340);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
-        top->setObjectName(QStringLiteral("verticalLayout"));
-        const auto label = [](QWidget *parent, const char *name, const QString &text) {
-            auto *l = new QLabel(text, parent);
-            l->setObjectName(QLatin1String(name));
-            return l;
-        };
-        const auto combo = [](QWidget *parent, const char *name, int width) {
-            auto *c = new QComboBox(parent);
-            c->setObjectName(QLatin1String(name));
-            c->setMinimumWidth(width);
-            c->setIconSize(QSize(16, 16));
-            return c;
-        };
-
-        auto *channels = new QGroupBox(tr("Channel Settings"), page);
-        channels->setObjectName(QStringLiteral("groupBox_2"));
-        auto *inner = new QVBoxLayout(channels);
-        auto *grid = new QGridLayout;
-        grid->setObjectName(QStringLiteral("gridLayout"));
-        const QMargins m = grid->contentsMargins();
-        grid->setContentsMargins(m.left(), m.top(), m.right(), 0);
-        grid->addWidget(label(channels, "lbSCL", tr("SMBUS CLK:")), 0, 0);
-        cbSCL = combo(channels, "cbSCL", 140);
-        grid->addWidget(cbSCL, 0, 1);
-        grid->addWidget(label(channels, "label_2", tr("Probe Settings:")), 0, 2);
-        cbProbe_SCL = combo(channels, "cbProbe_SCL", 80);
-        grid->addWidget(cbProbe_SCL, 0, 3);
-        lbSCLPic = label(channels, "lbSCLPic", QString());
-        grid->addWidget(lbSCLPic, 0, 4);
-        grid->addWidget(label(channels, "lbSDA", tr("SMBUS DAT:")), 1, 0);
-        cbSDA = combo(channels, "cbSDA", 140);
-        grid->addWidget(cbSDA, 1, 1);
-        grid->addWidget(label(channels, "label_3", tr("Probe Settings:")), 1, 2);
-        cbProbe_SDA = combo(channels, "cbProbe_SDA", 80);
-        grid->addWidget(cbProbe_SDA, 1, 3);
-        lbSDAPic = label(channels, "lbSDAPic", QString());
-        grid->addWidget(lbSDAPic, 1, 4);
-        grid->setColumnStretch(5, 1);
-        inner->addLayout(grid);
-        top->addWidget(channels);
-
-        auto *volt = new QHBoxLayout;
-        volt->setObjectName(QStringLiteral("horizontalLayout_3"));
-        volt->setContentsMargins(9, 0, 0, 0);
-        volt->addWidget(label(page, "lbVoltage", tr("Working Voltage(V<sub>DD</sub>):")));
-        spWorkVoltage = new QDoubleSpinBox(page);
-        spWorkVoltage->setObjectName(QStringLiteral("spWorkVoltage"));
-        spWorkVoltage->setRange(0.5, 24);
-        spWorkVoltage->setSingleStep(0.1);
-        spWorkVoltage->setValue(3.3);
-        spWorkVoltage->setSuffix(QStringLiteral(" V"));
-        spWorkVoltage->setMinimumWidth(80);
-        volt->addWidget(spWorkVoltage);
-        volt->addStretch();
-        top->addLayout(volt);
+        const Parts form = buildTwoLines(page, "EVSMBUS_General", 730, 340,
+                                         {tr("Form"), tr("Channel Settings"), tr("SMBUS CLK:"), tr("SMBUS DAT:"),
+                                          tr("Probe Settings:"), tr("Working Voltage(V<sub>DD</sub>):")},
+                                         "gridLayout", 3.3);
+        form.voltage.row->setObjectName(QStringLiteral("horizontalLayout_3"));
+        QVBoxLayout *top = form.top;
+        const auto label = EVNamedLabel;
+        const auto combo = EVNamedCombo;
 
         auto *version = new QHBoxLayout;
         version->setObjectName(QStringLiteral("horizontalLayout_specVersion"));
@@ -143,11 +88,9 @@ public:
         top->addStretch();
 
         // The fixed lists belong to the form: filling them runs no slot.
-        for (QComboBox *probe : {cbProbe_SCL, cbProbe_SDA}) {
-            probe->addItem(QStringLiteral("x10"));
-            probe->addItem(QStringLiteral("Direct-in"));
-            probe->setCurrentIndex(0);
-        }
+        VirtualGeneralSettings_EV::addProbeKinds({cbProbe_SCL, cbProbe_SDA});
+        cbProbe_SCL->setCurrentIndex(0);
+        cbProbe_SDA->setCurrentIndex(0);
         for (const char *word : {"SMBus 2.0", "SMBus 3.0", "SMBus 3.1 / 3.2", "SMBus 3.3 / 3.3.1"})
             cbSpecVersion->addItem(QLatin1String(word));
         cbSpecVersion->setCurrentIndex(3);
@@ -162,10 +105,10 @@ public:
 } // namespace Ui
 
 EVSMBUS_General::EVSMBUS_General(VirtualEVStruct *data, int channelCount, int reserved, QWidget *parent)
-    : VirtualGeneralSettings_EV(data, channelCount, reserved, parent), ui(new Ui::EVSMBUS_General)
+    : EVTwoLineGeneral(data, channelCount, reserved, parent), ui(new Ui::EVSMBUS_General)
 {
     ui->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    bindLines(*ui);
     ui->raHSMode->hide();
     ui->lbCb->hide();
     ui->cbCB->hide();
@@ -177,11 +120,6 @@ EVSMBUS_General::EVSMBUS_General(VirtualEVStruct *data, int channelCount, int re
 }
 
 EVSMBUS_General::~EVSMBUS_General() = default;
-
-void EVSMBUS_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
 
 void EVSMBUS_General::on_raStandardMode_clicked()
 {
@@ -204,21 +142,7 @@ void EVSMBUS_General::on_raHSMode_clicked()
     ui->cbCB->setEnabled(true);
 }
 
-void EVSMBUS_General::on_cbProbe_SCL_currentIndexChanged(int index) { showProbeHint(ui->lbSCLPic, index); }
-void EVSMBUS_General::on_cbProbe_SDA_currentIndexChanged(int index) { showProbeHint(ui->lbSDAPic, index); }
 void EVSMBUS_General::on_cbCB_currentIndexChanged(int) {}
-
-void EVSMBUS_General::on_cbSCL_currentIndexChanged(int)
-{
-    // The entry at N is the one the instrument lacks.
-    const int n = channelCount();
-    emit sig_Valid((ui->cbSCL->currentIndex() == n ? 1 : 0) + (ui->cbSDA->currentIndex() == n ? 1 : 0));
-}
-
-void EVSMBUS_General::on_cbSDA_currentIndexChanged(int index)
-{
-    on_cbSCL_currentIndexChanged(index);
-}
 
 void EVSMBUS_General::on_cbSpecVersion_currentIndexChanged(int index)
 {
@@ -263,10 +187,7 @@ void EVSMBUS_General::LoadFromStruct(VirtualEVStruct *data)
     QLabel *pictures[2] = {ui->lbSCLPic, ui->lbSDAPic};
     for (int i = 0; i < 2; ++i) {
         const EV_SETTINGS_LINE &line = s->stLines[i];
-        if (setChannelItems(line.sSource, lists[i]))
-            lists[i]->setCurrentIndex(line.sSource);
-        else
-            lists[i]->setCurrentIndex(lists[i]->count() - 1);
+        showSource(lists[i], line.sSource);
         const int probe = line.ucProbeKind <= 1 ? line.ucProbeKind : 0;
         probes[i]->setCurrentIndex(probe);
         showProbeHint(pictures[i], probe);
@@ -304,31 +225,15 @@ void EVSMBUS_General::StoreToStruct(VirtualEVStruct *data)
     if (d.clockFrequency != previous.clockFrequency)
         s->fGeneralChanged = 1;
     d.busCapacitance = uint8_t(qMax(0, ui->cbCB->currentIndex()));
-    // Hundredths rounded first: 4.1 V is 4,100,000 µV, not one microvolt less.
-    d.workingVoltage = uint64_t(std::llround(ui->spWorkVoltage->value() * 100)) * 10000;
+    d.workingVoltage = uint64_t(EVMillionths(ui->spWorkVoltage->value()));
     if (d.workingVoltage != previous.workingVoltage)
         s->fGeneralChanged = 1;
 
-    QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
-    QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        EV_SETTINGS_LINE &line = s->stLines[i];
-        line.ucReserved = 0;
-        line.sSource = int16_t(lists[i]->currentIndex());
-        line.ucProbeKind = uint8_t(qMax(0, probes[i]->currentIndex()));
-        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
-        line.i64Threshold = int64_t(d.workingVoltage / 2);
-        line.ucHysteresis = 50;
-    }
-    s->general.i64SampleRate = 500000000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.i64ReservedB = 1000000;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    s->general.i64ClockPeriod = uint64_t(1e12 / double(int32_t(d.clockFrequency)));
-    s->listSourceChannels.clear();
-    s->listSourceChannels << s->stLines[0].sSource << s->stLines[1].sSource;
+    const QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
+    const QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    takeLines(s->stLines, lists, probes, 2, int64_t(d.workingVoltage / 2));
+    s->setGeneralValues({500000000, 3, 7, 1000000, -3.5, -40}, uint64_t(1e12 / double(int32_t(d.clockFrequency))),
+                        s->stLines, 2);
 }
 
 void EVSMBUS_General::SetDefaults()

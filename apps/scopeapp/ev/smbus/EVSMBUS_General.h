@@ -11,7 +11,7 @@ namespace Ui {
 class EVSMBUS_General;
 }
 
-class EVSMBUS_General : public VirtualGeneralSettings_EV
+class EVSMBUS_General : public EVTwoLineGeneral
 {
     Q_OBJECT
 public:
@@ -23,17 +23,12 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_raCustom_clicked();
     void on_raHSMode_clicked();
     void on_raFastModePlus_clicked();
     void on_raFastMode_clicked();
     void on_raStandardMode_clicked();
-    void on_cbProbe_SCL_currentIndexChanged(int index);
-    void on_cbProbe_SDA_currentIndexChanged(int index);
     void on_cbCB_currentIndexChanged(int index);
-    void on_cbSCL_currentIndexChanged(int index);
-    void on_cbSDA_currentIndexChanged(int index);
     void on_cbSpecVersion_currentIndexChanged(int index);
 
 private:

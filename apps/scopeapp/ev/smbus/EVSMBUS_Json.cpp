@@ -1,10 +1,12 @@
 // The "SMBUS" section of the EV JSON file: what EVSMBUS_Struct writes into the root object and
 // how it reads it back. Without limit items in the document the limits are left to the
 // SMBus version and speed mode, which the next load of the record applies.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace smbusev;
 
@@ -58,13 +60,12 @@ bool EVSMBUS_Struct::readJson(const rapidjson::Value &root)
     const rapidjson::Value *generalObj = member(validation, "general");
 
     int64_t voltage = 3300000;
-    if (const rapidjson::Value *wv = member(generalObj, "workingVoltage")) {
-        voltage = 0;
-        // The record's voltage is unsigned: a negative one cannot be kept.
-        if (wv->IsNumber() && (!EVJsonLimitToBase(wv->GetDouble(), 1000, voltage) || voltage < 0)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
+    if (!readWorkingVoltage(generalObj, voltage))
+        return false;
+    // The record's voltage is unsigned: a negative one cannot be kept.
+    if (voltage < 0) {
+        iLastError = kEVJsonBadSpecItem;
+        return false;
     }
     d.workingVoltage = uint64_t(voltage);
     const int64_t threshold = voltage / 2;
@@ -96,14 +97,9 @@ bool EVSMBUS_Struct::readJson(const rapidjson::Value &root)
     d.busCapacitance = 0;
 
     const rapidjson::Value *spec = member(validation, "specification");
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = member(spec, groups[g]);
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
+    const EVLimitArrays found = EVJsonLimitArrays(spec);
+    const rapidjson::Value *const *arrays = found.group;
+    const size_t items = found.items;
     if (items > 0) {
         l.customLimits = 1;
     } else if (version == 0) {
@@ -176,31 +172,9 @@ bool EVSMBUS_Struct::readJson(const rapidjson::Value &root)
     options = uint8_t(options | spd << kSpdShift);
     d.protocolFlags = uint8_t((d.protocolFlags & ~kOptionBits) | options);
 
-    if (!readChannels(root, kLabels, stLines, threshold))
-        return false;
-
-    const rapidjson::Value *count = member(member(validation, "advanced"), "clockCount");
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = count->IsInt64()    ? uint32_t(uint64_t(count->GetInt64()))
-                              : count->IsUint64() ? uint32_t(count->GetUint64())
-                                                  : 0;
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 500;
-    }
-    general.iDefaultClockCount = 500;
-    general.i64ClockPeriod = uint64_t(1e12 / double(d.clockFrequency));
-    general.i64SampleRate = 500000000;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.i64ReservedB = 1000000;
-    general.dbVerticalPosition = -3.5;
-    general.iTriggerPosition = -40;
-    listSourceChannels.clear();
-    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = uint64_t(1e12 / double(d.clockFrequency));
+    return endImport(root, kLabels, stLines, 2, threshold, validation,
+                     {500, 500000000, 3, 7, 1000000, -3.5, -40}, period);
 }
 
 bool EVSMBUS_Struct::writeJson(rapidjson::Document &document)
@@ -241,11 +215,7 @@ bool EVSMBUS_Struct::writeJson(rapidjson::Document &document)
     if (speed == kCustomized)
         generalObj.AddMember("customSpeedBps", int64_t(d.clockFrequency), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
+    writeClockCount(validation, a);
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
     freq.PushBack(EVJsonLimitItem("f_SCL", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1,
@@ -264,8 +234,5 @@ bool EVSMBUS_Struct::writeJson(rapidjson::Document &document)
                                       (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
                       a);
     spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    return endExport(document, validation, std::move(spec));
 }

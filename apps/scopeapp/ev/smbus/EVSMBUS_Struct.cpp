@@ -63,14 +63,6 @@ constexpr int kDecodeRanges[][2] = {{0, 26}, {28, 29}};
 constexpr int kFlagsByte = 27;
 constexpr size_t kDecodeBytes = 30;
 
-template <typename T> uint8_t *bytes(T *p) { return reinterpret_cast<uint8_t *>(p); }
-
-template <size_t N> void copyRanges(uint8_t *to, const uint8_t *from, const int (&ranges)[N][2])
-{
-    for (const auto &r : ranges)
-        std::memcpy(to + r[0], from + r[0], size_t(r[1] - r[0] + 1));
-}
-
 uint8_t mergeOptions(uint8_t keepBit0Of, uint8_t options)
 {
     return uint8_t((keepBit0Of & ~kOptionBits) | (options & kOptionBits));
@@ -151,14 +143,8 @@ void constructedDecode(EV_SMBUS_DECODE &d)
 EVSMBUS_Struct::EVSMBUS_Struct()
     : pLimits(new EV_SMBUS_LIMITS()), pDecode(new EV_SMBUS_DECODE()), pTrigger(new uint8_t[2048]())
 {
-    for (EV_SETTINGS_LINE &line : stLines) {
-        line.sSource = -1;
-        line.ucProbeKind = 0;
-        line.ucProbeAtten = 10;
-        line.ucReserved = 0;
-        line.i64Threshold = 1600000;
-        line.ucHysteresis = 50;
-    }
+    for (EV_SETTINGS_LINE &line : stLines)
+        EVSetLine(line, -1, 0, 1600000);
     constructedDecode(*pDecode);
     setPages(true, true, false, true);
 }
@@ -168,14 +154,8 @@ EVSMBUS_Struct::~EVSMBUS_Struct() = default;
 void EVSMBUS_Struct::SetDefaults()
 {
     fGeneralChanged = 0;
-    for (int i = 0; i < 2; ++i) {
-        stLines[i].sSource = int16_t(i);
-        stLines[i].ucProbeKind = 0;
-        stLines[i].ucProbeAtten = 10;
-        stLines[i].ucReserved = 1;
-        stLines[i].i64Threshold = 1600000;
-        stLines[i].ucHysteresis = 50;
-    }
+    for (int i = 0; i < 2; ++i)
+        EVSetLine(stLines[i], int16_t(i), 1, 1600000);
     // The Standard Mode rows as they stand, without the version's overrides.
     blockLimits(*pLimits, kStandard, true, nullptr);
     pLimits->customLimits = 0;
@@ -215,10 +195,10 @@ void EVSMBUS_Struct::StoreToSettings(EV_SETTINGS &settings)
     EV_SMBUS_LIMITS limits = *pLimits;
     limits.timeEnabled &= kTimeTested;
     limits.voltEnabled &= kVoltTested;
-    copyRanges(settings.limitBlock, bytes(&limits), kLimitRanges);
+    EVCopyRanges(settings.limitBlock, EVBytes(&limits), kLimitRanges);
     EV_SMBUS_DECODE decode = *pDecode;
     decode.specMarker = kSpecMarker;
-    copyRanges(settings.busBlockA, bytes(&decode), kDecodeRanges);
+    EVCopyRanges(settings.busBlockA, EVBytes(&decode), kDecodeRanges);
     settings.busBlockA[kFlagsByte] = mergeOptions(settings.busBlockA[kFlagsByte], decode.protocolFlags);
     settings.fDefault = 1;
 }
@@ -228,7 +208,7 @@ void EVSMBUS_Struct::load(const EV_SETTINGS &settings, EV_SMBUS_DECODE &r)
     for (int i = 0; i < 2; ++i)
         copyLine(stLines[i], settings.lines[i]);
     EV_SMBUS_LIMITS &l = *pLimits;
-    copyRanges(bytes(&l), settings.limitBlock, kLimitRanges);
+    EVCopyRanges(EVBytes(&l), settings.limitBlock, kLimitRanges);
     l.timeEnabled &= kTimeTested;
     l.voltEnabled &= kVoltTested;
 
@@ -258,7 +238,7 @@ void EVSMBUS_Struct::load(const EV_SETTINGS &settings, EV_SMBUS_DECODE &r)
 
     EV_SMBUS_DECODE &d = *pDecode;
     const uint8_t bit0 = d.protocolFlags;
-    copyRanges(bytes(&d), bytes(&r), kDecodeRanges);
+    EVCopyRanges(EVBytes(&d), EVBytes(&r), kDecodeRanges);
     d.protocolFlags = mergeOptions(bit0, r.protocolFlags);
     d.specMarker = kSpecMarker;
     // Unless the user's own limits are in force, those of the version and speed apply.

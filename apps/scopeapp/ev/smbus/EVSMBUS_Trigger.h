@@ -21,7 +21,6 @@ signals:
     void sig_Valid(int iErrorCnt);
 
 public slots:
-    void on_DefaultClicked() override { SetDefaults(); }
     void on_edAddress_textChanged(const QString &) {}
 
 private:

@@ -150,11 +150,6 @@ EVSPI_Decode::EVSPI_Decode(VirtualEVStruct *data, QWidget *parent)
 
 EVSPI_Decode::~EVSPI_Decode() = default;
 
-void EVSPI_Decode::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVSPI_Decode::on_btnFrameGuardTime_clicked()
 {
     auto *editor = new JxClickLineEditor(ui->btnFrameGuardTime->text(), 0, ui->btnFrameGuardTime);

@@ -22,7 +22,6 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_btnFrameGuardTime_clicked();
     void on_FrameGuardTimeUpdated(int iCustData, const QString &strValue);
 

@@ -12,8 +12,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace Ui {
 
 // The page's controls under their object names; the texts go through the page's translation
@@ -30,12 +28,7 @@ public:
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVSPI_General"));
-        page->resize(730, 385);
-        QFont font(QStringLiteral("Arial"));
-        page->setFont(font);
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
+        auto *top = EVFormTop(page, "EVSPI_General", 730, 385, tr("Form"));
         auto *group = new QGroupBox(tr("Channel Settings"), page);
         group->setObjectName(QStringLiteral("groupBox_2"));
         top->addWidget(group);
@@ -189,10 +182,7 @@ EVSPI_General::EVSPI_General(VirtualEVStruct *data, int channelCount, int reserv
     ui->cbType->setCurrentIndex(0);
     for (QComboBox *list : {ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO})
         fillChannelItems(list);
-    for (QComboBox *probe : {ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO}) {
-        probe->addItem(QStringLiteral("x10"));
-        probe->addItem(QStringLiteral("Direct-in"));
-    }
+    addProbeKinds({ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO});
     QMetaObject::connectSlotsByName(this);
     for (QComboBox *probe : {ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO}) {
         probe->setCurrentIndex(-1);
@@ -209,11 +199,6 @@ EVSPI_General::EVSPI_General(VirtualEVStruct *data, int channelCount, int reserv
 }
 
 EVSPI_General::~EVSPI_General() = default;
-
-void EVSPI_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
 
 void EVSPI_General::on_cbType_currentIndexChanged(int iIndex)
 {
@@ -234,10 +219,7 @@ void EVSPI_General::on_cbSDO_currentIndexChanged(int) { reportValidity(); }
 void EVSPI_General::reportValidity()
 {
     // The hidden SDO row of the 3-wire type is stored as well, so it counts as well.
-    int invalid = 0;
-    for (QComboBox *list : {ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO})
-        invalid += list->currentIndex() == channelCount() ? 1 : 0;
-    emit sig_Valid(invalid);
+    emit sig_Valid(missingChannels({ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO}));
 }
 
 void EVSPI_General::StoreToStruct(VirtualEVStruct *data)
@@ -245,36 +227,18 @@ void EVSPI_General::StoreToStruct(VirtualEVStruct *data)
     auto *s = static_cast<EVSPI_Struct *>(data);
     EV_SPI_BUS &b = *s->pBus;
     const int64_t oldVoltage = b.i64WorkingVoltage, oldSpeed = b.i64ClockSpeed;
-    // Hundredths of a volt to the nearest, so 1.15 V is 1,150,000 µV and not 1,140,000.
-    b.i64WorkingVoltage = int64_t(std::llround(ui->spWorkVoltage->value() * 100)) * 10000;
-    const int64_t threshold = b.i64WorkingVoltage / 2;
+    b.i64WorkingVoltage = EVMillionths(ui->spWorkVoltage->value());
     b.i64ClockSpeed = int64_t(ui->spSpeed->value()) * 1000;
-    QComboBox *lists[4] = {ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO};
-    QComboBox *probes[4] = {ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO};
-    for (int k = 0; k < 4; ++k) {
-        EV_SETTINGS_LINE &l = s->stLines[k];
-        l.ucReserved = 0;
-        l.i64Threshold = threshold;
-        l.sSource = int16_t(lists[k]->currentIndex());
-        l.ucHysteresis = 50;
-        l.ucProbeKind = uint8_t(probes[k]->currentIndex() < 0 ? 0 : probes[k]->currentIndex());
-        l.ucProbeAtten = l.ucProbeKind == 0 ? 10 : 0;
-    }
+    const QComboBox *lists[4] = {ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO};
+    const QComboBox *probes[4] = {ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO};
+    takeLines(s->stLines, lists, probes, 4, b.i64WorkingVoltage / 2);
     // A type the list does not offer (2, 3) shows no entry and stays as loaded.
     if (ui->cbType->currentIndex() >= 0)
         b.iSpiType = uint8_t(ui->cbType->currentIndex());
     s->fGeneralChanged =
         (s->fSettingsDefault || (b.i64WorkingVoltage == oldVoltage && b.i64ClockSpeed == oldSpeed)) ? 0 : 1;
-    s->general.i64ClockPeriod = b.i64ClockSpeed > 0 ? uint64_t(int32_t(1e12 / double(b.i64ClockSpeed))) : 0;
-    s->general.i64SampleRate = 250000000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.i64ReservedB = 1000000;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    s->listSourceChannels.clear();
-    for (const EV_SETTINGS_LINE &l : s->stLines)
-        s->listSourceChannels << l.sSource;
+    s->setGeneralValues({250000000, 3, 7, 1000000, -3.5, -40},
+                        b.i64ClockSpeed > 0 ? uint64_t(int32_t(1e12 / double(b.i64ClockSpeed))) : 0, s->stLines, 4);
     b.iEdgeThresHigh = uint8_t(ui->spEdgeThresHigh->value());
     b.iEdgeThresLow = uint8_t(ui->spEdgeThresLow->value());
     b.iThresHigh = uint8_t(ui->spThresHigh->value());
@@ -291,14 +255,7 @@ void EVSPI_General::LoadFromStruct(VirtualEVStruct *data)
         on_cbType_currentIndexChanged(b.iSpiType);
     QComboBox *lists[4] = {ui->cbSCL, ui->cbCS, ui->cbSDI, ui->cbSDO};
     QComboBox *probes[4] = {ui->cbProbe_SCL, ui->cbProbe_CS, ui->cbProbe_SDI, ui->cbProbe_SDO};
-    for (int k = 0; k < 4; ++k) {
-        const EV_SETTINGS_LINE &l = s->stLines[k];
-        if (setChannelItems(l.sSource, lists[k]))
-            lists[k]->setCurrentIndex(l.sSource);
-        else
-            lists[k]->setCurrentIndex(lists[k]->count() - 1);
-        probes[k]->setCurrentIndex(l.ucProbeKind);
-    }
+    showLines(s->stLines, lists, probes, 4);
     ui->spWorkVoltage->setValue(double(b.i64WorkingVoltage) / 1000000.0);
     ui->spSpeed->setValue(int(b.i64ClockSpeed / 1000));
     ui->spEdgeThresHigh->setValue(b.iEdgeThresHigh);

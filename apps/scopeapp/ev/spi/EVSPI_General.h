@@ -22,7 +22,6 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbType_currentIndexChanged(int iIndex);
     void on_cbProbe_SCL_currentIndexChanged(int iIndex);
     void on_cbProbe_CS_currentIndexChanged(int iIndex);

@@ -1,5 +1,6 @@
 // The "4-wire SPI" and "3-wire SPI" sections of the EV JSON file: what EVSPI_Struct writes into
 // the root object and how it reads it back, so that an export imports unchanged.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 
 #include "common/triggers/BitPattern.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 using jx::triggers::BitPattern;
 
@@ -72,19 +74,6 @@ void readPattern(const char *text, int width, uint32_t &data, uint32_t &mask)
     }
 }
 
-std::string patternText(uint32_t data, uint32_t mask, int width)
-{
-    BitPattern p;
-    p.length = std::max(width, 0);
-    for (int i = 0; i < p.length; ++i) {
-        const int bit = p.length - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((data >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return out;
-}
-
 // A JSON number truncated to a whole; anything else reads 0.
 int64_t wholeOf(const rapidjson::Value &v)
 {
@@ -98,16 +87,6 @@ int64_t wholeOf(const rapidjson::Value &v)
             return 0;
         return int64_t(d);
     }
-    return 0;
-}
-
-// Integers only; reals and other values give 0.
-int64_t integerOf(const rapidjson::Value &v)
-{
-    if (v.IsInt64())
-        return v.GetInt64();
-    if (v.IsUint64())
-        return int64_t(v.GetUint64());
     return 0;
 }
 
@@ -138,27 +117,16 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
     const rapidjson::Value *generalObj = validation ? EVJsonMember(*validation, "general") : nullptr;
 
     int64_t voltage = 3300000;
-    if (const rapidjson::Value *wv = generalObj ? EVJsonMember(*generalObj, "workingVoltage") : nullptr) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
+    if (!readWorkingVoltage(generalObj, voltage))
+        return false;
     b.i64WorkingVoltage = voltage;
     const int64_t threshold = voltage / 2;
     const rapidjson::Value *cs = generalObj ? EVJsonMember(*generalObj, "clockSpeed") : nullptr;
     b.i64ClockSpeed = cs ? wholeOf(*cs) : 10000000;
 
     const rapidjson::Value *spec = validation ? EVJsonMember(*validation, "specification") : nullptr;
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = spec ? EVJsonMember(*spec, groups[g]) : nullptr;
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
+    const EVLimitArrays found = EVJsonLimitArrays(spec);
+    const size_t items = found.items;
     if (items > 0)
         l.ucCustomSpec |= 1;
     // Every row starts without limits, and a side without a limit holds 0 as the block keeps it,
@@ -174,41 +142,36 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
     l.iVoltEnable = 0;
     l.ucVersion = 2;
     const EVWordMap names[3] = {kFreqNames, threeWire ? EVWordMap(kTimeNames3) : EVWordMap(kTimeNames4), kVoltNames};
-    for (int g = 0; g < 3; ++g) {
-        if (!arrays[g])
-            continue;
-        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
-            int row = 0;
-            bool enable = false, noMin = true, noMax = true;
-            double minimum = 0, maximum = 0;
-            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
-                return false;
-            const int64_t scale = g == 0 ? 1 : (g == 1 && row == kDutyRow) ? 10 : 1000;
-            int64_t mn = 0, mx = 0;
-            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
-                iLastError = kEVJsonBadSpecItem;
-                return false;
-            }
-            if (noMin)
-                mn = 0;
-            if (noMax)
-                mx = 0;
-            const auto setBit = [row](auto &mask, bool on) {
-                using M = std::remove_reference_t<decltype(mask)>;
-                mask = M(on ? mask | (1u << row) : mask & ~(1u << row));
-            };
-            if (g == 0) {
-                l.i64FreqLimit[row][0] = mn, l.i64FreqLimit[row][1] = mx;
-                setBit(l.iFreqNoMin, noMin), setBit(l.iFreqNoMax, noMax), setBit(l.iFreqEnable, enable);
-            } else if (g == 1) {
-                l.i64TimeLimit[row][0] = mn, l.i64TimeLimit[row][1] = mx;
-                setBit(l.iTimeNoMin, noMin), setBit(l.iTimeNoMax, noMax), setBit(l.iTimeEnable, enable);
-            } else {
-                l.i64VoltLimit[row][0] = mn, l.i64VoltLimit[row][1] = mx;
-                setBit(l.iVoltNoMin, noMin), setBit(l.iVoltNoMax, noMax), setBit(l.iVoltEnable, enable);
-            }
+    const bool itemsRead = EVEachSpecItem(*this, found, names, [&](int g, int row, bool enable, bool noMin, bool noMax,
+                                                                    double minimum, double maximum) {
+        const int64_t scale = g == 0 ? 1 : (g == 1 && row == kDutyRow) ? 10 : 1000;
+        int64_t mn = 0, mx = 0;
+        if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
         }
-    }
+        if (noMin)
+            mn = 0;
+        if (noMax)
+            mx = 0;
+        const auto setBit = [row](auto &mask, bool on) {
+            using M = std::remove_reference_t<decltype(mask)>;
+            mask = M(on ? mask | (1u << row) : mask & ~(1u << row));
+        };
+        if (g == 0) {
+            l.i64FreqLimit[row][0] = mn, l.i64FreqLimit[row][1] = mx;
+            setBit(l.iFreqNoMin, noMin), setBit(l.iFreqNoMax, noMax), setBit(l.iFreqEnable, enable);
+        } else if (g == 1) {
+            l.i64TimeLimit[row][0] = mn, l.i64TimeLimit[row][1] = mx;
+            setBit(l.iTimeNoMin, noMin), setBit(l.iTimeNoMax, noMax), setBit(l.iTimeEnable, enable);
+        } else {
+            l.i64VoltLimit[row][0] = mn, l.i64VoltLimit[row][1] = mx;
+            setBit(l.iVoltNoMin, noMin), setBit(l.iVoltNoMax, noMax), setBit(l.iVoltEnable, enable);
+        }
+        return true;
+    });
+    if (!itemsRead)
+        return false;
 
     const rapidjson::Value *decode = EVJsonMember(root, "decode");
     const auto word = [&](const char *key, const EVWordMap &words, uint8_t &out) {
@@ -226,7 +189,7 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
     b.iEdgeFlags = uint8_t((b.iEdgeFlags & 0xF0) | (chipSelect & 1) | (dataEdge & 1) << 1 | (sdoEdge & 1) << 2 |
                            (order & 1) << 3);
     const rapidjson::Value *ws = decode ? EVJsonMember(*decode, "wordSize") : nullptr;
-    b.iWordSize = ws ? uint8_t(integerOf(*ws) & 0xFF) : 8;
+    b.iWordSize = ws ? uint8_t(EVJsonInteger(*ws) & 0xFF) : 8;
 
     const rapidjson::Value *trigger = EVJsonMember(root, "trigger");
     uint8_t pin = 0;
@@ -247,7 +210,7 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
         flags |= 0x04;
     uint16_t bytes = 0;
     if (enabled && offset && (offset->IsInt64() || offset->IsUint64()))
-        bytes = uint16_t(integerOf(*offset) & 0x0FFF);
+        bytes = uint16_t(EVJsonInteger(*offset) & 0x0FFF);
     t.iTrigFlags = flags;
     t.iFixedOffset = uint16_t((t.iFixedOffset & 0xF000) | bytes);
     if (const rapidjson::Value *data = trigger ? EVJsonMember(*trigger, "data") : nullptr) {
@@ -261,33 +224,10 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
         }
     }
 
-    if (!readChannels(root, threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4), stLines, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = uint32_t(integerOf(*count));
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 500;
-    }
-    general.iDefaultClockCount = 500;
     // A clock of 0 Hz has no period; 0 marks it, and the general page counts it invalid.
-    general.i64ClockPeriod = b.i64ClockSpeed > 0 ? uint64_t(1e12 / double(b.i64ClockSpeed)) : 0;
-    general.i64SampleRate = 250000000;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.i64ReservedB = 1000000;
-    general.dbVerticalPosition = -3.5;
-    general.iTriggerPosition = -40;
-
-    listSourceChannels.clear();
-    for (const EV_SETTINGS_LINE &line : stLines)
-        listSourceChannels << line.sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = b.i64ClockSpeed > 0 ? uint64_t(1e12 / double(b.i64ClockSpeed)) : 0;
+    return endImport(root, threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4), stLines, 4, threshold,
+                     validation, {500, 250000000, 3, 7, 1000000, -3.5, -40}, period);
 }
 
 bool EVSPI_Struct::writeJson(rapidjson::Document &document)
@@ -295,15 +235,11 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     const EV_SPI_LIMITS &l = *pLimits;
     const EV_SPI_BUS &b = *pBus;
     const EV_SPI_TRIGGER &t = *pTrigger;
-    if (b.iSpiType > 1) {
-        iLastError = kEVJsonNoWord;
-        return false;
-    }
     const bool threeWire = b.iSpiType == 1;
-    Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", rapidjson::StringRef(threeWire ? "3-wire SPI" : "4-wire SPI"), a);
-    if (!writeChannels(document, threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4), stLines, threeWire ? 3 : 4))
+    if (!beginExport(document, b.iSpiType <= 1, threeWire ? "3-wire SPI" : "4-wire SPI",
+                     threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4), stLines, threeWire ? 3 : 4))
         return false;
+    Alloc &a = document.GetAllocator();
 
     rapidjson::Value decode(rapidjson::kObjectType);
     decode.AddMember("edgeChipSelect", rapidjson::StringRef(EVWordMap(kChipSelect).word(b.iEdgeFlags & 1)), a);
@@ -325,8 +261,8 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     rapidjson::Value data(rapidjson::kArrayType);
     const int width = patternWidth(b.iWordSize);
     for (int k = 0; k < 8; ++k) {
-        const std::string s = patternText(t.iData[k], t.iMask[k], width);
-        data.PushBack(rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a), a);
+        const std::string s = EVPatternText(t.iData[k], t.iMask[k], std::max(width, 0));
+        data.PushBack(EVJsonText(s, a), a);
     }
     trigger.AddMember("data", data, a);
     document.AddMember("trigger", trigger, a);
@@ -336,11 +272,7 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(b.i64WorkingVoltage, 1000), a);
     generalObj.AddMember("clockSpeed", int64_t(b.i64ClockSpeed), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
+    writeClockCount(validation, a);
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
     freq.PushBack(EVJsonLimitItem("f_SCLK", l.iFreqEnable & 1, l.iFreqNoMin & 1, l.iFreqNoMax & 1, l.i64FreqLimit[0][0],
@@ -365,8 +297,5 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
                       a);
     }
     spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    return endExport(document, validation, std::move(spec));
 }

@@ -73,14 +73,8 @@ template <typename T> void loadBlock(T &to, const uint8_t *block, void (*copy)(T
 EVSPI_Struct::EVSPI_Struct()
     : pLimits(new EV_SPI_LIMITS()), pBus(new EV_SPI_BUS()), pTrigger(new EV_SPI_TRIGGER())
 {
-    for (EV_SETTINGS_LINE &line : stLines) {
-        line.sSource = -1;
-        line.ucProbeKind = 0;
-        line.ucProbeAtten = 10;
-        line.ucReserved = 0;
-        line.i64Threshold = 1600000;
-        line.ucHysteresis = 50;
-    }
+    for (EV_SETTINGS_LINE &line : stLines)
+        EVSetLine(line, -1, 0, 1600000);
     pLimits->ucVersion = 2;
     pBus->i64WorkingVoltage = 3300000;
     pBus->i64ClockSpeed = 10000000;
@@ -100,14 +94,8 @@ EVSPI_Struct::~EVSPI_Struct() = default;
 
 void EVSPI_Struct::SetDefaults()
 {
-    for (int k = 0; k < 4; ++k) {
-        stLines[k].sSource = int16_t(k);
-        stLines[k].ucProbeKind = 0;
-        stLines[k].ucProbeAtten = 10;
-        stLines[k].ucReserved = 1;
-        stLines[k].i64Threshold = 1600000;
-        stLines[k].ucHysteresis = 50;
-    }
+    for (int k = 0; k < 4; ++k)
+        EVSetLine(stLines[k], int16_t(k), 1, 1600000);
 
     // The 4-wire rows (block 0), whatever type the object holds.
     EV_SPI_LIMITS &l = *pLimits;

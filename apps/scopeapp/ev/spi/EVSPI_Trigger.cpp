@@ -151,11 +151,6 @@ EVSPI_Trigger::~EVSPI_Trigger()
     m_checker.reset();
 }
 
-void EVSPI_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVSPI_Trigger::on_cbTrigType_currentIndexChanged(int iIndex)
 {
     const bool sdo = iIndex >= 0 && (iIndex & 1);

@@ -27,7 +27,6 @@ signals:
     void sig_Valid(int iErrorCnt);
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbTrigType_currentIndexChanged(int iIndex);
     void on_ckOffset_clicked();
     void on_EditValueErr(QObject *edit, bool error);

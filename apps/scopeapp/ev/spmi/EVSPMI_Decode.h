@@ -14,6 +14,4 @@ public:
     void LoadFromStruct(VirtualEVStruct *) override {}
     void SetDefaults() override {}
 
-public slots:
-    void on_DefaultClicked() override { SetDefaults(); }
 };

@@ -14,18 +14,17 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace spmiev;
 
 namespace Ui {
 
-class EVSPMI_General
+class EVSPMI_General : public EVTwoLineForm
 {
 public:
-    QComboBox *cbSCL, *cbSDA, *cbProbe_SCL, *cbProbe_SDA, *cbVersion, *cbAddressFilterType;
-    QLabel *lbSCLPic, *lbSDAPic, *lbAddressFilter;
-    QDoubleSpinBox *spWorkVoltage;
+    static QString tr(const char *text) { return QCoreApplication::translate("EVSPMI_General", text); }
+
+    QComboBox *cbVersion, *cbAddressFilterType;
+    QLabel *lbAddressFilter;
     QRadioButton *raHS, *raLS;
     QGroupBox *groupBoxAddressFilter;
     QCheckBox *ckTestSCLK, *ckTestSDATA, *ckAddressFilter;
@@ -33,66 +32,14 @@ public:
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVSPMI_General"));
-        page->resize(730, 323);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
-        top->setObjectName(QStringLiteral("verticalLayout"));
-        auto *channels = new QGroupBox(tr("Channel Settings"), page);
-        channels->setObjectName(QStringLiteral("groupBox_2"));
-        auto *inner = new QVBoxLayout(channels);
-        auto *grid = new QGridLayout;
-        grid->setObjectName(QStringLiteral("gridLayout_2"));
-        const QMargins m = grid->contentsMargins();
-        grid->setContentsMargins(m.left(), m.top(), m.right(), 0);
-        const auto label = [](QWidget *parent, const char *name, const QString &text) {
-            auto *l = new QLabel(text, parent);
-            l->setObjectName(QLatin1String(name));
-            return l;
-        };
-        const auto combo = [](QWidget *parent, const char *name, int width) {
-            auto *c = new QComboBox(parent);
-            c->setObjectName(QLatin1String(name));
-            c->setMinimumWidth(width);
-            c->setIconSize(QSize(16, 16));
-            return c;
-        };
-        QLabel *scl = label(channels, "lbSCL", tr("SCLK:"));
-        scl->setMinimumWidth(40);
-        grid->addWidget(scl, 0, 0);
-        cbSCL = combo(channels, "cbSCL", 140);
-        grid->addWidget(cbSCL, 0, 1);
-        grid->addWidget(label(channels, "label_2", tr("Probe Settings:")), 0, 2);
-        cbProbe_SCL = combo(channels, "cbProbe_SCL", 80);
-        grid->addWidget(cbProbe_SCL, 0, 3);
-        lbSCLPic = label(channels, "lbSCLPic", QString());
-        grid->addWidget(lbSCLPic, 0, 4);
-        grid->addWidget(label(channels, "lbSDA", tr("SDATA:")), 1, 0);
-        cbSDA = combo(channels, "cbSDA", 140);
-        grid->addWidget(cbSDA, 1, 1);
-        grid->addWidget(label(channels, "label_3", tr("Probe Settings:")), 1, 2);
-        cbProbe_SDA = combo(channels, "cbProbe_SDA", 80);
-        grid->addWidget(cbProbe_SDA, 1, 3);
-        lbSDAPic = label(channels, "lbSDAPic", QString());
-        grid->addWidget(lbSDAPic, 1, 4);
-        grid->setColumnStretch(5, 1);
-        inner->addLayout(grid);
-        top->addWidget(channels);
-
-        auto *volt = new QHBoxLayout;
-        volt->setContentsMargins(9, 0, 0, 0);
-        volt->addWidget(label(page, "lbVoltage", tr("Working Voltage(V<sub>DD</sub>):")));
-        spWorkVoltage = new QDoubleSpinBox(page);
-        spWorkVoltage->setObjectName(QStringLiteral("spWorkVoltage"));
-        spWorkVoltage->setRange(0.5, 24);
-        spWorkVoltage->setSingleStep(0.1);
-        spWorkVoltage->setValue(1.8);
-        spWorkVoltage->setSuffix(QStringLiteral(" V"));
-        spWorkVoltage->setMinimumWidth(80);
-        volt->addWidget(spWorkVoltage);
-        volt->addStretch();
-        top->addLayout(volt);
+        const Parts form = buildTwoLines(page, "EVSPMI_General", 730, 323,
+                                         {tr("Form"), tr("Channel Settings"), tr("SCLK:"), tr("SDATA:"),
+                                          tr("Probe Settings:"), tr("Working Voltage(V<sub>DD</sub>):")},
+                                         "gridLayout_2", 1.8);
+        form.channels.name[0]->setMinimumWidth(40);
+        QVBoxLayout *top = form.top;
+        const auto label = EVNamedLabel;
+        const auto combo = EVNamedCombo;
 
         auto *device = new QGroupBox(tr("Device"), page);
         device->setObjectName(QStringLiteral("groupBox_4"));
@@ -147,29 +94,19 @@ public:
         scope->addStretch();
         top->addWidget(groupBoxAddressFilter);
         top->addStretch();
+        // The form leaves the second line's list without an entry.
+        cbSDA->setCurrentIndex(-1);
     }
-
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPMI_General", text); }
 };
 
 } // namespace Ui
 
 EVSPMI_General::EVSPMI_General(VirtualEVStruct *data, int channelCount, int reserved, QWidget *parent)
-    : VirtualGeneralSettings_EV(data, channelCount, reserved, parent), ui(new Ui::EVSPMI_General)
+    : EVTwoLineGeneral(data, channelCount, reserved, parent), ui(new Ui::EVSPMI_General)
 {
     ui->setupUi(this);
-    ui->cbSDA->setCurrentIndex(-1);
-    QMetaObject::connectSlotsByName(this);
-    fillChannelItems(ui->cbSCL);
-    fillChannelItems(ui->cbSDA);
-    for (QComboBox *probe : {ui->cbProbe_SCL, ui->cbProbe_SDA}) {
-        probe->addItem(QStringLiteral("x10"));
-        probe->addItem(QStringLiteral("Direct-in"));
-    }
-    ui->cbProbe_SCL->setCurrentIndex(0);
-    ui->cbProbe_SDA->setCurrentIndex(0);
-    ui->cbSCL->setCurrentIndex(0);
-    ui->cbSDA->setCurrentIndex(channelCount > 1 ? 1 : 0);
+    bindLines(*ui);
+    startTwoLines(ui->cbSCL, ui->cbSDA, ui->cbProbe_SCL, ui->cbProbe_SDA);
     ui->cbVersion->addItem(QStringLiteral("v1.0"));
     ui->cbVersion->addItem(QStringLiteral("v2.0"));
     ui->cbAddressFilterType->addItem(Ui::EVSPMI_General::tr("Target Slave Address (SA)"));
@@ -185,27 +122,12 @@ EVSPMI_General::EVSPMI_General(VirtualEVStruct *data, int channelCount, int rese
 
 EVSPMI_General::~EVSPMI_General() = default;
 
-void EVSPMI_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
-void EVSPMI_General::on_cbProbe_SCL_currentIndexChanged(int iIndex) { showProbeHint(ui->lbSCLPic, iIndex); }
-void EVSPMI_General::on_cbProbe_SDA_currentIndexChanged(int iIndex) { showProbeHint(ui->lbSDAPic, iIndex); }
-
-void EVSPMI_General::on_cbSCL_currentIndexChanged(int)
+int EVSPMI_General::lineErrors() const
 {
     // Both lines on one channel cannot be measured apart.
-    const int scl = ui->cbSCL->currentIndex(), sda = ui->cbSDA->currentIndex();
-    int errors = (scl == channelCount() ? 1 : 0) + (sda == channelCount() ? 1 : 0);
-    if (scl == sda && scl != channelCount())
-        ++errors;
-    emit sig_Valid(errors);
-}
-
-void EVSPMI_General::on_cbSDA_currentIndexChanged(int index)
-{
-    on_cbSCL_currentIndexChanged(index);
+    const int scl = ui->cbSCL->currentIndex();
+    const bool shared = scl == ui->cbSDA->currentIndex() && scl != channelCount();
+    return EVTwoLineGeneral::lineErrors() + (shared ? 1 : 0);
 }
 
 void EVSPMI_General::on_cbAddressFilterType_currentIndexChanged(int index)
@@ -231,14 +153,7 @@ void EVSPMI_General::LoadFromStruct(VirtualEVStruct *data)
     ui->spWorkVoltage->setValue(double(d.workingVoltage) / 1000000.0);
     QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
     QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
-    for (int i = 0; i < 2; ++i) {
-        const EV_SETTINGS_LINE &line = s->stLines[i];
-        if (setChannelItems(line.sSource, lists[i]))
-            lists[i]->setCurrentIndex(line.sSource);
-        else
-            lists[i]->setCurrentIndex(lists[i]->count() - 1);
-        probes[i]->setCurrentIndex(line.ucProbeKind);
-    }
+    showLines(s->stLines, lists, probes, 2);
     (s->pLimits->ucFlags & kLowSpeedDevice ? ui->raLS : ui->raHS)->setChecked(true);
     ui->cbVersion->setCurrentIndex(d.version);
     // The filter fields of a record without the tag are not this layout's.
@@ -271,8 +186,7 @@ void EVSPMI_General::StoreToStruct(VirtualEVStruct *data)
         oldProbe[i] = s->stLines[i].ucProbeKind;
     }
 
-    // Hundredths rounded first: 2.01 V is 2,010,000 µV, not one microvolt less.
-    d.workingVoltage = int64_t(std::llround(ui->spWorkVoltage->value() * 100)) * 10000;
+    d.workingVoltage = EVMillionths(ui->spWorkVoltage->value());
     d.addressFilterEnabled = ui->ckAddressFilter->isChecked() ? 1 : 0;
     d.addressFilterType = 0;
     d.testSignalMask = 0;
@@ -298,34 +212,20 @@ void EVSPMI_General::StoreToStruct(VirtualEVStruct *data)
     const bool lowSpeed = !ui->raHS->isChecked() && ui->raLS->isChecked();
     l.ucFlags = uint8_t((l.ucFlags & ~kLowSpeedDevice) | (lowSpeed ? kLowSpeedDevice : 0));
     d.version = uint8_t(ui->cbVersion->currentIndex());
-    QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
-    QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    const QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
+    const QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    takeLines(s->stLines, lists, probes, 2, d.workingVoltage / 2, NoProbe::AsIndex);
     bool linesSame = true;
-    for (int i = 0; i < 2; ++i) {
-        EV_SETTINGS_LINE &line = s->stLines[i];
-        line.ucReserved = 0;
-        line.sSource = int16_t(lists[i]->currentIndex());
-        line.i64Threshold = d.workingVoltage / 2;
-        line.ucHysteresis = 50;
-        line.ucProbeKind = uint8_t(probes[i]->currentIndex());
-        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
-        linesSame = linesSame && line.sSource == oldSource[i] && line.ucProbeKind == oldProbe[i];
-    }
+    for (int i = 0; i < 2; ++i)
+        linesSame = linesSame && s->stLines[i].sSource == oldSource[i] && s->stLines[i].ucProbeKind == oldProbe[i];
     const bool filter = d.addressFilterEnabled != 0;
     const bool same = d.workingVoltage == oldVoltage && filter == oldFilter &&
                       (!filter || (d.addressFilterType == oldType && d.addressFilterValue == oldValue)) &&
                       (l.ucFlags & kLowSpeedDevice) == oldLowSpeed && d.version == oldVersion && linesSame &&
                       d.testSignalMask == oldMask;
     s->fGeneralChanged = s->fSettingsDefault || same ? 0 : 1;
-    s->general.i64SampleRate = 500000000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.i64ReservedB = 1000000;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = 40;
-    s->general.i64ClockPeriod = int64_t(1e12 / (lowSpeed ? 15000000.0 : 26000000.0));
-    s->listSourceChannels.clear();
-    s->listSourceChannels << s->stLines[0].sSource << s->stLines[1].sSource;
+    s->setGeneralValues({500000000, 3, 7, 1000000, -3.5, 40}, uint64_t(1e12 / (lowSpeed ? 15000000.0 : 26000000.0)),
+                        s->stLines, 2);
 }
 
 void EVSPMI_General::SetDefaults()

@@ -11,7 +11,7 @@ namespace Ui {
 class EVSPMI_General;
 }
 
-class EVSPMI_General : public VirtualGeneralSettings_EV
+class EVSPMI_General : public EVTwoLineGeneral
 {
     Q_OBJECT
 public:
@@ -23,13 +23,12 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
-    void on_cbProbe_SCL_currentIndexChanged(int iIndex);
-    void on_cbProbe_SDA_currentIndexChanged(int iIndex);
-    void on_cbSCL_currentIndexChanged(int index);
-    void on_cbSDA_currentIndexChanged(int index);
     void on_cbAddressFilterType_currentIndexChanged(int index);
     void on_ckAddressFilter_toggled(bool checked);
+
+protected:
+    // SCLK and SDATA on one channel count as one more error.
+    int lineErrors() const override;
 
 private:
     std::unique_ptr<Ui::EVSPMI_General> ui;

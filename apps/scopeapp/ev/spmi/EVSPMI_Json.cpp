@@ -27,53 +27,12 @@ using Alloc = rapidjson::Document::AllocatorType;
 
 const EVWordMap &commandWords()
 {
-    static const EVWord *words = [] {
-        static EVWord w[kCommandTypes];
-        for (int i = 0; i < kCommandTypes; ++i)
-            w[i] = {CommandTypes()[i].name, i};
-        return w;
-    }();
-    static const EVWordMap map = [] {
-        EVWordMap m;
-        m.words = words;
-        m.count = kCommandTypes;
-        return m;
-    }();
-    return map;
+    return EVRowNameWords<CommandType, CommandTypes, kCommandTypes>();
 }
 
 const rapidjson::Value *member(const rapidjson::Value *o, const char *key)
 {
     return o ? EVJsonMember(*o, key) : nullptr;
-}
-
-template <typename T> void readPattern(const char *text, int width, T &value, T &mask)
-{
-    BitPattern p;
-    p.length = width;
-    std::memset(p.characters, 'X', sizeof p.characters);
-    p.fromText(text); // a rejected text leaves the pattern all don't-care
-    uint32_t v = 0, m = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = p.characters[i];
-        v = v << 1 | (c == '1' ? 1u : 0u);
-        m = m << 1 | (c == 'X' ? 0u : 1u);
-    }
-    value = T(v);
-    mask = T(m);
-}
-
-rapidjson::Value patternValue(uint32_t value, uint32_t mask, int width, Alloc &a)
-{
-    BitPattern p;
-    p.length = width;
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
-    }
-    char out[BitPattern::kMaxLength + 2] = {};
-    p.toText(out, 16);
-    return rapidjson::Value(out, rapidjson::SizeType(std::strlen(out)), a);
 }
 
 // A whole number of the range, or nothing: false for a number outside it (or another value when
@@ -91,23 +50,14 @@ bool wholeInRange(const rapidjson::Value &v, int64_t lo, int64_t hi, int64_t &ou
 
 bool EVSPMI_Struct::readJson(const rapidjson::Value &root)
 {
-    SetDefaults();
+    const rapidjson::Value *validation = EVJsonMember(root, "validation");
+    const rapidjson::Value *generalObj = member(validation, "general");
+    if (!importDefaultsAndVoltage(generalObj, 1800000))
+        return false;
     EV_SPMI_LIMITS &l = *pLimits;
     EV_SPMI_DECODE &d = *pDecode;
     EV_SPMI_TRIGGER &t = *pTrigger;
-    const rapidjson::Value *validation = EVJsonMember(root, "validation");
-    const rapidjson::Value *generalObj = member(validation, "general");
-
-    int64_t voltage = 1800000;
-    if (const rapidjson::Value *wv = member(generalObj, "workingVoltage")) {
-        voltage = 0;
-        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
-            iLastError = kEVJsonBadSpecItem;
-            return false;
-        }
-    }
-    d.workingVoltage = voltage;
-    const int64_t threshold = voltage / 2;
+    const int64_t threshold = d.workingVoltage / 2;
     const rapidjson::Value *filterOn = member(generalObj, "addressFilterEnabled");
     d.addressFilterEnabled = filterOn && filterOn->IsBool() && filterOn->GetBool() ? 1 : 0;
     // A value out of its range fails the read with the code of a bad word.
@@ -139,12 +89,9 @@ bool EVSPMI_Struct::readJson(const rapidjson::Value &root)
         return false;
     l.ucFlags = uint8_t((l.ucFlags & ~kLowSpeedDevice) | (lowSpeed ? kLowSpeedDevice : 0));
 
-    const rapidjson::Value *spec = member(validation, "specification");
-    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
-    if (arrays.items > 0)
-        l.ucFlags |= kCustomLimits;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    if (!EVReadLimitGroups(*this, arrays, names, l))
+    if (!EVImportLimitGroups(*this, member(validation, "specification"), names, [&l] { l.ucFlags |= kCustomLimits; },
+                             l))
         return false;
 
     uint8_t version = 1;
@@ -160,44 +107,22 @@ bool EVSPMI_Struct::readJson(const rapidjson::Value &root)
     t.commandMask = CommandTypes()[type].mask;
     if (const rapidjson::Value *s = member(trigger, "slaveAddress"))
         if (s->IsString())
-            readPattern(s->GetString(), 4, t.slaveAddressValue, t.slaveAddressMask);
+            EVReadPattern(s->GetString(), 4, t.slaveAddressValue, t.slaveAddressMask);
     if (const rapidjson::Value *s = member(trigger, "registerAddress"))
         if (s->IsString())
-            readPattern(s->GetString(), 16, t.registerAddressValue, t.registerAddressMask);
+            EVReadPattern(s->GetString(), 16, t.registerAddressValue, t.registerAddressMask);
     if (const rapidjson::Value *data = member(trigger, "data")) {
         if (data->IsArray()) {
             const int width = t.commandCode == 0x80 ? 7 : 8;
             for (rapidjson::SizeType i = 0; i < data->Size() && i < 16; ++i)
                 if ((*data)[i].IsString())
-                    readPattern((*data)[i].GetString(), width, t.dataValue[i], t.dataMask[i]);
+                    EVReadPattern((*data)[i].GetString(), width, t.dataValue[i], t.dataMask[i]);
         }
     }
 
-    if (!readChannels(root, kLabels, stLines, threshold))
-        return false;
-
-    const rapidjson::Value *count = member(member(validation, "advanced"), "clockCount");
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = count->IsInt64() ? uint32_t(count->GetInt64())
-                              : count->IsUint64() ? uint32_t(count->GetUint64())
-                                                  : 0;
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 1000;
-    }
-    general.iDefaultClockCount = 1000;
-    general.i64ClockPeriod = 1000000000000ull / (lowSpeed ? 15000000ull : 26000000ull);
-    general.i64SampleRate = 500000000;
-    general.iMinDivisions = 3;
-    general.iMaxDivisions = 7;
-    general.i64ReservedB = 1000000;
-    general.dbVerticalPosition = -3.5;
-    general.iTriggerPosition = 40;
-    listSourceChannels.clear();
-    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = 1000000000000ull / (lowSpeed ? 15000000ull : 26000000ull);
+    return endImport(root, kLabels, stLines, 2, threshold, validation,
+                     {1000, 500000000, 3, 7, 1000000, -3.5, 40}, period);
 }
 
 bool EVSPMI_Struct::writeJson(rapidjson::Document &document)
@@ -206,14 +131,9 @@ bool EVSPMI_Struct::writeJson(rapidjson::Document &document)
     const EV_SPMI_DECODE &d = *pDecode;
     const EV_SPMI_TRIGGER &t = *pTrigger;
     const char *version = EVWordMap(kVersions).word(d.version);
-    if (!version) {
-        iLastError = kEVJsonNoWord;
+    if (!beginExport(document, version, "MIPI SPMI", kLabels, stLines, 2))
         return false;
-    }
     Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", "MIPI SPMI", a);
-    if (!writeChannels(document, kLabels, stLines, 2))
-        return false;
     rapidjson::Value decode(rapidjson::kObjectType);
     decode.AddMember("version", rapidjson::StringRef(version), a);
     document.AddMember("decode", decode, a);
@@ -222,12 +142,13 @@ bool EVSPMI_Struct::writeJson(rapidjson::Document &document)
     const int type = CommandTypeOf(t.commandCode, t.commandMask);
     if (type >= 0)
         trigger.AddMember("commandSequence", rapidjson::StringRef(CommandTypes()[type].name), a);
-    trigger.AddMember("slaveAddress", patternValue(t.slaveAddressValue, t.slaveAddressMask, 4, a), a);
-    trigger.AddMember("registerAddress", patternValue(t.registerAddressValue, t.registerAddressMask, 16, a), a);
+    trigger.AddMember("slaveAddress", EVJsonText(EVPatternText(t.slaveAddressValue, t.slaveAddressMask, 4), a), a);
+    trigger.AddMember("registerAddress",
+                      EVJsonText(EVPatternText(t.registerAddressValue, t.registerAddressMask, 16), a), a);
     rapidjson::Value data(rapidjson::kArrayType);
     const int width = type == kCommandTypes - 1 ? 7 : 8;
     for (int i = 0; i < 16; ++i)
-        data.PushBack(patternValue(t.dataValue[i], t.dataMask[i], width, a), a);
+        data.PushBack(EVJsonText(EVPatternText(t.dataValue[i], t.dataMask[i], width), a), a);
     trigger.AddMember("data", data, a);
     document.AddMember("trigger", trigger, a);
 
@@ -242,13 +163,6 @@ bool EVSPMI_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("addressFilterValue", int(d.addressFilterValue), a);
     generalObj.AddMember("testSignalMask", int(d.testSignalMask), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
-    validation.AddMember("specification", EVWriteLimitGroups("f_SCLK", l, kTimeNames, kVoltNames, a), a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    writeClockCount(validation, a);
+    return endExport(document, validation, EVWriteLimitGroups("f_SCLK", l, kTimeNames, kVoltNames, a));
 }

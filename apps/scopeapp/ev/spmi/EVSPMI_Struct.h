@@ -83,7 +83,8 @@ const CommandType *CommandTypes();
 int CommandTypeOf(uint8_t code, uint8_t mask);
 } // namespace spmiev
 
-class EVSPMI_Struct : public VirtualEVStruct
+// Lines: SCLK, SDATA.
+class EVSPMI_Struct : public EVRecordsStruct<EV_SPMI_LIMITS, EV_SPMI_DECODE, EV_SPMI_TRIGGER, 2>
 {
 public:
     EVSPMI_Struct();
@@ -94,12 +95,6 @@ public:
     void LoadFromSettings(const EV_SETTINGS &settings) override;
     bool readJson(const rapidjson::Value &root) override;
     bool writeJson(rapidjson::Document &document) override;
-
-    EV_SETTINGS_LINE stLines[2]; // SCLK, SDATA
-    // Owned by the object; pages hold the object, never these records.
-    std::unique_ptr<EV_SPMI_LIMITS> pLimits;
-    std::unique_ptr<EV_SPMI_DECODE> pDecode;
-    std::unique_ptr<EV_SPMI_TRIGGER> pTrigger;
 };
 
 // Registers "MIPI SPMI" with the EV bus registry.

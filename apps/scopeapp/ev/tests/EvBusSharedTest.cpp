@@ -4,13 +4,7 @@
 // again, imports to the same record, whose export is the same text again.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
-#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
-#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
-#include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
-#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
-#include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
-#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
-#include "apps/scopeapp/ev/uart/EVUART_Struct.h"
+#include "apps/scopeapp/ev/tests/EvSharedBuses.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -136,17 +130,6 @@ const Bus kBuses[] = {
      }},
 };
 
-void registerBuses()
-{
-    RegisterEVSPI();
-    RegisterEVUART();
-    RegisterEVRFFE();
-    RegisterEVI2S();
-    RegisterEVPDM();
-    RegisterEVSPMI();
-    RegisterEVSMBUS();
-}
-
 QByteArray recordBytes(const EV_SETTINGS &s)
 {
     return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
@@ -174,7 +157,7 @@ EV_SETTINGS customisedRecord(const EVBusEntry &entry, const Bus &bus)
 
 TEST(EvBuses, EachBusStoresOnlyItsFields)
 {
-    registerBuses();
+    evtest::registerSharedBuses();
     for (const Bus &bus : kBuses) {
         SCOPED_TRACE(bus.word);
         const EVBusEntry *entry = EVBusByWord(bus.word, std::strlen(bus.word));
@@ -201,7 +184,7 @@ TEST(EvBuses, EachBusStoresOnlyItsFields)
 
 TEST(EvBuses, JsonReadByPythonImportsToTheSameRecord)
 {
-    registerBuses();
+    evtest::registerSharedBuses();
     for (const Bus &bus : kBuses) {
         SCOPED_TRACE(bus.word);
         const EVBusEntry *entry = EVBusByWord(bus.word, std::strlen(bus.word));

@@ -6,13 +6,7 @@
 #include "apps/scopeapp/ev/EVSettings_UI.h"
 #include "apps/scopeapp/ev/EvSettingsFile.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
-#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
-#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
-#include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
-#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
-#include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
-#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
-#include "apps/scopeapp/ev/uart/EVUART_Struct.h"
+#include "apps/scopeapp/ev/tests/EvSharedBuses.h"
 #include "common/tables/ScopeTables.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -64,13 +58,7 @@ class EvBusWizard : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        RegisterEVSPI();
-        RegisterEVUART();
-        RegisterEVRFFE();
-        RegisterEVI2S();
-        RegisterEVPDM();
-        RegisterEVSPMI();
-        RegisterEVSMBUS();
+        evtest::registerSharedBuses();
     }
 
     static void click(QWidget &w, const char *name)

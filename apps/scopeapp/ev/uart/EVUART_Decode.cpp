@@ -123,11 +123,6 @@ EVUART_Decode::EVUART_Decode(VirtualEVStruct *data, QWidget *parent)
 
 EVUART_Decode::~EVUART_Decode() = default;
 
-void EVUART_Decode::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVUART_Decode::StoreToStruct(VirtualEVStruct *data)
 {
     EV_UART_BUS &b = *static_cast<EVUART_Struct *>(data)->pBus;

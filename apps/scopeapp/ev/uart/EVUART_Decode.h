@@ -21,9 +21,6 @@ public:
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override;
 
-public slots:
-    void on_DefaultClicked() override;
-
 private:
     std::unique_ptr<Ui::EVUART_Decode> ui;
 };

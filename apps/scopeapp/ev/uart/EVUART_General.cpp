@@ -30,11 +30,7 @@ public:
 
     void setupUi(QWidget *page)
     {
-        page->setObjectName(QStringLiteral("EVUART_General"));
-        page->resize(730, 340);
-        page->setFont(QFont(QStringLiteral("Arial")));
-        page->setWindowTitle(tr("Form"));
-        auto *top = new QVBoxLayout(page);
+        auto *top = EVFormTop(page, "EVUART_General", 730, 340, tr("Form"));
         top->setObjectName(QStringLiteral("verticalLayout"));
         auto *group = new QGroupBox(tr("Channel Settings"), page);
         group->setObjectName(QStringLiteral("groupBox_2"));
@@ -154,8 +150,7 @@ EVUART_General::EVUART_General(VirtualEVStruct *data, int channelCount, int rese
     for (const SampleRate &r : kSampleRates)
         ui->cbSampleRate->addItem(QLatin1String(r.text), QVariant::fromValue<qlonglong>(r.rate));
     fillChannelItems(ui->cbData);
-    ui->cbProbe_Data->addItem(QStringLiteral("x10"));
-    ui->cbProbe_Data->addItem(QStringLiteral("Direct-in"));
+    addProbeKinds({ui->cbProbe_Data});
     for (const char *b : kBaudTexts)
         ui->cbBaudRate->addItem(QLatin1String(b));
     QMetaObject::connectSlotsByName(this);
@@ -167,11 +162,6 @@ EVUART_General::EVUART_General(VirtualEVStruct *data, int channelCount, int rese
 }
 
 EVUART_General::~EVUART_General() = default;
-
-void EVUART_General::on_DefaultClicked()
-{
-    SetDefaults();
-}
 
 void EVUART_General::on_cbProbe_Data_currentIndexChanged(int index)
 {
@@ -218,24 +208,12 @@ void EVUART_General::StoreToStruct(VirtualEVStruct *data)
         s->fGeneralChanged = 1;
     const int64_t rate = ui->cbSampleRate->currentData().toLongLong();
     b.i64SampleRate = rate;
-    EV_SETTINGS_LINE &l = s->stLine;
-    l.ucReserved = 0;
-    l.sSource = int16_t(ui->cbData->currentIndex());
-    l.i64Threshold = (high + low) / 2;
-    l.ucHysteresis = 50;
-    l.ucProbeKind = uint8_t(ui->cbProbe_Data->currentIndex() < 0 ? 0 : ui->cbProbe_Data->currentIndex());
-    l.ucProbeAtten = l.ucProbeKind == 0 ? 10 : 0;
+    const QComboBox *list = ui->cbData, *probe = ui->cbProbe_Data;
+    takeLines(&s->stLine, &list, &probe, 1, (high + low) / 2);
     // The baud rate as a 32-bit count; a rate of 0 has no bit period and gives 0.
     const int32_t baud32 = int32_t(b.i64BaudRate);
-    s->general.i64ClockPeriod = baud32 > 0 ? uint64_t(1e12 / double(baud32)) : 0;
-    s->general.i64SampleRate = uint64_t(rate);
-    s->general.i64ReservedB = 5000000;
-    s->general.dbVerticalPosition = 0;
-    s->general.iMinDivisions = 1;
-    s->general.iMaxDivisions = 4;
-    s->general.iTriggerPosition = -40;
-    s->listSourceChannels.clear();
-    s->listSourceChannels << l.sSource;
+    s->setGeneralValues({uint64_t(rate), 1, 4, 5000000, 0, -40}, baud32 > 0 ? uint64_t(1e12 / double(baud32)) : 0,
+                        &s->stLine, 1);
 }
 
 void EVUART_General::LoadFromStruct(VirtualEVStruct *data)
@@ -256,10 +234,7 @@ void EVUART_General::LoadFromStruct(VirtualEVStruct *data)
         }
     ui->cbSampleRate->setCurrentIndex(rate);
     const EV_SETTINGS_LINE &l = s->stLine;
-    if (setChannelItems(l.sSource, ui->cbData))
-        ui->cbData->setCurrentIndex(l.sSource);
-    else
-        ui->cbData->setCurrentIndex(ui->cbData->count() - 1);
+    showSource(ui->cbData, l.sSource);
     on_cbData_currentIndexChanged(ui->cbData->currentIndex());
     ui->cbProbe_Data->setCurrentIndex(l.ucProbeKind);
     showProbeHint(ui->lbDataPic, l.ucProbeKind);

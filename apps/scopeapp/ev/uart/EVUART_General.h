@@ -22,7 +22,6 @@ public:
     void SetDefaults() override;
 
 public slots:
-    void on_DefaultClicked() override;
     void on_cbProbe_Data_currentIndexChanged(int index);
     void on_cbData_currentIndexChanged(int index);
     void on_spWorkVoltage_High_valueChanged(double value);

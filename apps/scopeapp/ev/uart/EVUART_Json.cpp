@@ -1,6 +1,7 @@
 // The "UART" section of the EV JSON file: what EVUART_Struct writes into the root object and how
 // it reads it back. The bit time, the peak voltages and the measured baud rate have no names in
 // the file: an import leaves the first three untested and the last at its defaults.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 
 #include <algorithm>
@@ -27,16 +28,6 @@ const EVWord kTimeNames[] = {{"t_r", 0}, {"t_f", 1}, {"t_high", 2}, {"t_low", 3}
 const EVWord kVoltNames[] = {{"V_Low", 0}, {"V_High", 1}};
 
 using Alloc = rapidjson::Document::AllocatorType;
-
-// Integers only; reals and other values give 0.
-int64_t integerOf(const rapidjson::Value &v)
-{
-    if (v.IsInt64())
-        return v.GetInt64();
-    if (v.IsUint64())
-        return int64_t(v.GetUint64());
-    return 0;
-}
 
 // A baud rate the word list lacks is written as its decimal text; the reader takes any positive
 // whole number so written.
@@ -91,14 +82,8 @@ bool EVUART_Struct::readJson(const rapidjson::Value &root)
     const int64_t threshold = (high + low) / 2;
 
     const rapidjson::Value *spec = validation ? EVJsonMember(*validation, "specification") : nullptr;
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = spec ? EVJsonMember(*spec, groups[g]) : nullptr;
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
+    const EVLimitArrays found = EVJsonLimitArrays(spec);
+    const size_t items = found.items;
     if (items > 0)
         l.ucCustomSpec = 1;
     // Every named group starts without limits, a side without a limit holding 0, so that an
@@ -114,33 +99,28 @@ bool EVUART_Struct::readJson(const rapidjson::Value &root)
                             {&l.iTimeNoMin, &l.iTimeNoMax, &l.iTimeEnable},
                             {&l.iVoltNoMin, &l.iVoltNoMax, &l.iVoltEnable}};
     const int64_t scales[3] = {1, 1000, 1000};
-    for (int g = 0; g < 3; ++g) {
-        if (!arrays[g])
-            continue;
-        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
-            int row = 0;
-            bool enable = false, noMin = true, noMax = true;
-            double minimum = 0, maximum = 0;
-            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
-                return false;
-            int64_t mn = 0, mx = 0;
-            if (g == 0) {
-                // Whole tenths of a percent: the number truncated.
-                mn = std::isfinite(minimum) && std::fabs(minimum) < 1e18 ? int64_t(minimum) : 0;
-                mx = std::isfinite(maximum) && std::fabs(maximum) < 1e18 ? int64_t(maximum) : 0;
-            } else if (!EVJsonLimitToBase(minimum, scales[g], mn) || !EVJsonLimitToBase(maximum, scales[g], mx)) {
-                iLastError = kEVJsonBadSpecItem;
-                return false;
-            }
-            pairs[g][row][0] = noMin ? 0 : mn;
-            pairs[g][row][1] = noMax ? 0 : mx;
-            const uint8_t bit = uint8_t(1u << row);
-            const auto put = [bit](uint8_t *mask, bool on) { *mask = uint8_t(on ? *mask | bit : *mask & ~bit); };
-            put(masks[g][0], noMin);
-            put(masks[g][1], noMax);
-            put(masks[g][2], enable);
+    const bool itemsRead = EVEachSpecItem(*this, found, names, [&](int g, int row, bool enable, bool noMin, bool noMax,
+                                                                    double minimum, double maximum) {
+        int64_t mn = 0, mx = 0;
+        if (g == 0) {
+            // Whole tenths of a percent: the number truncated.
+            mn = std::isfinite(minimum) && std::fabs(minimum) < 1e18 ? int64_t(minimum) : 0;
+            mx = std::isfinite(maximum) && std::fabs(maximum) < 1e18 ? int64_t(maximum) : 0;
+        } else if (!EVJsonLimitToBase(minimum, scales[g], mn) || !EVJsonLimitToBase(maximum, scales[g], mx)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
         }
-    }
+        pairs[g][row][0] = noMin ? 0 : mn;
+        pairs[g][row][1] = noMax ? 0 : mx;
+        const uint8_t bit = uint8_t(1u << row);
+        const auto put = [bit](uint8_t *mask, bool on) { *mask = uint8_t(on ? *mask | bit : *mask & ~bit); };
+        put(masks[g][0], noMin);
+        put(masks[g][1], noMax);
+        put(masks[g][2], enable);
+        return true;
+    });
+    if (!itemsRead)
+        return false;
 
     const rapidjson::Value *decode = EVJsonMember(root, "decode");
     if (decode && !decode->IsObject())
@@ -162,7 +142,7 @@ bool EVUART_Struct::readJson(const rapidjson::Value &root)
                 b.i64BaudRate = rate;
         }
         const rapidjson::Value *bits = member("dataBits");
-        b.iDataBits = bits ? uint8_t(integerOf(*bits) - 4) : 4;
+        b.iDataBits = bits ? uint8_t(EVJsonInteger(*bits) - 4) : 4;
         b.iParity = b.iPolarity = b.iStopBits = 0;
         if (!readEnumByte(member("parity"), kParities, b.iParity, false) ||
             !readEnumByte(member("polarity"), kPolarities, b.iPolarity, false) ||
@@ -178,34 +158,12 @@ bool EVUART_Struct::readJson(const rapidjson::Value &root)
     const bool inverted = invert && invert->IsBool() && invert->GetBool();
     b.iFlags = uint8_t((b.iFlags & ~(kMsbFirst | kInvertBits)) | (order ? kMsbFirst : 0) | (inverted ? kInvertBits : 0));
     const rapidjson::Value *size = decode ? EVJsonMember(*decode, "reportSize") : nullptr;
-    b.iReportSize = size && integerOf(*size) == 32 && !size->IsDouble() ? 1 : 0;
+    b.iReportSize = size && EVJsonInteger(*size) == 32 && !size->IsDouble() ? 1 : 0;
 
-    if (!readChannels(root, kLabels, &stLine, threshold))
-        return false;
-
-    const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
-    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
-    if (count) {
-        general.fDefaultClockCount = 0;
-        general.iClockCount = uint32_t(integerOf(*count));
-    } else {
-        general.fDefaultClockCount = 1;
-        general.iClockCount = 500;
-    }
-    general.iDefaultClockCount = 500;
     // A baud rate of 0 has no bit period; 0 marks it.
-    general.i64ClockPeriod = b.i64BaudRate > 0 ? uint64_t(1e12 / double(b.i64BaudRate)) : 0;
-    general.i64SampleRate = 1000000000;
-    general.i64ReservedB = 5000000;
-    general.dbVerticalPosition = 0;
-    general.iMinDivisions = 1;
-    general.iMaxDivisions = 4;
-    general.iTriggerPosition = -40;
-
-    listSourceChannels.clear();
-    listSourceChannels << stLine.sSource;
-    iLastError = kEVJsonOk;
-    return true;
+    const uint64_t period = b.i64BaudRate > 0 ? uint64_t(1e12 / double(b.i64BaudRate)) : 0;
+    return endImport(root, kLabels, &stLine, 1, threshold, validation,
+                     {500, 1000000000, 1, 4, 5000000, 0, -40}, period);
 }
 
 bool EVUART_Struct::writeJson(rapidjson::Document &document)
@@ -219,14 +177,10 @@ bool EVUART_Struct::writeJson(rapidjson::Document &document)
     const char *baudWord = UartBaudWords().word(b.i64BaudRate);
     // A code without a word would not read back; a baud rate outside the list is written as its
     // number, which only a positive rate is.
-    if (!autoDetect && (!parity || !polarity || !stopBits || (!baudWord && b.i64BaudRate <= 0))) {
-        iLastError = kEVJsonNoWord;
+    const bool words = autoDetect || (parity && polarity && stopBits && (baudWord || b.i64BaudRate > 0));
+    if (!beginExport(document, words, "UART", kLabels, &stLine, 1))
         return false;
-    }
     Alloc &a = document.GetAllocator();
-    document.AddMember("protocol", "UART", a);
-    if (!writeChannels(document, kLabels, &stLine, 1))
-        return false;
 
     rapidjson::Value decode(rapidjson::kObjectType);
     decode.AddMember("bitOrder", rapidjson::StringRef((b.iFlags & kMsbFirst) ? "MSB first" : "LSB first"), a);
@@ -249,35 +203,10 @@ bool EVUART_Struct::writeJson(rapidjson::Document &document)
     generalObj.AddMember("voltageHigh", EVJsonLimitFromBase(b.i64VoltHigh, 1000), a);
     generalObj.AddMember("voltageLow", EVJsonLimitFromBase(b.i64VoltLow, 1000), a);
     validation.AddMember("general", generalObj, a);
-    if (general.fDefaultClockCount == 0) {
-        rapidjson::Value advanced(rapidjson::kObjectType);
-        advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
-        validation.AddMember("advanced", advanced, a);
-    }
-    rapidjson::Value spec(rapidjson::kObjectType);
-    rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(EVJsonLimitItem("f_UART", l.iTolEnable & 1, l.iTolNoMin & 1, l.iTolNoMax & 1, l.i64TolLimit[0],
-                            l.i64TolLimit[1], 1, a),
-                  a);
-    spec.AddMember("frequency", freq, a);
-    rapidjson::Value time(rapidjson::kArrayType);
-    for (const EVWord &w : kTimeNames) {
-        const int r = int(w.code);
-        time.PushBack(EVJsonLimitItem(w.word, (l.iTimeEnable >> r) & 1, (l.iTimeNoMin >> r) & 1, (l.iTimeNoMax >> r) & 1,
-                                l.i64TimeLimit[r][0], l.i64TimeLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("time", time, a);
-    rapidjson::Value volt(rapidjson::kArrayType);
-    for (const EVWord &w : kVoltNames) {
-        const int r = int(w.code);
-        volt.PushBack(EVJsonLimitItem(w.word, (l.iVoltEnable >> r) & 1, (l.iVoltNoMin >> r) & 1, (l.iVoltNoMax >> r) & 1,
-                                l.i64VoltLimit[r][0], l.i64VoltLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
-    document.AddMember("validation", validation, a);
-    iLastError = kEVJsonOk;
-    return true;
+    writeClockCount(validation, a);
+    const auto tolerance = EVLimitRow(l.i64TolLimit, l.iTolNoMin, l.iTolNoMax, l.iTolEnable);
+    const auto time = EVLimitRows(l.i64TimeLimit, l.iTimeNoMin, l.iTimeNoMax, l.iTimeEnable);
+    const auto volt = EVLimitRows(l.i64VoltLimit, l.iVoltNoMin, l.iVoltNoMax, l.iVoltEnable);
+    return endExport(document, validation,
+                     EVWriteLimitGroups("f_UART", tolerance, kTimeNames, time, kVoltNames, volt, a));
 }

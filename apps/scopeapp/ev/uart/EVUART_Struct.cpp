@@ -33,12 +33,7 @@ EVUART_Struct::EVUART_Struct()
 {
     // Every byte starts at 0, the ones no operation writes included, so that what a store copies
     // into the record is always defined.
-    stLine.sSource = -1;
-    stLine.ucProbeKind = 0;
-    stLine.ucProbeAtten = 10;
-    stLine.ucReserved = 0;
-    stLine.i64Threshold = 1600000;
-    stLine.ucHysteresis = 50;
+    EVSetLine(stLine, -1, 0, 1600000);
     EV_UART_BUS &b = *pBus;
     b.i64SampleRate = 0;
     b.i64RefVoltHigh = 0;
@@ -54,12 +49,7 @@ EVUART_Struct::~EVUART_Struct() = default;
 void EVUART_Struct::SetDefaults()
 {
     fGeneralChanged = 0;
-    stLine.sSource = 0;
-    stLine.ucProbeKind = 0;
-    stLine.ucProbeAtten = 10;
-    stLine.ucReserved = 0;
-    stLine.i64Threshold = 0;
-    stLine.ucHysteresis = 50;
+    EVSetLine(stLine, 0, 0, 0);
 
     EV_UART_LIMITS &l = *pLimits;
     std::memcpy(l.szTag, "UART", 4);

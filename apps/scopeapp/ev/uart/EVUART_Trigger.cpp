@@ -46,11 +46,6 @@ EVUART_Trigger::EVUART_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtual
     top->addStretch();
 }
 
-void EVUART_Trigger::on_DefaultClicked()
-{
-    SetDefaults();
-}
-
 void EVUART_Trigger::LoadFromStruct(VirtualEVStruct *data)
 {
     const bool seen = static_cast<EVUART_Struct *>(data)->stLine.sSource <= 3;

@@ -17,9 +17,6 @@ public:
     void LoadFromStruct(VirtualEVStruct *data) override;
     void SetDefaults() override {}
 
-public slots:
-    void on_DefaultClicked() override;
-
 private:
     QLabel *m_triggerOff = nullptr;
 };

@@ -19,14 +19,14 @@ JxApplicationPrivate::~JxApplicationPrivate()
     visa.reset();
 }
 
-void JxApplicationPrivate::setup(bool primary)
+std::unique_ptr<QSharedMemory> JxApplicationPrivate::makeOwnershipMarker()
 {
-    visa.reset();
-    visa = std::make_unique<JxVISA>();
-
-    ownershipMemory.reset();
-    if (primary) {
-        const QString key = QString::fromLatin1(ownershipKey());
+    const QString key = QString::fromLatin1(ownershipKey());
+    // Removing a leftover also removes its key file, and the file made again for the new segment
+    // names a segment by 16 bits of its inode: it can name another dead holder's leftover, which
+    // the next round removes in turn. A segment someone holds is never removed, so rounds end.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
         // A segment nobody holds is what a killed primary left: attaching and detaching the
         // last attachment removes it.
         {
@@ -36,8 +36,21 @@ void JxApplicationPrivate::setup(bool primary)
         }
         auto marker = std::make_unique<QSharedMemory>(key);
         if (marker->create(1, QSharedMemory::ReadOnly))
-            ownershipMemory = std::move(marker);
+            return marker;
+        if (marker->error() != QSharedMemory::AlreadyExists)
+            break;
     }
+    return nullptr;
+}
+
+void JxApplicationPrivate::setup(bool primary)
+{
+    visa.reset();
+    visa = std::make_unique<JxVISA>();
+
+    ownershipMemory.reset();
+    if (primary)
+        ownershipMemory = makeOwnershipMarker();
 
     configTypes = std::make_unique<JsonSchemaTable>();
 }

@@ -27,6 +27,10 @@ public:
     // made) and the empty configuration-type table, replacing any held before.
     void setup(bool primary);
 
+    // The marker segment, after removing what dead holders left at its key; none when a live
+    // holder has it or it cannot be made.
+    static std::unique_ptr<QSharedMemory> makeOwnershipMarker();
+
     JxApplication *application = nullptr;
     std::unique_ptr<JxVISA> visa;
     std::unique_ptr<QSharedMemory> ownershipMemory; // none when the segment was not made

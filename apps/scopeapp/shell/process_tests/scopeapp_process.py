@@ -31,14 +31,16 @@ EXIT_TIMEOUT = bound(30.0)
 POLL = 0.05
 
 
-def wait_until(what, done, timeout):
+def wait_until(what, done, timeout, seen=None):
+    """Polls done() until it answers; at the deadline fails naming what it waited for and, with
+    seen, what it saw last."""
     deadline = time.monotonic() + timeout
     while True:
         answer = done()
         if answer:
             return answer
         if time.monotonic() > deadline:
-            raise AssertionError('timed out waiting for ' + what)
+            raise AssertionError('timed out waiting for ' + what + ('; saw ' + str(seen()) if seen else ''))
         time.sleep(POLL)
 
 
@@ -299,21 +301,35 @@ def temp_folder(sandbox):
     raise AssertionError('no Temp/ below ' + sandbox.home)
 
 
+def marker_state(sandbox, process):
+    """What a marker wait saw: the process alive, the sandbox's markers, its key files and every
+    segment on those keys (with their creators), and the process's output."""
+    files = [f for f in os.listdir(sandbox.tmp) if f.startswith('qipc_sharedmemory_MirelZDT')]
+    keys = {ftok(os.path.join(sandbox.tmp, f)) for f in files}
+    return {'alive': process.poll() is None, 'markers': markers(sandbox), 'files': files,
+            'segments': [seg for seg in segments() if seg['key'] in keys], 'pids': sorted(sandbox.pids),
+            'output': output(process)[-2000:]}
+
+
 def case_killed_primary(sandbox):
     first = sandbox.start('first')
     connect(sandbox, first)
     # The program listens a moment before it makes its marker.
     wait_until('the first instance\'s marker', lambda: alive(first) and markers(sandbox) == [first.pid],
-               START_TIMEOUT)
+               START_TIMEOUT, lambda: marker_state(sandbox, first))
     first.send_signal(signal.SIGKILL)
     first.wait(EXIT_TIMEOUT)
     assert markers(sandbox) == [first.pid]  # the system keeps a segment whose holder was killed
 
     third = sandbox.start('third')
     client = connect(sandbox, third)
-    wait_until('the third instance\'s boxes', lambda: 'Demo Mode' in titles(third), START_TIMEOUT)
+    wait_until('the third instance\'s boxes', lambda: 'Demo Mode' in titles(third), START_TIMEOUT,
+               lambda: (boxes(third), alive(third)))
     assert 'Warning' not in titles(third), boxes(third)
-    assert markers(sandbox) == [third.pid], 'the stale marker stayed'
+    # As with the first instance, the marker comes a moment after the window: wait for the
+    # stale one to be replaced.
+    wait_until('the third instance\'s marker in place of the stale one',
+               lambda: markers(sandbox) == [third.pid], START_TIMEOUT, lambda: marker_state(sandbox, third))
     assert shutdown(client, third) == 0
     assert markers(sandbox) == []
 
@@ -324,7 +340,7 @@ def case_remote_shutdown(sandbox):
     result, status, reply = client.ask('*IDN?', START_TIMEOUT)
     assert (result, status) == (1, 0), (result, status, reply)
     assert reply.startswith('Model: ') and 'Serial No.: Demo 1' in reply, reply
-    assert markers(sandbox) == [program.pid]
+    wait_until('the instance\'s marker', lambda: markers(sandbox) == [program.pid], START_TIMEOUT)
     client.ask('*SHUTDOWN?', START_TIMEOUT)
     code = wait_for_exit(program)
     assert code == 0, (code, output(program))

@@ -19,16 +19,8 @@ uint16_t jx::triggers::bissc::TwoMicrosecondSamples(uint64_t storedRate)
 }
 
 BissC_ClauseStruct::BissC_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : ConditionClause(record, withEditors)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new BissC_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-BissC_TrigObj *BissC_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<BissC_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void BissC_ClauseStruct::SetSignalChannel(int signal, int channel)
@@ -56,9 +48,7 @@ bool BissC_ClauseStruct::EncodeProtocol(bool encode)
         WriteAt<uint16_t>(m_Record, kConstantOffset, kConstant);
         bytes[kLengthOffset] = uint8_t(m_iDataLength);
         bytes[kDataTypeOffset] = m_u8DataType;
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fValid = true;
+        MarkStored();
         return true;
     }
     m_iVersion = int16_t(m_Record.version);
@@ -68,6 +58,6 @@ bool BissC_ClauseStruct::EncodeProtocol(bool encode)
     m_fCrc4Error = (bytes[kErrorOffset] & kCrc4Error) != 0;
     m_iDataLength = bytes[kLengthOffset];
     m_u8DataType = bytes[kDataTypeOffset];
-    m_fValid = (m_Record.captureFlags & 1u) != 0;
+    ReadStoredMark();
     return true;
 }

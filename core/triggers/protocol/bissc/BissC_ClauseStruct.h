@@ -9,7 +9,7 @@
 //   length, 341 bit 5 stop / bit 6 start of frame, 342 bit 5 CRC4 / bit 6 CRC6 error and bit 7
 //   always set, 343 + 25 i the eight 25-byte condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -43,13 +43,12 @@ constexpr uint64_t kFallbackSampleRate = 200000000;
 uint16_t TwoMicrosecondSamples(uint64_t storedRate);
 } // namespace jx::triggers::bissc
 
-class BissC_ClauseStruct : public cClauseTrig_Virtual
+class BissC_ClauseStruct : public jx::triggers::ConditionClause<BissC_TrigObj>
 {
 public:
     static constexpr int kSignalMa = 0;
     static constexpr int kSignalSlo = 1;
 
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
     explicit BissC_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
     // Index 0 is MA, every other index SLO.
@@ -57,9 +56,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    BissC_TrigObj *Condition(int n) const;
-
-    bool m_fValid = false;        // the record held a stored trigger
     bool m_fStartFrame = false;
     bool m_fStopFrame = false;
     bool m_fCrc6Error = false;

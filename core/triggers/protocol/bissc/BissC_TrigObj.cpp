@@ -9,33 +9,16 @@ using namespace jx::triggers;
 using namespace jx::triggers::bissc;
 
 BissC_TrigObj::BissC_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EditedCondition(state, number, {kEntryOffset, kEntrySize, kEnableOffset, true})
 {
-    if (withEditor) {
-        m_pEditor = new BissC_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
+    AttachEditor(this, withEditor);
 }
 
-BissC_TrigObjWidget *BissC_TrigObj::EditorWidget() const
+void BissC_TrigObj::EncodeEntry(bool encode, uint8_t *bytes, uint8_t *entry)
 {
-    return static_cast<BissC_TrigObjWidget *>(m_pEditor.data());
-}
-
-bool BissC_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
-{
-    const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    uint8_t *bytes = RecordBytes(*record);
-    uint8_t *entry = bytes + kEntryOffset + kEntrySize * n;
-    const uint8_t bit = uint8_t(1u << n);
     BissCConditionFields &f = m_Fields;
     entry[0] &= 0x3F;
     if (encode) {
-        if (BissC_TrigObjWidget *editor = EditorWidget())
-            editor->StoreToObject();
-        m_fValueSet = m_iState >= 0;
         entry[8] = uint8_t((entry[8] & 0x70) | (f.bypassOn ? 0x80 : 0) | (f.dataSize & 0x0F));
         entry[7] = f.bypassOn ? f.bypassCount : 0;
         uint16_t word;
@@ -50,8 +33,7 @@ bool BissC_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
         std::memcpy(entry + 9, f.dataValue, kDataBytes);
         std::memcpy(entry + 17, f.dataMask, kDataBytes);
         bytes[kDataTypeOffset] = m_u8DataType;
-        bytes[kEnableOffset] = m_fValueSet ? uint8_t(bytes[kEnableOffset] | bit) : uint8_t(bytes[kEnableOffset] & ~bit);
-        return true;
+        return;
     }
     f.bypassOn = (entry[8] & 0x80) != 0;
     f.dataSize = entry[8] & 0x0F;
@@ -68,29 +50,6 @@ bool BissC_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     std::memcpy(f.dataValue, entry + 9, kDataBytes);
     std::memcpy(f.dataMask, entry + 17, kDataBytes);
     m_u8DataType = bytes[kDataTypeOffset];
-    m_fValueSet = (bytes[kEnableOffset] & bit) != 0;
-    return true;
-}
-
-void BissC_TrigObj::ShowEditor()
-{
-    if (m_pEditor)
-        m_pEditor->move(0, 0);
-    cTrigObj::ShowEditor();
-}
-
-void BissC_TrigObj::Reset()
-{
-    if (BissC_TrigObjWidget *editor = EditorWidget())
-        editor->ResetFields();
-    else
-        m_fValueSet = false;
-}
-
-void BissC_TrigObj::UpdateEditor()
-{
-    if (BissC_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }
 
 void BissC_TrigObj::SetDataType(int type)

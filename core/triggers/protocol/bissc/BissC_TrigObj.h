@@ -4,7 +4,7 @@
 // eight data bytes and the bypass count. It encodes itself into its 25-byte entry at record
 // offset 343 + 25 n and owns the editor the clause dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ struct BissCConditionFields
     bool bypassOn = false;
 };
 
-class BissC_TrigObj : public cTrigObj
+class BissC_TrigObj : public jx::triggers::EditedCondition<BissC_TrigObjWidget>
 {
     Q_OBJECT
 
@@ -41,18 +41,12 @@ public:
     // withEditor false: no editor widget.
     BissC_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
-    // Storing takes the editor's contents first. A condition is enabled while it sits in a
-    // state of the program.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
     // CDM (0) or CDS (1) for this condition; the editor follows.
     void SetDataType(int type);
 
-    BissC_TrigObjWidget *EditorWidget() const;
-
     BissCConditionFields m_Fields;
     uint8_t m_u8DataType = 0;  // 0 CDM, 1 CDS
+
+protected:
+    void EncodeEntry(bool encode, uint8_t *recordBytes, uint8_t *entry) override;
 };

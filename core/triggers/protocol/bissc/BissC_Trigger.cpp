@@ -50,13 +50,8 @@ const kit::FamilyDescriptor &BissCFamily()
 
 } // namespace
 
-void BissC_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<BissC_Trigger>() = std::move(factory);
-}
-
 BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kScopeExtraWidth, FamilyPickerFactory<BissC_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, kScopeExtraWidth)
     , m_iChannelCount(std::max(1, channelCount))
 {
     InitPictures();
@@ -82,11 +77,6 @@ BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 }
 
 BissC_Trigger::~BissC_Trigger() = default;
-
-BissC_ClauseStruct *BissC_Trigger::ClauseStruct() const
-{
-    return static_cast<BissC_ClauseStruct *>(clause.get());
-}
 
 void BissC_Trigger::BuildForm()
 {

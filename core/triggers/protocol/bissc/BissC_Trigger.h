@@ -8,8 +8,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the channels, BuildFwBlock leaves usedChannels alone and MakeDefaultRecord does nothing.
 
-#include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <QSpinBox>
 
@@ -23,34 +22,22 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-class BissC_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class BissC_Trigger : public jx::triggers::ConditionTriggerDialog<BissC_Trigger, BissC_ClauseStruct, 344>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 344;
-    using ChannelPickerFactory = jx::triggers::ChannelPickerFactory;
-
     // reserved is not used by this dialog.
     BissC_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~BissC_Trigger() override;
 
-    // The program's channel spin box for the MA and SLO selectors; empty: a plain spin box.
-    static void SetChannelPickerFactory(ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return -1; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
     // The default record with these two channels (MA, SLO); (0, 1) for null.
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t channels[2]);
 
-    BissC_ClauseStruct *ClauseStruct() const;
     QSpinBox *MaPicker() const { return m_pMaPicker; }
     QSpinBox *SloPicker() const { return m_pSloPicker; }
 

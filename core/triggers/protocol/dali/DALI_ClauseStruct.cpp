@@ -30,31 +30,18 @@ void jx::triggers::dali::PutConstants(uint8_t *bytes)
 }
 
 DALI_ClauseStruct::DALI_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : ConditionClause(record, withEditors)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new DALI_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-DALI_TrigObj *DALI_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<DALI_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void DALI_ClauseStruct::SetSignalChannel(int signal, int channel)
 {
-    if (signal == kSignalLine)
-        std::memcpy(RecordBytes(m_Record) + kChannelOffset, &channel, 4);
+    SetLineChannel(signal, channel, kChannelOffset);
 }
 
 int DALI_ClauseStruct::GetSignalChannel(int signal)
 {
-    if (signal != kSignalLine)
-        return -1;
-    int32_t channel = 0;
-    std::memcpy(&channel, RecordBytes(m_Record) + kChannelOffset, 4);
-    return channel;
+    return LineChannel(signal, kChannelOffset);
 }
 
 bool DALI_ClauseStruct::EncodeProtocol(bool encode)
@@ -70,9 +57,7 @@ bool DALI_ClauseStruct::EncodeProtocol(bool encode)
         bytes[kOptionsOffset] = options;
         PutConstants(bytes);
         std::memcpy(bytes + kDataRateOffset, &m_u32DataRate, 4);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fValid = true;
+        MarkStored();
         return true;
     }
     m_iVersion = int16_t(m_Record.version);
@@ -81,6 +66,6 @@ bool DALI_ClauseStruct::EncodeProtocol(bool encode)
         if (bytes[kOptionsOffset] & bit.recordBit)
             m_u16Options |= bit.option;
     std::memcpy(&m_u32DataRate, bytes + kDataRateOffset, 4);
-    m_fValid = (m_Record.captureFlags & 1u) != 0;
+    ReadStoredMark();
     return true;
 }

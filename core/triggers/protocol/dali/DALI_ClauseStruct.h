@@ -9,7 +9,7 @@
 //   231 bit i condition i enabled, 329 DALI line channel (i32), 333 and 336 two 24-bit
 //   constants, 339 options, 340 + 7 i the eight 7-byte condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -50,12 +50,11 @@ constexpr uint8_t kRecordStartOfFrame = 0x40;
 void PutConstants(uint8_t *recordBytes);
 } // namespace jx::triggers::dali
 
-class DALI_ClauseStruct : public cClauseTrig_Virtual
+class DALI_ClauseStruct : public jx::triggers::ConditionClause<DALI_TrigObj>
 {
 public:
     static constexpr int kSignalLine = 0;
 
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
     explicit DALI_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
     // Only index 0, the DALI line, has a channel; others are ignored and read -1.
@@ -63,9 +62,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    DALI_TrigObj *Condition(int n) const;
-
-    bool m_fValid = false;       // the record held a stored trigger
     uint16_t m_u16Options = 0;   // DaliOption bits
     uint32_t m_u32DataRate = 0;  // bit/s
 };

@@ -19,31 +19,15 @@ constexpr uint8_t kFlagBits = kDataRange | kDataNot | kBackFrame | kAuxPtn | kAu
 } // namespace
 
 DALI_TrigObj::DALI_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EditedCondition(state, number, {kEntryOffset, kEntrySize, kEnableOffset, true})
 {
-    if (withEditor) {
-        m_pEditor = new DALI_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
+    AttachEditor(this, withEditor);
 }
 
-DALI_TrigObjWidget *DALI_TrigObj::EditorWidget() const
-{
-    return static_cast<DALI_TrigObjWidget *>(m_pEditor.data());
-}
-
-bool DALI_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
+void DALI_TrigObj::EncodeEntry(bool encode, uint8_t *bytes, uint8_t *entry)
 {
     const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    uint8_t *bytes = RecordBytes(*record);
-    uint8_t *entry = bytes + kEntryOffset + kEntrySize * n;
-    const uint8_t bit = uint8_t(1u << n);
     if (encode) {
-        if (DALI_TrigObjWidget *editor = EditorWidget())
-            editor->StoreToObject();
-        m_fValueSet = m_iState >= 0;
         uint8_t flags = entry[0] & uint8_t(~kFlagBits);
         flags |= (m_fDataRange ? kDataRange : 0) | (m_fDataNot ? kDataNot : 0) | (m_fBackFrame ? kBackFrame : 0)
                  | (m_fAuxPtn ? kAuxPtn : 0) | (m_fAuxMask ? kAuxMask : 0);
@@ -61,8 +45,7 @@ bool DALI_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
         bytes[kDataItemOffset + n] = uint8_t(m_iDataItem);
         bytes[kOpcodeItemOffset + n] = uint8_t(m_iOpcodeItem);
         bytes[kCustomOffset + n] = m_fCustom ? 1 : 0;
-        bytes[kEnableOffset] = m_fValueSet ? uint8_t(bytes[kEnableOffset] | bit) : uint8_t(bytes[kEnableOffset] & ~bit);
-        return true;
+        return;
     }
     m_fDataRange = (entry[0] & kDataRange) != 0;
     m_fDataNot = (entry[0] & kDataNot) != 0;
@@ -82,27 +65,4 @@ bool DALI_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     m_iDataItem = bytes[kDataItemOffset + n];
     m_iOpcodeItem = bytes[kOpcodeItemOffset + n];
     m_fCustom = bytes[kCustomOffset + n] != 0;
-    m_fValueSet = (bytes[kEnableOffset] & bit) != 0;
-    return true;
-}
-
-void DALI_TrigObj::ShowEditor()
-{
-    if (m_pEditor)
-        m_pEditor->move(0, 0);
-    cTrigObj::ShowEditor();
-}
-
-void DALI_TrigObj::Reset()
-{
-    if (DALI_TrigObjWidget *editor = EditorWidget())
-        editor->ResetFields();
-    else
-        m_fValueSet = false;
-}
-
-void DALI_TrigObj::UpdateEditor()
-{
-    if (DALI_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }

@@ -4,28 +4,19 @@
 // encodes itself into its 7-byte entry at record offset 340 + 7 n, with its list positions in
 // the record bytes 112 + n to 160 + n, and owns the editor the clause dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
 class DALI_TrigObjWidget;
 
-class DALI_TrigObj : public cTrigObj
+class DALI_TrigObj : public jx::triggers::EditedCondition<DALI_TrigObjWidget>
 {
     Q_OBJECT
 
 public:
     // withEditor false: no editor widget.
     DALI_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    // Storing takes the editor's contents first. A condition is enabled while it sits in a
-    // state of the program.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    DALI_TrigObjWidget *EditorWidget() const;
 
     // List positions of the editor; the record keeps their low 8 bits.
     int m_iFrameType = 0;   // 0 part 102, 1 part 103
@@ -47,4 +38,7 @@ public:
     uint8_t m_u8DataMask = 0;
     uint8_t m_u8OpcodeValue = 0;
     uint8_t m_u8OpcodeMask = 0;
+
+protected:
+    void EncodeEntry(bool encode, uint8_t *recordBytes, uint8_t *entry) override;
 };

@@ -51,7 +51,7 @@ void ClearWithDefaults(ClauseTrigRecord &record, int32_t channel)
 } // namespace
 
 DALI_Trigger::DALI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, 0, FamilyPickerFactory<DALI_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, 0)
     , m_iChannelCount(std::max(1, channelCount))
 {
     InitPictures();
@@ -70,11 +70,6 @@ DALI_Trigger::DALI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 }
 
 DALI_Trigger::~DALI_Trigger() = default;
-
-DALI_ClauseStruct *DALI_Trigger::ClauseStruct() const
-{
-    return static_cast<DALI_ClauseStruct *>(clause.get());
-}
 
 QList<QCheckBox *> DALI_Trigger::OptionBoxes() const
 {

@@ -10,7 +10,7 @@
 // names the DALI channel, BuildFwBlock leaves usedChannels alone, MakeDefaultRecord does
 // nothing and GetChMapBegin is -1.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <memory>
 
@@ -21,30 +21,22 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-class DALI_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class DALI_Trigger : public jx::triggers::ConditionTriggerDialog<DALI_Trigger, DALI_ClauseStruct, 200>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 200;
-
     // reserved is not used by this dialog.
     DALI_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~DALI_Trigger() override;
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
     int GetChMapBegin() override;
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
     // The default record on the first of these channels; channel 0 for null.
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t *channels);
-
-    DALI_ClauseStruct *ClauseStruct() const;
 
     QGroupBox *groupBox_3 = nullptr;
     QLabel *lbCH = nullptr;

@@ -37,31 +37,18 @@ DpAuxTiming jx::triggers::dpaux::TimingFor(uint64_t storedSampleRate, uint32_t h
 }
 
 DP_AUX_ClauseStruct::DP_AUX_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : ConditionClause(record, withEditors)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new DP_AUX_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-DP_AUX_TrigObj *DP_AUX_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<DP_AUX_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void DP_AUX_ClauseStruct::SetSignalChannel(int signal, int channel)
 {
-    if (signal == kSignalAux)
-        std::memcpy(RecordBytes(m_Record) + kChannelOffset, &channel, 4);
+    SetLineChannel(signal, channel, kChannelOffset);
 }
 
 int DP_AUX_ClauseStruct::GetSignalChannel(int signal)
 {
-    if (signal != kSignalAux)
-        return -1;
-    int32_t channel = 0;
-    std::memcpy(&channel, RecordBytes(m_Record) + kChannelOffset, 4);
-    return channel;
+    return LineChannel(signal, kChannelOffset);
 }
 
 bool DP_AUX_ClauseStruct::EncodeProtocol(bool encode)
@@ -77,15 +64,13 @@ bool DP_AUX_ClauseStruct::EncodeProtocol(bool encode)
         bytes[kFlagsOffset] = uint8_t((bytes[kFlagsOffset] & ~kFlagsOwned) | (m_u8Flags & kFlagsOwned));
         bytes[kPortOffset] = m_fPortMapping ? 1 : 0;
         std::memcpy(bytes + kHalfBitRateOffset, &m_u32HalfBitRate, 4);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fValid = true;
+        MarkStored();
         return true;
     }
     m_iVersion = int16_t(m_Record.version);
     m_u8Flags = uint8_t((m_u8Flags & ~kFlagsOwned) | (bytes[kFlagsOffset] & kFlagsOwned));
     m_fPortMapping = bytes[kPortOffset] != 0;
     std::memcpy(&m_u32HalfBitRate, bytes + kHalfBitRateOffset, 4);
-    m_fValid = (m_Record.captureFlags & 1u) != 0;
+    ReadStoredMark();
     return true;
 }

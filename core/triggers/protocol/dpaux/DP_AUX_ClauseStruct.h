@@ -11,7 +11,7 @@
 //   each), 339 simple triggers, 340-343 carried as they are, 344 + 42 i the eight 42-byte
 //   condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -51,12 +51,11 @@ struct DpAuxTiming
 DpAuxTiming TimingFor(uint64_t storedSampleRate, uint32_t halfBitRate);
 } // namespace jx::triggers::dpaux
 
-class DP_AUX_ClauseStruct : public cClauseTrig_Virtual
+class DP_AUX_ClauseStruct : public jx::triggers::ConditionClause<DP_AUX_TrigObj>
 {
 public:
     static constexpr int kSignalAux = 0;
 
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
     explicit DP_AUX_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
     // Only index 0, the AUX line, has a channel; others are ignored and read -1.
@@ -64,9 +63,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    DP_AUX_TrigObj *Condition(int n) const;
-
-    bool m_fValid = false;          // the record held a stored trigger
     uint8_t m_u8Flags = 0;          // the bits of record offset 339
     uint32_t m_u32HalfBitRate = 0;  // Hz: the data rate in kHz x 2000
     bool m_fPortMapping = false;    // the dedicated AUX port instead of an analyser channel

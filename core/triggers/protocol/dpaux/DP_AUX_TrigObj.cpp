@@ -9,39 +9,22 @@ using namespace jx::triggers;
 using namespace jx::triggers::dpaux;
 
 DP_AUX_TrigObj::DP_AUX_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EditedCondition(state, number, {kEntryOffset, kEntrySize, kEnableOffset, true})
 {
-    if (withEditor) {
-        m_pEditor = new DP_AUX_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
+    AttachEditor(this, withEditor);
 }
 
-DP_AUX_TrigObjWidget *DP_AUX_TrigObj::EditorWidget() const
-{
-    return static_cast<DP_AUX_TrigObjWidget *>(m_pEditor.data());
-}
-
-bool DP_AUX_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
+void DP_AUX_TrigObj::EncodeEntry(bool encode, uint8_t *bytes, uint8_t *entry)
 {
     const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    uint8_t *bytes = RecordBytes(*record);
-    uint8_t *entry = bytes + kEntryOffset + kEntrySize * n;
-    const uint8_t bit = uint8_t(1u << n);
     if (encode) {
-        if (DP_AUX_TrigObjWidget *editor = EditorWidget())
-            editor->StoreToObject();
-        m_fValueSet = m_iState >= 0;
         entry[1] = uint8_t((m_iCompareCount & 0x1F) | (m_fReply ? 0x20 : 0) | (m_fFlag6 ? 0x40 : 0)
                            | (m_fFlag7 ? 0x80 : 0));
         entry[0] = uint8_t((entry[0] & 0xFE) | (m_fI2cReply ? 1 : 0));
         std::memcpy(entry + 2, m_Values, kCompareBytes);
         std::memcpy(entry + 2 + kCompareBytes, m_Masks, kCompareBytes);
         std::memcpy(bytes + kSummaryOffset + 2 * n, &m_u16Summary, 2);
-        bytes[kEnableOffset] = m_fValueSet ? uint8_t(bytes[kEnableOffset] | bit) : uint8_t(bytes[kEnableOffset] & ~bit);
-        return true;
+        return;
     }
     // Five bits can say 31, but a condition compares at most its 20 bytes.
     m_iCompareCount = std::min<int>(entry[1] & 0x1F, kCompareBytes);
@@ -52,27 +35,4 @@ bool DP_AUX_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     std::memcpy(m_Values, entry + 2, kCompareBytes);
     std::memcpy(m_Masks, entry + 2 + kCompareBytes, kCompareBytes);
     std::memcpy(&m_u16Summary, bytes + kSummaryOffset + 2 * n, 2);
-    m_fValueSet = (bytes[kEnableOffset] & bit) != 0;
-    return true;
-}
-
-void DP_AUX_TrigObj::ShowEditor()
-{
-    if (m_pEditor)
-        m_pEditor->move(0, 0);
-    cTrigObj::ShowEditor();
-}
-
-void DP_AUX_TrigObj::Reset()
-{
-    if (DP_AUX_TrigObjWidget *editor = EditorWidget())
-        editor->ResetFields();
-    else
-        m_fValueSet = false;
-}
-
-void DP_AUX_TrigObj::UpdateEditor()
-{
-    if (DP_AUX_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }

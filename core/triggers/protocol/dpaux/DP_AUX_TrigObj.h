@@ -5,7 +5,7 @@
 // into its 42-byte entry at record offset 344 + 42 n and its summary word at 112 + 2 n, and
 // owns the editor the clause dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 #include "core/triggers/protocol/dpaux/DP_AUX_ClauseStruct.h"
 
 #include <cstdint>
@@ -23,22 +23,13 @@ constexpr uint16_t kSumRaw = 0x0080;       // bytes typed as they are compared
 constexpr int kSumDataSizeShift = 8;       // bits 8-15: the data-size position
 } // namespace jx::triggers::dpaux
 
-class DP_AUX_TrigObj : public cTrigObj
+class DP_AUX_TrigObj : public jx::triggers::EditedCondition<DP_AUX_TrigObjWidget>
 {
     Q_OBJECT
 
 public:
     // withEditor false: no editor widget.
     DP_AUX_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    // Storing takes the editor's contents first. A condition is enabled while it sits in a
-    // state of the program.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    DP_AUX_TrigObjWidget *EditorWidget() const;
 
     uint16_t m_u16Summary = 0;
     int m_iCompareCount = 0;      // 0 to 20; the record keeps 5 bits
@@ -48,4 +39,7 @@ public:
     bool m_fFlag7 = false;
     uint8_t m_Values[jx::triggers::dpaux::kCompareBytes] = {};
     uint8_t m_Masks[jx::triggers::dpaux::kCompareBytes] = {};
+
+protected:
+    void EncodeEntry(bool encode, uint8_t *recordBytes, uint8_t *entry) override;
 };

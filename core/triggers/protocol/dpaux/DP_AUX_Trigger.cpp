@@ -69,13 +69,8 @@ void ResetAuxRecord(ClauseTrigRecord &record, bool portMapping)
 
 } // namespace
 
-void DP_AUX_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<DP_AUX_Trigger>() = std::move(factory);
-}
-
 DP_AUX_Trigger::DP_AUX_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, 0, FamilyPickerFactory<DP_AUX_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, 0)
     , m_iChannelCount(std::max(1, channelCount))
 {
     InitPictures();
@@ -104,11 +99,6 @@ DP_AUX_Trigger::DP_AUX_Trigger(LPTRIG callerRecord, int, int channelCount, QWidg
 }
 
 DP_AUX_Trigger::~DP_AUX_Trigger() = default;
-
-DP_AUX_ClauseStruct *DP_AUX_Trigger::ClauseStruct() const
-{
-    return static_cast<DP_AUX_ClauseStruct *>(clause.get());
-}
 
 void DP_AUX_Trigger::BuildForm()
 {

@@ -10,8 +10,7 @@
 // names the AUX channel, BuildFwBlock leaves usedChannels alone, MakeDefaultRecord does nothing
 // and GetMappingNames is empty.
 
-#include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <memory>
 
@@ -23,27 +22,19 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
-class DP_AUX_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class DP_AUX_Trigger : public jx::triggers::ConditionTriggerDialog<DP_AUX_Trigger, DP_AUX_ClauseStruct, 484>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 484;
-    using ChannelPickerFactory = jx::triggers::ChannelPickerFactory;
-
     // reserved is not used by this dialog.
     DP_AUX_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                    ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~DP_AUX_Trigger() override;
 
-    // The program's channel spin box for the AUX channel; empty: a plain spin box.
-    static void SetChannelPickerFactory(ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
     // portMapping: the record's port choice.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool portMapping) override;
-    void UpdateTiming() override {}
     bool IsPortMapping() override;
     QStringList GetMappingNames() override;
     int GetChMapBegin() override { return 15; }
@@ -51,7 +42,6 @@ public:
     // The reset record for the port choice, on the first of these channels (0 for null).
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t *channels, bool portMapping);
 
-    DP_AUX_ClauseStruct *ClauseStruct() const;
     QSpinBox *ChannelPicker() const { return m_pPicker; }
 
     QGroupBox *groupBox_3 = nullptr;

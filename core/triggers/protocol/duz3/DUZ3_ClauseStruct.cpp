@@ -8,15 +8,8 @@ using namespace jx::triggers::duz3;
 
 const kit::FamilyDescriptor &jx::triggers::duz3::Duz3Family()
 {
-    static const kit::FamilyDescriptor family{
-        kFwBlockSize,
-        {kSvcOffset, kSvcOffset + 4, kSvcOffset + 8},
-        {0, 1, 2},
-        {{kFlagsAOffset, 7}, {kConditionOffset, kConditionSize * kEventObjectCount}},
-        -1,
-        nullptr,
-        false,
-    };
+    static const kit::FamilyDescriptor family = vrbus::MakeFamily(
+        kFwBlockSize, kSignalCount, {{kFlagsAOffset, 7}, {kConditionOffset, kConditionSize * kEventObjectCount}});
     return family;
 }
 
@@ -26,86 +19,59 @@ uint8_t jx::triggers::duz3::TimeoutTicks(int index, uint64_t sampleRate)
     return uint8_t((index + 4) * 100 / tick);
 }
 
-DUZ3_ClauseStruct::DUZ3_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
-{
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new DUZ3_TrigObj(n, withEditors));
-    CreateFrameworkObjects();
-}
+static_assert(kSvcOffset == vrbus::kChannelOffset);
 
-DUZ3_TrigObj *DUZ3_ClauseStruct::Condition(int n) const
+void DUZ3_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<DUZ3_TrigObj *>(GetObject(n)) : nullptr;
-}
-
-void DUZ3_ClauseStruct::SetSignalChannel(int signal, int channel)
-{
-    if (unsigned(signal) < unsigned(kSignalCount))
-        kit::RecordView(m_Record).SetI32(kSvcOffset + 4 * signal, channel);
-}
-
-int DUZ3_ClauseStruct::GetSignalChannel(int signal)
-{
-    return unsigned(signal) < unsigned(kSignalCount) ? kit::RecordView(m_Record).I32(kSvcOffset + 4 * signal) : -1;
-}
-
-bool DUZ3_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        // Condition 0 matching any packet: the trigger fires at a packet start.
-        if (view.U32(kConditionOffset + 5) == 0) {
-            view.SetBit(kFlagsAOffset, 5, true);
-            view.SetBit(kOptionsBOffset, 1, false);
-        }
-        view.SetBit(kOptionsBOffset, 2, m_fCrcEnabled);
-        view.SetBit(kOptionsBOffset, 0, m_fVoltType1);
-        view.SetBit(kFlagsAOffset, 3, m_fSvdPacketError);
-        view.SetBit(kFlagsAOffset, 2, m_fSvtPacketError);
-        view.SetBit(kFlagsAOffset, 1, m_fSvdCrcError);
-        view.SetBit(kFlagsAOffset, 0, m_fSvtCrcError);
-        view.SetBit(kOptionsBOffset, 5, m_fChkAckClk);
-        view.SetBit(kOptionsBOffset, 4, m_fChkTLMClk);
-        view.SetBit(kOptionsBOffset, 3, m_fChkInitClk);
-        if (m_fSvdPacketError || m_fSvtPacketError || m_fSvdCrcError || m_fSvtCrcError || m_fChkAckClk ||
-            m_fChkTLMClk || m_fChkInitClk)
-            view.SetBit(kFlagsAOffset, 5, false);
-        const bool svdStart = m_u8StartEnd & kSvdStart;
-        if (svdStart) {
-            view.SetBit(kOptionsBOffset, 1, false);
-            view.SetBit(kFlagsAOffset, 5, true);
-        }
-        if (m_u8StartEnd & kSvdEnd) {
-            view.SetBit(kFlagsAOffset, 4, true);
-            view.SetBit(kOptionsBOffset, 1, false);
-            if (!svdStart)
-                view.SetBit(kFlagsAOffset, 5, false);
-        }
-        if (m_u8StartEnd & kSvtStart) {
-            view.SetBit(kOptionsBOffset, 1, true);
-            view.SetBit(kFlagsAOffset, 5, true);
-        }
-        if (m_u8StartEnd & kSvtEnd) {
-            // As the SVD end step: the start bit stays only beside "SVD Start", so "SVT Start"
-            // with "SVT End" triggers at the end.
-            view.SetBit(kFlagsAOffset, 4, true);
-            view.SetBit(kOptionsBOffset, 1, true);
-            if (!svdStart)
-                view.SetBit(kFlagsAOffset, 5, false);
-        }
-        view.SetU8(kTimeoutTicksOffset, m_u8TimeoutTicks);
-        view.SetBits(kSlaveCountOffset, 0, 6, m_u8SlaveCount);
-        view.SetU8(kVoltFlagOffset, m_fSinglePacketVolt ? 1 : 0);
-        view.SetU8(kTimeoutIndexOffset, m_u8TimeoutIndex);
-        view.SetU8(kStartEndOffset, m_u8StartEnd);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fInitialised = true;
-        return true;
+    // Condition 0 matching any packet: the trigger fires at a packet start.
+    if (view.U32(kConditionOffset + 5) == 0) {
+        view.SetBit(kFlagsAOffset, 5, true);
+        view.SetBit(kOptionsBOffset, 1, false);
     }
-    m_iVersion = int16_t(m_Record.version);
+    view.SetBit(kOptionsBOffset, 2, m_fCrcEnabled);
+    view.SetBit(kOptionsBOffset, 0, m_fVoltType1);
+    view.SetBit(kFlagsAOffset, 3, m_fSvdPacketError);
+    view.SetBit(kFlagsAOffset, 2, m_fSvtPacketError);
+    view.SetBit(kFlagsAOffset, 1, m_fSvdCrcError);
+    view.SetBit(kFlagsAOffset, 0, m_fSvtCrcError);
+    view.SetBit(kOptionsBOffset, 5, m_fChkAckClk);
+    view.SetBit(kOptionsBOffset, 4, m_fChkTLMClk);
+    view.SetBit(kOptionsBOffset, 3, m_fChkInitClk);
+    if (m_fSvdPacketError || m_fSvtPacketError || m_fSvdCrcError || m_fSvtCrcError || m_fChkAckClk ||
+        m_fChkTLMClk || m_fChkInitClk)
+        view.SetBit(kFlagsAOffset, 5, false);
+    const bool svdStart = m_u8StartEnd & kSvdStart;
+    if (svdStart) {
+        view.SetBit(kOptionsBOffset, 1, false);
+        view.SetBit(kFlagsAOffset, 5, true);
+    }
+    if (m_u8StartEnd & kSvdEnd) {
+        view.SetBit(kFlagsAOffset, 4, true);
+        view.SetBit(kOptionsBOffset, 1, false);
+        if (!svdStart)
+            view.SetBit(kFlagsAOffset, 5, false);
+    }
+    if (m_u8StartEnd & kSvtStart) {
+        view.SetBit(kOptionsBOffset, 1, true);
+        view.SetBit(kFlagsAOffset, 5, true);
+    }
+    if (m_u8StartEnd & kSvtEnd) {
+        // As the SVD end step: the start bit stays only beside "SVD Start", so "SVT Start"
+        // with "SVT End" triggers at the end.
+        view.SetBit(kFlagsAOffset, 4, true);
+        view.SetBit(kOptionsBOffset, 1, true);
+        if (!svdStart)
+            view.SetBit(kFlagsAOffset, 5, false);
+    }
+    view.SetU8(kTimeoutTicksOffset, m_u8TimeoutTicks);
+    view.SetBits(kSlaveCountOffset, 0, 6, m_u8SlaveCount);
+    view.SetU8(kVoltFlagOffset, m_fSinglePacketVolt ? 1 : 0);
+    view.SetU8(kTimeoutIndexOffset, m_u8TimeoutIndex);
+    view.SetU8(kStartEndOffset, m_u8StartEnd);
+}
+
+void DUZ3_ClauseStruct::LoadOptions(const kit::RecordView &view)
+{
     m_fSvdPacketError = view.Bit(kFlagsAOffset, 3);
     m_fSvtPacketError = view.Bit(kFlagsAOffset, 2);
     m_fSvdCrcError = view.Bit(kFlagsAOffset, 1);
@@ -121,6 +87,4 @@ bool DUZ3_ClauseStruct::EncodeProtocol(bool encode)
     m_u8TimeoutIndex = view.U8(kTimeoutIndexOffset);
     m_fSinglePacketVolt = view.U8(kVoltFlagOffset) != 0;
     m_u8StartEnd = view.U8(kStartEndOffset);
-    m_fInitialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
 }

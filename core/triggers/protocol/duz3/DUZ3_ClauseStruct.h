@@ -12,8 +12,8 @@
 // check), 343 clock-check timeout in sample ticks, 344 bits 0-5 startup slave count;
 // 348 + 9 k condition k.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -45,20 +45,13 @@ const kit::FamilyDescriptor &Duz3Family();
 uint8_t TimeoutTicks(int index, uint64_t sampleRate);
 } // namespace jx::triggers::duz3
 
-class DUZ3_ClauseStruct : public cClauseTrig_Virtual
+class DUZ3_ClauseStruct : public jx::triggers::vrbus::VRClauseStruct<DUZ3_TrigObj, jx::triggers::duz3::kSignalCount>
 {
 public:
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
-    explicit DUZ3_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
+    using VRClauseStruct::VRClauseStruct;
 
-    // Signals 0-2 at record byte 329 + 4 i; others are ignored and read -1.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
 
-    DUZ3_TrigObj *Condition(int n) const;
 
-    bool m_fInitialised = false;
     bool m_fSvdPacketError = false;
     bool m_fSvtPacketError = false;
     bool m_fSvdCrcError = false;
@@ -74,4 +67,8 @@ public:
     uint8_t m_u8TimeoutIndex = 0;
     bool m_fSinglePacketVolt = false;
     uint8_t m_u8StartEnd = 0;
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(const jx::triggers::kit::RecordView &view) override;
 };

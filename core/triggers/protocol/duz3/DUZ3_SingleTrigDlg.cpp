@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/duz3/DUZ3_SingleTrigDlg.h"
 
 #include "core/triggers/protocol/duz3/DUZ3_TrigObj.h"
+#include "core/triggers/protocol/duz3/DUZ3_TrigObjWidget.h"
 
 #include <QPushButton>
 

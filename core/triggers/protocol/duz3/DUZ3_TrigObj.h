@@ -7,7 +7,7 @@
 // the counters, timers and enable bits, so those of conditions 6 and 7 sit at bytes 217 and
 // 218, which the record leaves unused.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -26,7 +26,8 @@ constexpr int CodeOffset(int k)
 }
 } // namespace jx::triggers::duz3
 
-class DUZ3_TrigObj : public cTrigObj
+class DUZ3_TrigObj : public jx::triggers::vrbus::VRCondition<DUZ3_TrigObjWidget, jx::triggers::duz3::kConditionOffset,
+                                                              jx::triggers::duz3::kConditionSize>
 {
     Q_OBJECT
 
@@ -34,15 +35,9 @@ public:
     // withEditor false: no editor widget (record tests, the fuzz target).
     DUZ3_TrigObj(int32_t number, bool withEditor = true);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void HideEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
 
     // The dialog's voltage type; the editor's register-offset check follows it.
     void SetVoltType1(bool type1);
-
-    DUZ3_TrigObjWidget *EditorWidget() const;
 
     uint8_t m_u8Reserved6 = 0;
     uint8_t m_u8Reserved7 = 0;
@@ -51,4 +46,8 @@ public:
     uint32_t m_u32Mask = 0;
     uint8_t m_u8Code = 0;
     uint8_t m_u8VoltType1 = 0;
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int at, int k) override;
+    void LoadEntry(const jx::triggers::kit::RecordView &view, int at, int k) override;
 };

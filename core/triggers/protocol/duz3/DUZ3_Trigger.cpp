@@ -38,7 +38,7 @@ void DUZ3_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 }
 
 DUZ3_Trigger::DUZ3_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kDuz3ScopeExtraWidth, FamilyPickerFactory<DUZ3_Trigger>())
+    : VRTriggerDialog(callerRecord, parent, layout, kDuz3ScopeExtraWidth, FamilyPickerFactory<DUZ3_Trigger>())
     , m_iChannelCount(channelCount)
 {
     InitPictures();

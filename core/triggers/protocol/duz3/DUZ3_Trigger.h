@@ -10,7 +10,7 @@
 // names the three channels and BuildFwBlock leaves usedChannels alone.
 
 #include "core/triggers/protocol/duz3/cChkClkCyclesDlg.h"
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 class DUZ3_ClauseStruct;
 class QCheckBox;
@@ -18,13 +18,11 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 
-class DUZ3_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class DUZ3_Trigger : public jx::triggers::vrbus::VRTriggerDialog<216>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 216;
-
     // reserved is not used by this dialog.
     DUZ3_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
@@ -33,17 +31,10 @@ public:
     // The program's channel spin box for the three lines; empty: a plain spin box.
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // channels[0 ... 2] as SVC, SVD and SVT, no clause program. A fourth channel would land on
     // the flags and is not written.
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return 0; }
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
     DUZ3_ClauseStruct *ClauseStruct() const;
     const ChkClkCyclesSetting &ClockChecks() const { return m_clockChecks; }

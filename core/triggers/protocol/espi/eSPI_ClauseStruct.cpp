@@ -50,17 +50,9 @@ void eSPI_SplitDelay(int64_t sampleRate, int64_t delayPs, int &eighths, int &who
 }
 
 eSPI_ClauseStruct::eSPI_ClauseStruct(const ClauseTrigRecord *record, bool withEditors, bool scopeVariant)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : PacketClauseStruct(record, withEditors)
     , m_fScopeVariant(scopeVariant)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new eSPI_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-eSPI_TrigObj *eSPI_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<eSPI_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void eSPI_ClauseStruct::SetSignalChannel(int signal, int channel)

@@ -13,7 +13,7 @@
 // The oscilloscope program's older encoding (scopeVariant): +358 bit 4 set means no CRC check,
 // and the tCLQV code goes into +357 alone as (eighths << 4) | (whole & 0x0F).
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
 
 #include <cstdint>
@@ -71,7 +71,7 @@ uint8_t DelayCode(int64_t sampleRate, int64_t delayPs);
 // The function the protocol analyser's eSPI module shares with the trigger.
 void eSPI_SplitDelay(int64_t sampleRate, int64_t delayPs, int &eighths, int &whole);
 
-class eSPI_ClauseStruct : public cClauseTrig_Virtual
+class eSPI_ClauseStruct : public jx::triggers::packetbus::PacketClauseStruct<eSPI_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
@@ -83,7 +83,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    eSPI_TrigObj *Condition(int n) const;
 
     bool m_fInitialised = false;
     int m_iIoMode = jx::triggers::espi::kSingle;

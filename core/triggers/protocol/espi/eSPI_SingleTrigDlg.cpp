@@ -8,7 +8,7 @@
 using namespace jx::triggers;
 
 eSPI_SingleTrigDlg::eSPI_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, QWidget *parent)
-    : OnePacketDialog(entry, kEntrySize, espi::kEntryOffset, area, parent)
+    : PacketSingleDialog(entry, kEntrySize, espi::kEntryOffset, area, parent)
 {
     setObjectName(QStringLiteral("eSPI_SingleTrigDlg"));
     setWindowTitle(tr("eSPI Trigger Settings"));
@@ -17,8 +17,3 @@ eSPI_SingleTrigDlg::eSPI_SingleTrigDlg(const uint8_t *entry, const uint8_t *area
 }
 
 eSPI_SingleTrigDlg::~eSPI_SingleTrigDlg() = default;
-
-eSPI_TrigObj *eSPI_SingleTrigDlg::Condition() const
-{
-    return static_cast<eSPI_TrigObj *>(TrigObj());
-}

@@ -5,23 +5,15 @@
 // four table selections at image bytes 4, 12, 20 and 28, image byte 119 non-zero once a packet
 // is stored) and, after an accepted exec(), reads both back.
 
-#include "core/triggers/protocol/kit/OnePacketDialog.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 
 class eSPI_TrigObj;
 
-class eSPI_SingleTrigDlg : public jx::triggers::kit::OnePacketDialog
+class eSPI_SingleTrigDlg : public jx::triggers::packetbus::PacketSingleDialog<eSPI_TrigObj, 55>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kEntrySize = 55;
-    static constexpr int kAreaSize = 128;
-    static constexpr int kAreaOffset = 112;   // record offset of image byte 0
-
     eSPI_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, QWidget *parent = nullptr);
     ~eSPI_SingleTrigDlg() override;
-
-    jx::triggers::kit::ByteView Entry() const { return {OnePacketDialog::Condition()}; }
-    jx::triggers::kit::ByteView Area() const { return {Image()}; }
-    eSPI_TrigObj *Condition() const;
 };

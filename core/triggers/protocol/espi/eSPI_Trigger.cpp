@@ -42,7 +42,7 @@ void eSPI_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 }
 
 eSPI_Trigger::eSPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kESpiScopeExtraWidth, FamilyPickerFactory<eSPI_Trigger>())
+    : PacketTriggerDialog(callerRecord, parent, layout, kESpiScopeExtraWidth, FamilyPickerFactory<eSPI_Trigger>())
     , m_iChannelCount(channelCount)
 {
     BuildForm();

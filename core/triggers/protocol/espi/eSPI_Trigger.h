@@ -9,7 +9,7 @@
 // CRC bit and delay code (eSPI_ClauseStruct), GetUsedChannels names the channels, and it makes
 // no default records.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 
 #include <QSpinBox>
 
@@ -20,12 +20,11 @@ class QGroupBox;
 class QLabel;
 class QSlider;
 
-class eSPI_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class eSPI_Trigger : public jx::triggers::packetbus::PacketTriggerDialog<584>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 584;
     static constexpr int kTclqvStepNs = 5;
 
     // reserved is not used by this dialog.
@@ -36,14 +35,9 @@ public:
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
     QList<int> GetUsedChannels() override;
-    int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
     int GetChMapBegin() override { return 0; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
     // The trigger of the protocol analyser's eSPI settings: channels CS#, SCLK, I/O 0-3, Alert

@@ -4,7 +4,7 @@
 // ENTDAA bit stream, or an HDR word with its preamble) at any or a fixed offset. It encodes itself
 // into its 18-byte I3CConditionEntry at record offset 363 + 18 n and its per-condition bytes.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/i3c/MatchEntryCondition.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,7 @@ constexpr uint8_t kKindCcc = 2;
 
 class I3C_TrigObjWidget;
 
-class I3C_TrigObj : public cTrigObj
+class I3C_TrigObj : public jx::triggers::matchentry::EntryCondition
 {
     Q_OBJECT
 
@@ -36,7 +36,6 @@ public:
     // record tests and the fuzz target go without one.
     I3C_TrigObj(int32_t state, int32_t number, bool withEditor = false);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
     void Reset() override;
     void UpdateEditor() override;
 
@@ -68,4 +67,10 @@ public:
     bool m_fEntdaaData = false;
     uint8_t m_u8DataTValues = 0;
     uint8_t m_u8DataTCare = 0;
+
+protected:
+    jx::triggers::matchentry::EntryFields Fields() override;
+    bool CollectFromEditor() override;
+    void StoreConditionBytes(jx::triggers::kit::RecordView &view, int n) override;
+    void LoadConditionBytes(jx::triggers::kit::RecordView &view, int n) override;
 };

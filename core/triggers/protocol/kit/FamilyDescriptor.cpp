@@ -70,4 +70,16 @@ int CopiedLength(const FamilyDescriptor &family)
     return total;
 }
 
+FamilyDescriptor TimedEntryFamily(int blockSize, std::vector<int> signalChannelOffsets, RecordCopy timing,
+                                  int entryOffset, int entrySize)
+{
+    FamilyDescriptor family;
+    family.blockSize = blockSize;
+    for (int signal = 0; signal < int(signalChannelOffsets.size()); ++signal)
+        family.listedSignals.push_back(signal);
+    family.signalChannelOffsets = std::move(signalChannelOffsets);
+    family.copies = {timing, {entryOffset, entrySize * kEventObjectCount}};
+    return family;
+}
+
 } // namespace jx::triggers::kit

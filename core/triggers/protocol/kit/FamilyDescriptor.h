@@ -52,5 +52,10 @@ std::unique_ptr<uint8_t[]> EmptyFwBlock(int blockSize);
 QList<int> TrigChannelList(const FamilyDescriptor &family, const ClauseTrigRecord &record);
 // Bytes the copies fill behind the packed program.
 int CopiedLength(const FamilyDescriptor &family);
+// The usual block of a family whose header names its signals' channels (each listed, in
+// order) and whose copies are its timing bytes and then the eight conditions' entries of
+// entrySize bytes each.
+FamilyDescriptor TimedEntryFamily(int blockSize, std::vector<int> signalChannelOffsets, RecordCopy timing,
+                                  int entryOffset, int entrySize);
 
 } // namespace jx::triggers::kit

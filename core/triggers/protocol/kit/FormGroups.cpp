@@ -130,4 +130,15 @@ void AddStandardBaudRates(QComboBox *box)
         box->addItem(QString::fromLatin1(rate));
 }
 
+void ShowDataOffset(QLabel *const (&positions)[4], QSpinBox *offset, QLabel *label, QLabel *unit, bool fixed)
+{
+    for (int i = 0; i < 4; ++i) {
+        positions[i]->setText(QString::number(offset->value() + i));
+        positions[i]->setVisible(fixed);
+    }
+    label->setEnabled(fixed);
+    offset->setEnabled(fixed);
+    unit->setEnabled(fixed);
+}
+
 } // namespace jx::triggers::kit

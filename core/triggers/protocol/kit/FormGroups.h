@@ -111,4 +111,9 @@ void KeepSerialLine(const SerialLineGroup &line, Dialog &dialog, QRadioButton *&
 // The baud rates the serial families offer, 110 to 921600.
 void AddStandardBaudRates(QComboBox *box);
 
+// A condition editor's four data bytes at an offset: their position labels numbered from the
+// offset box's value and shown only at a fixed offset, where the offset's label, box and unit
+// are enabled too.
+void ShowDataOffset(QLabel *const (&positions)[4], QSpinBox *offset, QLabel *label, QLabel *unit, bool fixed);
+
 } // namespace jx::triggers::kit

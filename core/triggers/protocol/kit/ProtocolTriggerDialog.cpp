@@ -36,6 +36,12 @@ void ProtocolTriggerDialog::SetFamilyDescriptor(const FamilyDescriptor &family, 
     m_fZerosWithoutRecord = zerosWithoutRecord;
 }
 
+void ProtocolTriggerDialog::SetFamilyDescriptor(FamilyDescriptor &&family, bool zerosWithoutRecord)
+{
+    m_ownFamily = std::make_unique<FamilyDescriptor>(std::move(family));
+    SetFamilyDescriptor(*m_ownFamily, zerosWithoutRecord);
+}
+
 QList<int> ProtocolTriggerDialog::GetUsedChannels()
 {
     return m_family ? FamilyChannels(*m_family) : VirtualClauseTrig_UI::GetUsedChannels();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QBoxLayout;
 class QGridLayout;
@@ -75,6 +76,8 @@ protected:
     // The family's block layout, which GetUsedChannels and BuildFwBlock then follow; zeros
     // without a caller's record for the families that build none from the working copy.
     void SetFamilyDescriptor(const FamilyDescriptor &family, bool zerosWithoutRecord = false);
+    // The same for a layout the dialog keeps for itself.
+    void SetFamilyDescriptor(FamilyDescriptor &&family, bool zerosWithoutRecord = false);
     // The family's clause structure in place, and the dialog without a help button.
     void SetFamilyClause(std::unique_ptr<cClauseTrig_Virtual> structure);
     // The state diagram in the clause box for up to conditionCount conditions, sized for the
@@ -115,6 +118,7 @@ protected:
 private:
     const ChannelPickerFactory &m_pickers;
     const FamilyDescriptor *m_family = nullptr;
+    std::unique_ptr<FamilyDescriptor> m_ownFamily;
     bool m_fZerosWithoutRecord = false;
 };
 

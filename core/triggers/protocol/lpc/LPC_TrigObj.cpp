@@ -34,17 +34,10 @@ uint32_t LpcBigEndian(const uint8_t *in)
 } // namespace
 
 LPC_TrigObj::LPC_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EntryCondition(state, number, kEntryOffset, kEntrySize)
 {
-    if (withEditor) {
-        m_pEditor = new LPC_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
-}
-
-LPC_TrigObjWidget *LPC_TrigObj::EditorWidget() const
-{
-    return static_cast<LPC_TrigObjWidget *>(m_pEditor.data());
+    if (withEditor)
+        AttachEditor(new LPC_TrigObjWidget(this));
 }
 
 int LPC_TrigObj::DataLength(uint32_t dataMask)
@@ -55,46 +48,40 @@ int LPC_TrigObj::DataLength(uint32_t dataMask)
     return length;
 }
 
-bool LPC_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
+void LPC_TrigObj::StoreEntry(kit::RecordView &view, int entry, int n)
 {
-    const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    kit::RecordView view(*record);
-    uint8_t *e = view.Bytes() + kEntryOffset + kEntrySize * n;
-    if (encode) {
-        if (LPC_TrigObjWidget *editor = EditorWidget()) {
-            editor->SaveToObject();
-            m_fValueSet = m_iState >= 0;
-        }
-        e[1] = LpcNibblePair(m_iStart);
-        e[2] = LpcNibblePair(m_iCtDir);
-        e[3] = LpcNibblePair(m_iSize);
-        e[4] = LpcNibblePair(m_iSync);
-        kit::RecordView(*record).SetU32(kEntryOffset + kEntrySize * n + 5, m_u32Addr[0]);
-        kit::RecordView(*record).SetU32(kEntryOffset + kEntrySize * n + 9, m_u32Addr[1]);
-        // Bits 0, 4 and 5 of the flags byte are not the condition's: they keep their value.
-        uint8_t flags = uint8_t(e[0] & 0x31);
-        if (m_fAddrNegate)
-            flags |= 1u << 1;
-        if (m_fAddrGreater)
-            flags |= 1u << 2;
-        if (m_fFixOffset)
-            flags |= 1u << 3;
-        if (m_u8AuxValue & 1u)
-            flags |= 1u << 6;
-        if (m_u8AuxCare & 1u)
-            flags |= 1u << 7;
-        e[0] = flags;
-        LpcPutBigEndian(e + 15, m_u32Data[0]);
-        LpcPutBigEndian(e + 19, m_u32Data[1]);
-        e[14] = uint8_t((e[14] & 0xF8) | DataLength(m_u32Data[1]));
-        e[13] = uint8_t(m_iDataOffset);
-        view.SetU8(kCycleTypeOffset + n, uint8_t(m_iCycleType));
-        view.SetU8(kAuxOffset, m_fAuxFlag ? 1 : 0);
-        view.SetBit(kEnableOffset, n, m_fValueSet);
-        return true;
-    }
+    uint8_t *e = view.Bytes() + entry;
+    e[1] = LpcNibblePair(m_iStart);
+    e[2] = LpcNibblePair(m_iCtDir);
+    e[3] = LpcNibblePair(m_iSize);
+    e[4] = LpcNibblePair(m_iSync);
+    view.SetU32(entry + 5, m_u32Addr[0]);
+    view.SetU32(entry + 9, m_u32Addr[1]);
+    // Bits 0, 4 and 5 of the flags byte are not the condition's: they keep their value.
+    uint8_t flags = uint8_t(e[0] & 0x31);
+    if (m_fAddrNegate)
+        flags |= 1u << 1;
+    if (m_fAddrGreater)
+        flags |= 1u << 2;
+    if (m_fFixOffset)
+        flags |= 1u << 3;
+    if (m_u8AuxValue & 1u)
+        flags |= 1u << 6;
+    if (m_u8AuxCare & 1u)
+        flags |= 1u << 7;
+    e[0] = flags;
+    LpcPutBigEndian(e + 15, m_u32Data[0]);
+    LpcPutBigEndian(e + 19, m_u32Data[1]);
+    e[14] = uint8_t((e[14] & 0xF8) | DataLength(m_u32Data[1]));
+    e[13] = uint8_t(m_iDataOffset);
+    view.SetU8(kCycleTypeOffset + n, uint8_t(m_iCycleType));
+    view.SetU8(kAuxOffset, m_fAuxFlag ? 1 : 0);
+    view.SetBit(kEnableOffset, n, m_fValueSet);
+}
+
+void LPC_TrigObj::LoadEntry(ClauseTrigRecord &, kit::RecordView &view, int entry, int n)
+{
+    const uint8_t *e = view.Bytes() + entry;
     m_fAddrNegate = (e[0] >> 1) & 1u;
     m_fAddrGreater = (e[0] >> 2) & 1u;
     m_fFixOffset = (e[0] >> 3) & 1u;
@@ -104,36 +91,12 @@ bool LPC_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     LpcReadNibblePair(e[2], m_iCtDir);
     LpcReadNibblePair(e[3], m_iSize);
     LpcReadNibblePair(e[4], m_iSync);
-    m_u32Addr[0] = view.U32(kEntryOffset + kEntrySize * n + 5);
-    m_u32Addr[1] = view.U32(kEntryOffset + kEntrySize * n + 9);
+    m_u32Addr[0] = view.U32(entry + 5);
+    m_u32Addr[1] = view.U32(entry + 9);
     m_iDataOffset = e[13];
     m_u32Data[0] = LpcBigEndian(e + 15);
     m_u32Data[1] = LpcBigEndian(e + 19);
     m_iCycleType = view.U8(kCycleTypeOffset + n);
     m_fAuxFlag = view.U8(kAuxOffset) != 0;
     m_fValueSet = view.Bit(kEnableOffset, n);
-    return true;
-}
-
-void LPC_TrigObj::ShowEditor()
-{
-    if (QWidget *editor = Editor()) {
-        editor->move(0, 0);
-        editor->show();
-        m_fEditorShown = true;
-    }
-}
-
-void LPC_TrigObj::Reset()
-{
-    if (LPC_TrigObjWidget *editor = EditorWidget())
-        editor->ResetEditor();
-    else
-        m_fValueSet = false;
-}
-
-void LPC_TrigObj::UpdateEditor()
-{
-    if (LPC_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }

@@ -4,14 +4,17 @@
 // data bytes, SYNC, SIZE or MSIZE), the address comparison and the data offset. It encodes
 // itself into its 23-byte entry at record offset 360 + 23 n, its cycle-type byte and its enable
 // bit, and owns the editor the clause dialog shows for it.
+// Its editor handling and the frame of its exchange with the record are the timed-entry
+// condition's (profibus/TimedEntryFamily.h); the family's dialog stands on the condition
+// dialog base of dali/ConditionFamily.h.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
 class LPC_TrigObjWidget;
 
-class LPC_TrigObj : public cTrigObj
+class LPC_TrigObj : public jx::triggers::timedentry::EntryCondition<LPC_TrigObjWidget>
 {
     Q_OBJECT
 
@@ -19,13 +22,8 @@ public:
     // withEditor false: no editor widget.
     LPC_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
     void SetAuxFlag(bool aux) { m_fAuxFlag = aux; }
 
-    LPC_TrigObjWidget *EditorWidget() const;
 
     // The data length the entry gives the firmware: the data bytes up to and including the
     // last one whose mask byte is not 0 (the first data byte in bits 31-24).
@@ -45,4 +43,9 @@ public:
     int32_t m_iDataOffset = 0;
     int32_t m_iCycleType = 0;
     bool m_fAuxFlag = false;
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int entry, int n) override;
+    void LoadEntry(jx::triggers::ClauseTrigRecord &record, jx::triggers::kit::RecordView &view, int entry,
+                   int n) override;
 };

@@ -80,7 +80,7 @@ LPC_TrigObjWidget::LPC_TrigObjWidget(LPC_TrigObj *condition, QWidget *parent)
     connect(ckFixOfs, &QCheckBox::toggled, this, [this] { UpdateOffsetText(); });
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
-    ResetEditor();
+    ResetCondition();
 }
 
 LPC_TrigObjWidget::~LPC_TrigObjWidget() = default;
@@ -373,7 +373,7 @@ void LPC_TrigObjWidget::WriteDataBytes(uint32_t value, uint32_t mask)
     }
 }
 
-void LPC_TrigObjWidget::SaveToObject()
+void LPC_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition || cbCycleType->currentIndex() < 0)
         return;
@@ -436,7 +436,7 @@ void LPC_TrigObjWidget::SaveToObject()
     }
 }
 
-void LPC_TrigObjWidget::LoadFromObject()
+void LPC_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;
@@ -524,7 +524,7 @@ void LPC_TrigObjWidget::LoadFromObject()
     UpdateOffsetText();
 }
 
-void LPC_TrigObjWidget::ResetEditor()
+void LPC_TrigObjWidget::ResetCondition()
 {
     {
         const QSignalBlocker blocker(cbCycleType);

@@ -7,6 +7,8 @@
 
 #include "core/triggers/protocol/lpc/LPC_CycleLayout.h"
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -23,7 +25,7 @@ class QToolButton;
 class cEditValueChecker;
 class cInputEdit;
 
-class LPC_TrigObjWidget : public QWidget
+class LPC_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -31,9 +33,9 @@ public:
     explicit LPC_TrigObjWidget(LPC_TrigObj *condition, QWidget *parent = nullptr);
     ~LPC_TrigObjWidget() override;
 
-    void SaveToObject();
-    void LoadFromObject();
-    void ResetEditor();
+    void StoreCondition() override;
+    void LoadCondition() override;
+    void ResetCondition() override;
 
     void Relayout(bool relayout, bool resetContent);
     // Hex digits of the data the SIZE or MSIZE choice gives (item index, -1 the current one).

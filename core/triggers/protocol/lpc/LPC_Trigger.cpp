@@ -37,13 +37,8 @@ const kit::FamilyDescriptor &LpcFamily()
 
 } // namespace
 
-void LPC_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<LPC_Trigger>() = std::move(factory);
-}
-
 LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kLpcScopeExtraWidth, FamilyPickerFactory<LPC_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, kLpcScopeExtraWidth)
     , m_iChannelCount(channelCount)
 {
     InitPictures();
@@ -60,13 +55,6 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 
     PlaceFamilyDiagram(kLpcConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
-}
-
-LPC_Trigger::~LPC_Trigger() = default;
-
-LPC_ClauseStruct *LPC_Trigger::ClauseStruct() const
-{
-    return static_cast<LPC_ClauseStruct *>(clause.get());
 }
 
 void LPC_Trigger::BuildForm()

@@ -8,7 +8,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the seven channels and BuildFwBlock leaves usedChannels alone.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 class LPC_ClauseStruct;
 class QCheckBox;
@@ -16,33 +16,23 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 
-class LPC_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class LPC_Trigger : public jx::triggers::ConditionTriggerDialog<LPC_Trigger, LPC_ClauseStruct, 324>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 324;
     static constexpr int kSignals = 7;
 
     // reserved is not used.
     LPC_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                 ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
-    ~LPC_Trigger() override;
-
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // A one-state program, the channels given (0 for the rest), marked as holding LPC settings.
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
     int GetChMapBegin() override { return 0; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
-    LPC_ClauseStruct *ClauseStruct() const;
     QSpinBox *ChannelBox(int signal) const { return signal >= 0 && signal < kSignals ? m_pChannels[signal] : nullptr; }
 
     QGroupBox *gbChannel = nullptr;

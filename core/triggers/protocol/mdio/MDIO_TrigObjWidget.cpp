@@ -98,7 +98,7 @@ MDIO_TrigObjWidget::MDIO_TrigObjWidget(MDIO_TrigObj *condition, QWidget *parent)
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
     on_cbST_currentIndexChanged(0);
-    ResetEditor();
+    ResetCondition();
 }
 
 MDIO_TrigObjWidget::~MDIO_TrigObjWidget() = default;
@@ -195,7 +195,7 @@ void MDIO_TrigObjWidget::UpdateRangeFields()
     m_pChecker->CheckAll();
 }
 
-void MDIO_TrigObjWidget::SaveToObject()
+void MDIO_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
@@ -226,7 +226,7 @@ void MDIO_TrigObjWidget::SaveToObject()
     c.m_u8CompareCodes = uint8_t(reg * 16 + (phy & 15));
 }
 
-void MDIO_TrigObjWidget::LoadFromObject()
+void MDIO_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;
@@ -251,7 +251,7 @@ void MDIO_TrigObjWidget::LoadFromObject()
     UpdateRangeFields();
 }
 
-void MDIO_TrigObjWidget::ResetEditor()
+void MDIO_TrigObjWidget::ResetCondition()
 {
     for (QComboBox *choice : {cbST, cbOP, cbPhyAdrRange, cbRegAdrRange})
         choice->setCurrentIndex(0);

@@ -4,6 +4,8 @@
 // in range, not in range) and the 16-bit data pattern. Created hidden and without a parent by
 // its condition, which owns it.
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -14,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class cEditValueChecker;
 
-class MDIO_TrigObjWidget : public QWidget
+class MDIO_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -22,10 +24,10 @@ public:
     explicit MDIO_TrigObjWidget(MDIO_TrigObj *condition, QWidget *parent = nullptr);
     ~MDIO_TrigObjWidget() override;
 
-    void SaveToObject();
-    void LoadFromObject();
+    void StoreCondition() override;
+    void LoadCondition() override;
     // Every choice on its first item, "XXh" in the address entries, "XXXXh" in the data.
-    void ResetEditor();
+    void ResetCondition() override;
     void UpdateRangeFields();
 
     QComboBox *cbST = nullptr;

@@ -31,13 +31,8 @@ const kit::FamilyDescriptor &MdioFamily()
 
 } // namespace
 
-void MDIO_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<MDIO_Trigger>() = std::move(factory);
-}
-
 MDIO_Trigger::MDIO_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kMdioScopeExtraWidth, FamilyPickerFactory<MDIO_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, kMdioScopeExtraWidth)
     , m_iChannelCount(channelCount)
 {
     InitPictures();
@@ -59,13 +54,6 @@ MDIO_Trigger::MDIO_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 
     PlaceFamilyDiagram(kMdioConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
-}
-
-MDIO_Trigger::~MDIO_Trigger() = default;
-
-MDIO_ClauseStruct *MDIO_Trigger::ClauseStruct() const
-{
-    return static_cast<MDIO_ClauseStruct *>(clause.get());
 }
 
 void MDIO_Trigger::BuildForm()

@@ -8,7 +8,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names MDC and MDIO and BuildFwBlock leaves usedChannels alone.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <QSpinBox>
 
@@ -18,36 +18,25 @@ class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 
-class MDIO_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class MDIO_Trigger : public jx::triggers::ConditionTriggerDialog<MDIO_Trigger, MDIO_ClauseStruct, 212>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 212;
-
     // reserved is not used.
     MDIO_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
-    ~MDIO_Trigger() override;
-
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
     QList<int> GetUsedChannels() override;
-    int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     // Cleared with the mark, start of frame, MDC 0 and MDIO 1.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool keepChannels) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return -1; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
     // The protocol analyser's default: start of frame on MDC channels[0] and MDIO channels[1],
     // set up for 200 MHz.
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const uint16_t channels[2]);
 
-    MDIO_ClauseStruct *ClauseStruct() const;
     QSpinBox *MdcBox() const { return m_pMdc; }
     QSpinBox *MdioBox() const { return m_pMdio; }
 

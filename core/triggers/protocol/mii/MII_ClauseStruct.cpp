@@ -89,17 +89,9 @@ const kit::FamilyDescriptor &jx::triggers::mii::MiiFamily()
 }
 
 MII_ClauseStruct::MII_ClauseStruct(const ClauseTrigRecord *record, bool withEditors, bool olderEncoding)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : PacketClauseStruct(record, withEditors)
     , m_fOlderEncoding(olderEncoding)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new MII_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-MII_TrigObj *MII_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<MII_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void MII_ClauseStruct::SetSignalChannel(int signal, int channel)

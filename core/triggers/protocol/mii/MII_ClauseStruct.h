@@ -16,7 +16,7 @@
 // The oscilloscope program's older encoding (olderEncoding) writes only 488 bits 2-6, 489
 // bits 0-4 and 490 bits 0-4.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
 
 #include <array>
@@ -60,7 +60,7 @@ int MiiSignalCount(int type, bool receive);
 const kit::FamilyDescriptor &MiiFamily();
 } // namespace jx::triggers::mii
 
-class MII_ClauseStruct : public cClauseTrig_Virtual
+class MII_ClauseStruct : public jx::triggers::packetbus::PacketClauseStruct<MII_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
@@ -72,7 +72,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    MII_TrigObj *Condition(int n) const;
     // A phase delay in ps as (fine, coarse) clock steps at the structure's sample rate.
     void SplitPhaseDelay(int64_t picoseconds, int &fine, int &coarse) const;
     static void SplitPhaseDelayAt(uint64_t sampleRate, int64_t picoseconds, int &fine, int &coarse);

@@ -8,7 +8,7 @@
 using namespace jx::triggers;
 
 MII_SingleTrigDlg::MII_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, QWidget *parent)
-    : OnePacketDialog(entry, kEntrySize, mii::kEntryOffset, area, parent, QSize(389, kFormHeight))
+    : PacketSingleDialog(entry, kEntrySize, mii::kEntryOffset, area, parent, QSize(389, kFormHeight))
 {
     setObjectName(QStringLiteral("MII_SingleTrigDlg"));
     setWindowTitle(tr("MII Trigger Settings"));
@@ -17,8 +17,3 @@ MII_SingleTrigDlg::MII_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, 
 }
 
 MII_SingleTrigDlg::~MII_SingleTrigDlg() = default;
-
-MII_TrigObj *MII_SingleTrigDlg::Condition() const
-{
-    return static_cast<MII_TrigObj *>(TrigObj());
-}

@@ -5,25 +5,17 @@
 // (image byte 118 non-zero once a condition is set) and, after an accepted exec(), reads both
 // back.
 
-#include "core/triggers/protocol/kit/OnePacketDialog.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 
 class MII_TrigObj;
 
-class MII_SingleTrigDlg : public jx::triggers::kit::OnePacketDialog
+class MII_SingleTrigDlg : public jx::triggers::packetbus::PacketSingleDialog<MII_TrigObj, 48>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kEntrySize = 48;
-    static constexpr int kAreaSize = 128;
-    static constexpr int kAreaOffset = 112;   // record offset of image byte 0
-
     MII_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, QWidget *parent = nullptr);
     ~MII_SingleTrigDlg() override;
-
-    jx::triggers::kit::ByteView Entry() const { return {OnePacketDialog::Condition()}; }
-    jx::triggers::kit::ByteView Area() const { return {Image()}; }
-    MII_TrigObj *Condition() const;
 
 protected:
     // The MII page marks a set condition in image byte 118 (record +230).

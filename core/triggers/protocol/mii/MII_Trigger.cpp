@@ -81,7 +81,7 @@ void MII_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 }
 
 MII_Trigger::MII_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kMiiScopeExtraWidth, FamilyPickerFactory<MII_Trigger>())
+    : PacketTriggerDialog(callerRecord, parent, layout, kMiiScopeExtraWidth, FamilyPickerFactory<MII_Trigger>())
     , m_iChannelCount(channelCount)
 {
     BuildForm();

@@ -16,7 +16,7 @@
 // "Data Settings:" (the channel settings dialog with the data rows alone, transmit then
 // receive); no direction, RMII clock, phase delay or pictures; the older record encoding.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/espi/PacketBusFamily.h"
 
 #include <QList>
 #include <QPixmap>
@@ -31,12 +31,11 @@ class QLabel;
 class QSlider;
 class QToolButton;
 
-class MII_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class MII_Trigger : public jx::triggers::packetbus::PacketTriggerDialog<528>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 528;
     static constexpr int kDelaySteps = 10;
 
     // reserved is not used by this dialog.
@@ -47,14 +46,9 @@ public:
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
     QList<int> GetUsedChannels() override;
-    int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
     int GetChMapBegin() override { return -1; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
     // The trigger of the protocol analyser's MII settings: its parameter block of `length` bytes.

@@ -21,7 +21,6 @@ using namespace jx::triggers;
 
 namespace {
 
-constexpr int kModbusConditions = 4;
 constexpr int kModbusScopeExtraWidth = 40;
 
 } // namespace
@@ -39,35 +38,20 @@ ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int reserved, int channelCou
 
 ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int, int channelCount, bool uartPortAvailable, QWidget *parent,
                                ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kModbusScopeExtraWidth,
-                            FamilyPickerFactory<ModBus_Trigger>())
-    , m_iChannelCount(channelCount)
-    , m_fUartPortAvailable(uartPortAvailable)
+    : UART_LineTrigger(callerRecord, channelCount, uartPortAvailable, parent, layout, kModbusScopeExtraWidth,
+                       FamilyPickerFactory<ModBus_Trigger>())
 {
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<ModBus_ClauseStruct>(callerRecord));
 
-    const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
-                                                        {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort});
-    m_pTx = boxes[0];
-    m_pRx = boxes[1];
-
-    PlaceFamilyDiagram(kModbusConditions);
-
-    kit::AddStandardBaudRates(cbDataRate);
+    PlaceLineControls(raLaPort);
     cbMode->addItems({QStringLiteral("ASCII"), QStringLiteral("RTU")});
     cbParity->addItems({QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even")});
     cbChInput->addItems({QStringLiteral("Idle High"), QStringLiteral("Idle Low")});
-    for (int n = 0; n < kEventObjectCount; ++n)
-        if (QWidget *editor = ClauseStruct()->GetObject(n)->Editor())
-            connect(this, SIGNAL(setDataWidth(int)), editor, SLOT(setDataWidth(int)));
 
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
-    if (!m_fUartPortAvailable) {
-        raLaPort->setChecked(true);
-        raUART_Port->setEnabled(false);
-    }
+    KeepPortChoice(raLaPort);
 }
 
 ModBus_Trigger::~ModBus_Trigger() = default;
@@ -86,29 +70,12 @@ void ModBus_Trigger::BuildForm()
     QVBoxLayout *column = frame.column;
     const QFont groupFont(QStringLiteral("Arial"), 9);
 
-    kit::KeepSerialLine(kit::AddSerialLineGroup(this, column,
-                                                {tr("Channel"), tr("UART Port"), QStringLiteral("LA Port"), "raLaPort",
-                                                 tr("Tx"), tr("Rx")},
-                                                &groupFont),
-                        *this, raLaPort, m_pTxRow, m_pRxRow);
-
-    auto *groupBox = new QGroupBox(tr("Baud Rate"), this);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    groupBox->setFont(groupFont);
-    auto *rateRow = new QHBoxLayout(groupBox);
-    cbDataRate = new QComboBox(groupBox);
-    cbDataRate->setObjectName(QStringLiteral("cbDataRate"));
-    cbDataRate->setEditable(true);
-    cbDataRate->setMaxCount(20);
-    cbDataRate->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
-    cbDataRate->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbDataRate->setMinimumContentsLength(8);
-    auto *label = new QLabel(QStringLiteral("bps"), groupBox);
-    label->setObjectName(QStringLiteral("label"));
-    label->setAlignment(Qt::AlignCenter);
-    rateRow->addWidget(cbDataRate);
-    rateRow->addWidget(label);
-    column->addWidget(groupBox);
+    KeepLineGroup(kit::AddSerialLineGroup(this, column,
+                                          {tr("Channel"), tr("UART Port"), QStringLiteral("LA Port"), "raLaPort",
+                                           tr("Tx"), tr("Rx")},
+                                          &groupFont),
+                  raLaPort);
+    AddBaudRateGroup(column, tr("Baud Rate"), QStringLiteral("bps"), {&groupFont, -1, false, "label"});
 
     auto *groupBox_2 = new QGroupBox(tr("Option"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
@@ -151,21 +118,12 @@ uint32_t ModBus_Trigger::BitRateFromText() const
     return ok ? rate : 0;
 }
 
-void ModBus_Trigger::EnableChannelRows()
-{
-    for (QWidget *w : {static_cast<QWidget *>(spRx), static_cast<QWidget *>(spTx), static_cast<QWidget *>(lbRx),
-                       static_cast<QWidget *>(lbTx), static_cast<QWidget *>(cbChInput), static_cast<QWidget *>(m_pTx),
-                       static_cast<QWidget *>(m_pRx)})
-        w->setEnabled(true);
-}
-
 bool ModBus_Trigger::ExchangeSettings(bool toRecord)
 {
     ModBus_ClauseStruct *family = ClauseStruct();
     if (toRecord) {
         ExchangeClauses(true);
-        family->SetSignalChannel(0, m_pTx->value());
-        family->SetSignalChannel(1, m_pRx->value());
+        StoreLine(*family);
         family->m_fUartPort = raUART_Port->isChecked();
         family->m_u32BitRate = BitRateFromText();
         family->m_iMode = std::max(0, cbMode->currentIndex());
@@ -175,11 +133,6 @@ bool ModBus_Trigger::ExchangeSettings(bool toRecord)
         family->m_iParity = std::max(0, cbParity->currentIndex());
         family->m_iDataBitsCode = std::max(0, cbDataBits->currentIndex()) + 4;
         family->m_iStopBits = family->m_iParity != 0 ? 1 : 2;
-        family->m_fIdleLow = cbChInput->currentIndex() != 0;
-        family->m_fStartOfFrame = ckStartFrame->isChecked();
-        family->m_fEndOfFrame = ckEndFrame->isChecked();
-        family->m_fBreakFrame = ckBreakFrame->isChecked();
-        family->m_fParityError = ckParityError->isChecked();
         if (family->m_fOneStopBit)
             family->m_iStopBits = 1;
         StoreEncodedSettings(*this, *family, family->m_fValid);
@@ -187,21 +140,13 @@ bool ModBus_Trigger::ExchangeSettings(bool toRecord)
     }
     family->EncodeProtocol(false);
     // The stored characters' width, so that the checker's limit matches what the editors show.
-    m_iDataWidth = family->m_iDataBitsCode + 4;
-    emit setDataWidth(m_iDataWidth);
-    for (int n = 0; n < kEventObjectCount; ++n)
-        family->GetObject(n)->UpdateEditor();
+    RefreshEditors(family->m_iDataBitsCode + 4);
     ExchangeClauses(false);
-    m_pTx->setValue(family->GetSignalChannel(0));
-    m_pRx->setValue(family->GetSignalChannel(1));
-    cbChInput->setCurrentIndex(family->m_fIdleLow ? 1 : 0);
+    ShowChannels(*family);
     cbDataBits->setCurrentIndex(family->m_iDataBitsCode - 4);
     cbParity->setCurrentIndex(family->m_iParity);
     cbMode->setCurrentIndex(family->m_iMode);
-    ckStartFrame->setChecked(family->m_fStartOfFrame);
-    ckEndFrame->setChecked(family->m_fEndOfFrame);
-    ckBreakFrame->setChecked(family->m_fBreakFrame);
-    ckParityError->setChecked(family->m_fParityError);
+    ShowFrameChecks(*family);
     (family->m_fUartPort ? raUART_Port : raLaPort)->setChecked(true);
     cbDataRate->setEditText(QString::number(family->m_u32BitRate));
     EnableChannelRows();
@@ -250,11 +195,6 @@ void ModBus_Trigger::ApplyDefaults()
     m_iDataWidth = 7;
     emit setDataWidth(m_iDataWidth);
     ResetClauses();
-}
-
-void ModBus_Trigger::on_raUART_Port_clicked()
-{
-    EnableChannelRows();
 }
 
 void ModBus_Trigger::on_raLaPort_clicked()

@@ -9,26 +9,15 @@
 // stored record is shown at its data-bits code + 4, the width the record's characters were
 // stored at.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
-
-#include <QSpinBox>
+#include "core/triggers/protocol/uart/UART_LineTrigger.h"
 
 class ModBus_ClauseStruct;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QRadioButton;
 
-class ModBus_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class ModBus_Trigger : public UART_LineTrigger
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 416;
-    static constexpr int kChMapBegin = 14;
-
     // reserved is not used; uartPortAvailable false (every caller) leaves the LA port only.
     ModBus_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, bool uartPortAvailable,
                    QWidget *parent = nullptr, ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
@@ -40,47 +29,23 @@ public:
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
     QList<int> GetUsedChannels() override;
-    int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool uartPort) override;
     // The timing is only recomputed when the record is encoded and by the record makers.
     void UpdateTiming() override {}
     bool IsPortMapping() override;
-    QStringList GetMappingNames() override { return {QStringLiteral("Tx"), QStringLiteral("Rx")}; }
-    int GetChMapBegin() override { return kChMapBegin; }
     // The default needs the protocol analyser's parameter block: see modbus::MakeDefaultRecord.
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
     ModBus_ClauseStruct *ClauseStruct() const;
-    QSpinBox *TxBox() const { return m_pTx; }
-    QSpinBox *RxBox() const { return m_pRx; }
-    int DataWidth() const { return m_iDataWidth; }
-    void EnableChannelRows();
 
-    QGroupBox *groupBox_3 = nullptr;
-    QRadioButton *raUART_Port = nullptr;
     QRadioButton *raLaPort = nullptr;
-    QComboBox *cbChInput = nullptr;
-    QLabel *lbTx = nullptr;
-    QSpinBox *spTx = nullptr;
-    QLabel *lbRx = nullptr;
-    QSpinBox *spRx = nullptr;
-    QComboBox *cbDataRate = nullptr;
     QComboBox *cbDataBits = nullptr;
     QComboBox *cbParity = nullptr;
     QComboBox *cbMode = nullptr;
-    QGroupBox *gbSimpleTrig = nullptr;
-    QCheckBox *ckStartFrame = nullptr;
-    QCheckBox *ckEndFrame = nullptr;
-    QCheckBox *ckParityError = nullptr;
-    QCheckBox *ckBreakFrame = nullptr;
-
-signals:
-    void setDataWidth(int iDataWidth);
 
 public slots:
-    void on_raUART_Port_clicked();
     void on_raLaPort_clicked();
     void on_cbMode_currentIndexChanged(int index);
 
@@ -90,12 +55,4 @@ protected:
 private:
     void BuildForm();
     uint32_t BitRateFromText() const;
-
-    QHBoxLayout *m_pTxRow = nullptr;
-    QHBoxLayout *m_pRxRow = nullptr;
-    QSpinBox *m_pTx = nullptr;
-    QSpinBox *m_pRx = nullptr;
-    int m_iChannelCount;
-    int m_iDataWidth = 8;
-    bool m_fUartPortAvailable;
 };

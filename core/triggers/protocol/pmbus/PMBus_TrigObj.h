@@ -6,13 +6,13 @@
 // (118 + n), the extended flag (126 + n), the data acknowledges as entered (134 + n, 142 + n)
 // and its enable bit (239).
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/i3c/MatchEntryCondition.h"
 
 #include <cstdint>
 
 class PMBus_TrigObjWidget;
 
-class PMBus_TrigObj : public cTrigObj
+class PMBus_TrigObj : public jx::triggers::matchentry::EntryCondition
 {
     Q_OBJECT
 
@@ -21,8 +21,6 @@ public:
     // record tests and the fuzz target go without one.
     PMBus_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
-    // Encoding with an editor takes the editor's values first.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
     // With an editor: the editor's fields reset; without: the condition is no longer enabled.
     void Reset() override;
     void UpdateEditor() override;
@@ -47,4 +45,14 @@ public:
     bool m_fExtended = false;
     uint8_t m_u8EditorAckValues = 0;
     uint8_t m_u8EditorAckCare = 0;
+
+protected:
+    jx::triggers::matchentry::EntryFields Fields() override;
+    // Encoding with an editor takes the editor's values first.
+    bool CollectFromEditor() override;
+    // A data byte counts by its mask or its acknowledge check, whose nibbles go with the data.
+    int SignificantBytes(const uint8_t *e) const override;
+    void AlignNibbles(uint8_t *e, int n) override;
+    void StoreConditionBytes(jx::triggers::kit::RecordView &view, int n) override;
+    void LoadConditionBytes(jx::triggers::kit::RecordView &view, int n) override;
 };

@@ -34,8 +34,7 @@ QComboBox *PmbusAckChoice(QWidget *parent, const QString &name)
 } // namespace
 
 PMBus_TrigObjWidget::PMBus_TrigObjWidget(PMBus_TrigObj *condition, QWidget *parent)
-    : QWidget(parent)
-    , m_pChecker(std::make_unique<cEditValueChecker>())
+    : SMBus_ConditionEditor(parent)
     , m_pCondition(condition)
 {
     BuildForm();
@@ -44,11 +43,7 @@ PMBus_TrigObjWidget::PMBus_TrigObjWidget(PMBus_TrigObj *condition, QWidget *pare
     for (const char *name : kPMBusCommandNames)
         cbCmd->addItem(QString::fromLatin1(name));
     spOffset->setRange(0, 255);
-    m_pChecker->AddEdit(leAddr, 7);
-    for (QLineEdit *edit : {leExtCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
-        m_pChecker->AddEdit(edit, 8);
-    if (m_pCondition)
-        connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
+    CheckEntries(leExtCmd, m_pCondition);
     QMetaObject::connectSlotsByName(this);
     FollowOffsetDataGroup(*this, [this] { UpdateEnabling(); });
     raAnyPos->setChecked(true);
@@ -97,16 +92,6 @@ void PMBus_TrigObjWidget::UpdateEnabling()
     cbExtCmdAck->setEnabled(extended);
 }
 
-void PMBus_TrigObjWidget::on_raAnyPos_clicked()
-{
-    UpdateEnabling();
-}
-
-void PMBus_TrigObjWidget::on_raFixOfs_clicked()
-{
-    UpdateEnabling();
-}
-
 void PMBus_TrigObjWidget::on_ckExtended_clicked(bool)
 {
     UpdateEnabling();
@@ -122,14 +107,7 @@ void PMBus_TrigObjWidget::ReadFields()
     c.m_u8ExtCommand = 0;
     c.m_u8CommandMask = 0;
     c.m_u8ExtMask = 0;
-    uint32_t value, mask;
-    kit::ReadPatternEntry(leAddr, 7, value, mask);
-    const int status = cbAddrStatus->currentIndex();
-    c.m_u8Address = uint8_t(value * 2 + (status == 1 ? 1 : 0));
-    c.m_u8AddressMask = uint8_t(mask * 2 + (status > 0 ? 1 : 0));
-    const int addrAck = cbAddrAck->currentIndex();
-    c.m_u8AckValues = addrAck == 2 ? 1 : 0;
-    c.m_u8AckCare = addrAck > 0 ? 1 : 0;
+    ReadAddress(c.m_u8Address, c.m_u8AddressMask, c.m_u8AckValues, c.m_u8AckCare);
     c.m_u8Kind = 2;
     const int row = cbCmd->currentIndex();
     if (row > 0) {
@@ -143,6 +121,7 @@ void PMBus_TrigObjWidget::ReadFields()
     }
     c.m_fExtended = ckExtended->isChecked();
     if (c.m_fExtended) {
+        uint32_t value, mask;
         kit::ReadPatternEntry(leExtCmd, 8, value, mask);
         c.m_u8ExtCommand = uint8_t(value);
         c.m_u8ExtMask = uint8_t(mask);
@@ -154,18 +133,7 @@ void PMBus_TrigObjWidget::ReadFields()
             c.m_u8AckCare |= 4;
         }
     }
-    c.m_u8DataAckValues = 0;
-    c.m_u8DataAckCare = 0;
-    for (int j = 0; j < 4; ++j) {
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        c.m_Data[j] = uint8_t(value);
-        c.m_DataMask[j] = uint8_t(mask);
-        const int ack = cbData_ACK[j]->currentIndex();
-        if (ack == 2)
-            c.m_u8DataAckValues |= uint8_t(1u << (3 - j));
-        if (ack > 0)
-            c.m_u8DataAckCare |= uint8_t(1u << (3 - j));
-    }
+    ReadDataBytes(c.m_Data, c.m_DataMask, c.m_u8DataAckValues, c.m_u8DataAckCare);
     c.m_u8EditorAckValues = c.m_u8DataAckValues;
     c.m_u8EditorAckCare = c.m_u8DataAckCare;
     c.m_fFixedOffset = raFixOfs->isChecked();
@@ -177,20 +145,14 @@ void PMBus_TrigObjWidget::WriteFields()
     if (!m_pCondition)
         return;
     const PMBus_TrigObj &c = *m_pCondition;
-    cbAddrStatus->setCurrentIndex(!(c.m_u8AddressMask & 1) ? 0 : (c.m_u8Address & 1) ? 1 : 2);
-    kit::ShowPatternEntry(leAddr, c.m_u8Address >> 1, c.m_u8AddressMask >> 1, 7);
+    ShowAddress(c.m_u8Address, c.m_u8AddressMask);
     QComboBox *const acks[3] = {cbAddrAck, cbCmdAck, cbExtCmdAck};
     for (int k = 0; k < 3; ++k)
         acks[k]->setCurrentIndex(!((c.m_u8AckCare >> k) & 1) ? 0 : ((c.m_u8AckValues >> k) & 1) ? 2 : 1);
     cbCmd->setCurrentIndex(c.m_u8CommandMask != 0 ? RowOfCommand(c.m_u8Command) : 0);
     kit::ShowPatternEntry(leExtCmd, c.m_u8ExtCommand, c.m_u8ExtMask, 8);
     ckExtended->setChecked(c.m_fExtended);
-    for (int j = 0; j < 4; ++j) {
-        kit::ShowPatternEntry(edData_Value[j], c.m_Data[j], c.m_DataMask[j], 8);
-        const int bit = 3 - j;
-        cbData_ACK[j]->setCurrentIndex(!((c.m_u8EditorAckCare >> bit) & 1) ? 0
-                                                                           : 1 + ((c.m_u8EditorAckValues >> bit) & 1));
-    }
+    ShowDataBytes(c.m_Data, c.m_DataMask, c.m_u8EditorAckValues, c.m_u8EditorAckCare);
     (c.m_fFixedOffset ? raFixOfs : raAnyPos)->setChecked(true);
     UpdateEnabling();
     spOffset->setValue(c.m_u8Offset);

@@ -5,21 +5,12 @@
 // acknowledges at any or a fixed offset. Created hidden and without a parent by its condition,
 // which owns it.
 
-#include <QWidget>
-
-#include <memory>
+#include "core/triggers/protocol/smbus/SMBus_ConditionEditor.h"
 
 class PMBus_TrigObj;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class cEditValueChecker;
 
-class PMBus_TrigObjWidget : public QWidget
+class PMBus_TrigObjWidget : public SMBus_ConditionEditor
 {
     Q_OBJECT
 
@@ -34,32 +25,18 @@ public:
     void ResetFields();
     void UpdateEnabling();
 
-    QGroupBox *gbAddr = nullptr;
-    QComboBox *cbAddrStatus = nullptr;
-    QComboBox *cbAddrAck = nullptr;
-    QLineEdit *leAddr = nullptr;
-    QGroupBox *gbCmd = nullptr;
-    QComboBox *cbCmdAck = nullptr;
-    QComboBox *cbCmd = nullptr;
     QCheckBox *ckExtended = nullptr;
     QComboBox *cbExtCmdAck = nullptr;
     QLineEdit *leExtCmd = nullptr;
-    QGroupBox *gbData = nullptr;
-    QRadioButton *raAnyPos = nullptr;
-    QRadioButton *raFixOfs = nullptr;
-    QSpinBox *spOffset = nullptr;
-    QLabel *lbOffset = nullptr;
-    QLineEdit *edData_Value[4] = {};
-    QComboBox *cbData_ACK[4] = {};
 
 public slots:
-    void on_raAnyPos_clicked();
-    void on_raFixOfs_clicked();
     void on_ckExtended_clicked(bool checked);
+
+protected:
+    void OffsetChoiceChanged() override { UpdateEnabling(); }
 
 private:
     void BuildForm();
 
-    std::unique_ptr<cEditValueChecker> m_pChecker;
     PMBus_TrigObj *m_pCondition;
 };

@@ -23,13 +23,8 @@ constexpr int kPmbusDialogWidth = 804;
 constexpr int kPmbusDialogHeight = 620;
 } // namespace
 
-void PMBus_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    SetTrigChannelPickerFactory(std::move(factory));
-}
-
 PMBus_Trigger::PMBus_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : I2CFamilyTrigger(callerRecord, channelCount, parent, layout)
+    : SMBus_FamilyTrigger(callerRecord, channelCount, parent, layout)
 {
     const I2CFamilyTriggerForm form = BuildForm(layout);
     SetupFamilyForm(form, std::make_unique<PMBus_ClauseStruct>(callerRecord), font());
@@ -62,12 +57,9 @@ I2CFamilyTriggerForm PMBus_Trigger::BuildForm(ClauseDialogLayout layout)
     stretchRow->addWidget(bnClkStretching);
     column->addLayout(stretchRow);
 
-    gbSimpleTrig = jx::triggers::kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
-                                                            {{&ckStart, "ckStart", QT_TR_NOOP("Start of frame")},
-                                                             {&ckRStart, "ckRStart", QT_TR_NOOP("Repeat Start")},
-                                                             {&ckStop, "ckStop", QT_TR_NOOP("Stop of frame")},
-                                                             {&ckACK, "ckACK", QT_TR_NOOP("ACK")},
-                                                             {&ckNACK, "ckNACK", QT_TR_NOOP("NACK")}});
+    AddSimpleTriggers(column, tr("Simple Trigger"),
+                      {QT_TR_NOOP("Start of frame"), QT_TR_NOOP("Repeat Start"), QT_TR_NOOP("Stop of frame"),
+                       QT_TR_NOOP("ACK"), QT_TR_NOOP("NACK")});
 
     gbPEC = new QGroupBox(tr("Check PEC"), this);
     gbPEC->setObjectName(QStringLiteral("gbPEC"));
@@ -107,12 +99,6 @@ void PMBus_Trigger::ExchangeFamilyControls(bool toRecord)
     rdGroupCmd->setChecked(family->m_fGroupCommand);
     rdNoneGroupCmd->setChecked(!family->m_fGroupCommand);
     ckClkStretching->setChecked(family->m_fStretchingTrigger);
-}
-
-std::unique_ptr<uint8_t[]> PMBus_Trigger::BuildFwBlock()
-{
-    RefreshTimeoutCount(ClauseStruct()->m_ClockStretch.timeoutNs);
-    return PackFamilyFwBlock();
 }
 
 void PMBus_Trigger::ApplyDefaults()

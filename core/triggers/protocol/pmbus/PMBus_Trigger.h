@@ -11,58 +11,27 @@
 // program's pictures and BuildFwBlock leaves usedChannels alone.
 
 #include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/protocol/smbus/SMBus_FamilyTrigger.h"
 
 class PMBus_ClauseStruct;
-class QCheckBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 
-class PMBus_Trigger : public I2CFamilyTrigger
+class PMBus_Trigger : public SMBus_FamilyTrigger
 {
     Q_OBJECT
 
 public:
-    static constexpr int kChMapBegin = 14;
-
     // value is not used by this dialog.
     PMBus_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr,
                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~PMBus_Trigger() override;
-
-    // The program's channel spin box for the I2C family's dialogs; empty: a plain spin box.
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
-
-    // The record's timeout count refreshed for the structure's rate, then the I2C family's block.
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
-    int GetChMapBegin() override { return kChMapBegin; }
 
     PMBus_ClauseStruct *ClauseStruct() const;
     // The "Default" button: LA port, PMBCLK 0, PMBDAT 1, no simple event, no PEC, no group
     // command and the clause program cleared; the clock-stretching settings stay.
     void ApplyDefaults() override;
 
-    QGroupBox *groupBox_3 = nullptr;
-    QRadioButton *raI2CPort = nullptr;
-    QRadioButton *raLaPort = nullptr;
-    QLabel *lbSCK = nullptr;
-    QSpinBox *spSCK = nullptr;
-    QLabel *lbSDA = nullptr;
-    QSpinBox *spSDA = nullptr;
-    QHBoxLayout *hlSCK = nullptr;
-    QHBoxLayout *hlSDA = nullptr;
-    QCheckBox *ckClkStretching = nullptr;
     QPushButton *bnClkStretching = nullptr;
-    QGroupBox *gbSimpleTrig = nullptr;
-    QCheckBox *ckStart = nullptr;
-    QCheckBox *ckRStart = nullptr;
-    QCheckBox *ckStop = nullptr;
-    QCheckBox *ckACK = nullptr;
-    QCheckBox *ckNACK = nullptr;
     QGroupBox *gbPEC = nullptr;
     QRadioButton *rdGroupCmd = nullptr;
     QRadioButton *rdNoneGroupCmd = nullptr;

@@ -22,54 +22,28 @@ void jx::triggers::profibus::WriteBitTiming(ClauseTrigRecord &record, double sam
 }
 
 ProfiBus_ClauseStruct::ProfiBus_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, 8, 12)
+    : EntryClauseStruct(record, withEditors, {kChannelOffset})
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new ProfiBus_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
 }
 
-ProfiBus_TrigObj *ProfiBus_ClauseStruct::Condition(int n) const
+void ProfiBus_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<ProfiBus_TrigObj *>(GetObject(n)) : nullptr;
+    // The record's own rate, as a signed count: a stored rate is never rounded here.
+    WriteBitTiming(m_Record, double(int64_t(m_Record.sampleRate)), m_u32BitRate);
+    view.SetBits16(kEventOffset, 5, 8, m_uEvents);
+    view.SetBits16(kEventOffset, 13, 1, m_fParityError);
+    view.SetBits16(kEventOffset, 14, 1, m_fOddParity);
+    view.SetBits16(kEventOffset, 15, 1, m_fStartBitHigh);
+    view.SetU32(kBitRateOffset, m_u32BitRate);
+    view.SetU8(kPortOffset, m_fPortFlag ? 1 : 0);
 }
 
-void ProfiBus_ClauseStruct::SetSignalChannel(int signal, int channel)
+void ProfiBus_ClauseStruct::LoadOptions(kit::RecordView &view)
 {
-    if (signal == 0)
-        kit::RecordView(m_Record).SetI32(kChannelOffset, channel);
-}
-
-int ProfiBus_ClauseStruct::GetSignalChannel(int signal)
-{
-    return signal == 0 ? kit::RecordView(m_Record).I32(kChannelOffset) : -1;
-}
-
-bool ProfiBus_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        // The record's own rate, as a signed count: a stored rate is never rounded here.
-        WriteBitTiming(m_Record, double(int64_t(m_Record.sampleRate)), m_u32BitRate);
-        view.SetBits16(kEventOffset, 5, 8, m_uEvents);
-        view.SetBits16(kEventOffset, 13, 1, m_fParityError);
-        view.SetBits16(kEventOffset, 14, 1, m_fOddParity);
-        view.SetBits16(kEventOffset, 15, 1, m_fStartBitHigh);
-        view.SetU32(kBitRateOffset, m_u32BitRate);
-        view.SetU8(kPortOffset, m_fPortFlag ? 1 : 0);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fInitialised = true;
-        return true;
-    }
-    m_iVersion = int16_t(m_Record.version);
     m_uEvents = uint8_t(view.Bits16(kEventOffset, 5, 8));
     m_fParityError = view.Bits16(kEventOffset, 13, 1) != 0;
     m_fOddParity = view.Bits16(kEventOffset, 14, 1) != 0;
     m_fStartBitHigh = view.Bits16(kEventOffset, 15, 1) != 0;
     m_u32BitRate = view.U32(kBitRateOffset);
     m_fPortFlag = view.U8(kPortOffset) != 0;
-    m_fInitialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
 }

@@ -11,7 +11,7 @@
 //   both kept), 337 (u16) bits 5-12 event byte, bit 13 parity error, 14 odd parity, 15 start bit
 //   high (bits 0-4 kept), 339 + 32 i condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
@@ -47,18 +47,14 @@ constexpr uint8_t kChecksumError = 0x80;
 void WriteBitTiming(ClauseTrigRecord &record, double sampleRate, uint32_t bitRate);
 } // namespace jx::triggers::profibus
 
-class ProfiBus_ClauseStruct : public cClauseTrig_Virtual
+class ProfiBus_ClauseStruct : public jx::triggers::timedentry::EntryClauseStruct<ProfiBus_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
+    // Signal 0 is the data line; there is no other.
     explicit ProfiBus_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
-    // Signal 0 is the data line; there is no other.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
-
-    ProfiBus_TrigObj *Condition(int n) const;
+    bool &Initialised() override { return m_fInitialised; }
 
     bool m_fPortFlag = false;
     uint32_t m_u32BitRate = 0;
@@ -67,4 +63,8 @@ public:
     bool m_fOddParity = false;
     bool m_fStartBitHigh = false;
     bool m_fInitialised = false;
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(jx::triggers::kit::RecordView &view) override;
 };

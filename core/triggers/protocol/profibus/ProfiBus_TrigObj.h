@@ -5,26 +5,19 @@
 // offset 339 + 32 n, its frame-type index and its enable bit, and owns the editor the clause
 // dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
 class ProfiBus_TrigObjWidget;
 
-class ProfiBus_TrigObj : public cTrigObj
+class ProfiBus_TrigObj : public jx::triggers::timedentry::EntryCondition<ProfiBus_TrigObjWidget>
 {
     Q_OBJECT
 
 public:
     // withEditor false: no editor widget.
     ProfiBus_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    ProfiBus_TrigObjWidget *EditorWidget() const;
 
     uint8_t m_uFrameType = 0;        // index into the frame-type table
     uint8_t m_uCode = 0;             // start-delimiter code
@@ -37,4 +30,9 @@ public:
     bool m_fFixedOffset = false;
     uint8_t m_DataValues[8] = {};
     uint8_t m_DataMasks[8] = {};
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int entry, int n) override;
+    void LoadEntry(jx::triggers::ClauseTrigRecord &record, jx::triggers::kit::RecordView &view, int entry,
+                   int n) override;
 };

@@ -155,7 +155,7 @@ void ProfiBus_TrigObjWidget::on_spOffset_valueChanged(int)
         UpdateLabels();
 }
 
-void ProfiBus_TrigObjWidget::ResetFields()
+void ProfiBus_TrigObjWidget::ResetCondition()
 {
     cbSDSel->setCurrentIndex(0);
     ckAnyOfs->setChecked(true);
@@ -164,7 +164,7 @@ void ProfiBus_TrigObjWidget::ResetFields()
     UpdateLabels();
 }
 
-void ProfiBus_TrigObjWidget::StoreToObject()
+void ProfiBus_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
@@ -203,7 +203,7 @@ void ProfiBus_TrigObjWidget::StoreToObject()
     c.m_uDataOffset = uint8_t(spOffset->value());
 }
 
-void ProfiBus_TrigObjWidget::LoadFromObject()
+void ProfiBus_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;

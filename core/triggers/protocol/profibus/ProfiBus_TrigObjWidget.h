@@ -4,6 +4,8 @@
 // fixed bytes shown disabled), and the data offset with "Any Offset". Created hidden and without
 // a parent by its condition, which owns it.
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -16,7 +18,7 @@ class QLineEdit;
 class QSpinBox;
 class cEditValueChecker;
 
-class ProfiBus_TrigObjWidget : public QWidget
+class ProfiBus_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -26,10 +28,10 @@ public:
     explicit ProfiBus_TrigObjWidget(ProfiBus_TrigObj *condition, QWidget *parent = nullptr);
     ~ProfiBus_TrigObjWidget() override;
 
-    void StoreToObject();
-    void LoadFromObject();
+    void StoreCondition() override;
+    void LoadCondition() override;
     // SD1, Any Offset, offset 0; the entries refilled only when the frame type changes.
-    void ResetFields();
+    void ResetCondition() override;
     int ShownFrameType() const { return m_iShownType; }
 
     QComboBox *cbSDSel = nullptr;

@@ -27,17 +27,6 @@ namespace {
 constexpr int kProfibusConditions = 8;
 constexpr int kProfibusScopeExtraWidth = 0;
 
-const kit::FamilyDescriptor &ProfibusFamily()
-{
-    static const kit::FamilyDescriptor family{
-        kFwBlockSize,
-        {kChannelOffset},
-        {0},
-        {{kSpbOffset, 6}, {kEntryOffset, kEntrySize * kEventObjectCount}},
-    };
-    return family;
-}
-
 } // namespace
 
 void ProfiBus_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
@@ -53,15 +42,15 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int reserved, int channe
 
 ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, bool portEnable, QWidget *parent,
                                    ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kProfibusScopeExtraWidth,
-                            FamilyPickerFactory<ProfiBus_Trigger>())
+    : EntryTriggerDialog(callerRecord, parent, layout, kProfibusScopeExtraWidth,
+                         FamilyPickerFactory<ProfiBus_Trigger>())
     , m_iChannelCount(channelCount)
     , m_fPortEnable(portEnable)
 {
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
-    SetFamilyDescriptor(ProfibusFamily());
+    SetFamilyDescriptor(kit::TimedEntryFamily(kFwBlockSize, {kChannelOffset}, {kSpbOffset, 6}, kEntryOffset, kEntrySize));
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
     PlaceFamilyDiagram(kProfibusConditions);
@@ -76,7 +65,7 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, b
         cbDataRate->addItem(QString::fromLatin1(rate));
     cbParitySel->addItems({tr("Even"), tr("Odd")});
 
-    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+    FinishEntryDialog();
     if (!m_fPortEnable) {
         raLaPort->setChecked(true);
         raUART_Port->setEnabled(false);
@@ -85,37 +74,22 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, b
 
 ProfiBus_Trigger::~ProfiBus_Trigger() = default;
 
-ProfiBus_ClauseStruct *ProfiBus_Trigger::ClauseStruct() const
-{
-    return static_cast<ProfiBus_ClauseStruct *>(clause.get());
-}
-
 void ProfiBus_Trigger::BuildForm()
 {
     const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("ProfiBus_Trigger"));
     QVBoxLayout *column = frame.column;
     const QFont groupFont(QStringLiteral("Arial"), 9);
 
-    groupBox_3 = new QGroupBox(tr("Channel"), this);
-    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-    groupBox_3->setFont(groupFont);
-    auto *channelLayout = new QVBoxLayout(groupBox_3);
+    auto *channelLayout = timedentry::AddChannelGroup<QVBoxLayout>(this, groupBox_3, tr("Channel"), &groupFont);
     raUART_Port = new QRadioButton(tr("UART TX Port"), groupBox_3);
     raUART_Port->setObjectName(QStringLiteral("raUART_Port"));
     raLaPort = new QRadioButton(QStringLiteral("LA Port"), groupBox_3);
     raLaPort->setObjectName(QStringLiteral("raLaPort"));
     channelLayout->addWidget(raUART_Port);
     channelLayout->addWidget(raLaPort);
-    m_pChannelRow = new QHBoxLayout;
+    m_pChannelRow = timedentry::AddChannelRow(channelLayout, groupBox_3, lbCH, tr("CH"), "lbCH", spCH, "spCH");
     m_pChannelRow->setSpacing(5);
     m_pChannelRow->setContentsMargins(0, 0, 0, 0);
-    lbCH = new QLabel(tr("CH"), groupBox_3);
-    lbCH->setObjectName(QStringLiteral("lbCH"));
-    spCH = new QSpinBox(groupBox_3);
-    spCH->setObjectName(QStringLiteral("spCH"));
-    m_pChannelRow->addWidget(lbCH);
-    m_pChannelRow->addWidget(spCH);
-    channelLayout->addLayout(m_pChannelRow);
     column->addWidget(groupBox_3);
 
     auto *groupBox = new QGroupBox(tr("Option"), this);
@@ -193,35 +167,27 @@ void ProfiBus_Trigger::UpdateEnables()
     gbParity->setEnabled(ckParityErr->isChecked());
 }
 
-bool ProfiBus_Trigger::ExchangeSettings(bool toRecord)
+void ProfiBus_Trigger::StoreOptions(ProfiBus_ClauseStruct &family)
 {
-    ProfiBus_ClauseStruct *family = ClauseStruct();
-    if (toRecord) {
-        ExchangeClauses(true);
-        family->SetSignalChannel(0, m_pChannel->value());
-        family->m_fPortFlag = raUART_Port->isChecked();
-        uint8_t events = uint8_t(family->m_uEvents & 0x04);   // the reserved bit is carried
-        const struct { QCheckBox *box; uint8_t bit; } bits[] = {
-            {ckDASAErr, kDaSaError}, {ckEDErr, kEdError},         {ckLEErr, kLeError},         {ckSDErr, kSdError},
-            {ckChkSumErr, kChecksumError}, {ckStartFrame, kStartOfFrame}, {ckEndFrame, kEndOfFrame},
-        };
-        for (const auto &b : bits)
-            if (b.box->isChecked())
-                events |= b.bit;
-        family->m_uEvents = events;
-        family->m_fParityError = ckParityErr->isChecked();
-        family->m_fOddParity = cbParitySel->currentIndex() != 0;
-        family->m_fStartBitHigh = (cbInput->currentIndex() & 1) != 0;
-        family->m_u32BitRate = BitRateFromText();
-        StoreEncodedSettings(*this, *family, family->m_fInitialised);
-        return true;
-    }
-    family->EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n)
-        family->GetObject(n)->UpdateEditor();
-    ExchangeClauses(false);
-    m_pChannel->setValue(family->GetSignalChannel(0));
-    const uint8_t events = family->m_uEvents;
+    family.m_fPortFlag = raUART_Port->isChecked();
+    uint8_t events = uint8_t(family.m_uEvents & 0x04);   // the reserved bit is carried
+    const struct { QCheckBox *box; uint8_t bit; } bits[] = {
+        {ckDASAErr, kDaSaError}, {ckEDErr, kEdError},         {ckLEErr, kLeError},         {ckSDErr, kSdError},
+        {ckChkSumErr, kChecksumError}, {ckStartFrame, kStartOfFrame}, {ckEndFrame, kEndOfFrame},
+    };
+    for (const auto &b : bits)
+        if (b.box->isChecked())
+            events |= b.bit;
+    family.m_uEvents = events;
+    family.m_fParityError = ckParityErr->isChecked();
+    family.m_fOddParity = cbParitySel->currentIndex() != 0;
+    family.m_fStartBitHigh = (cbInput->currentIndex() & 1) != 0;
+    family.m_u32BitRate = BitRateFromText();
+}
+
+void ProfiBus_Trigger::ShowOptions(ProfiBus_ClauseStruct &family)
+{
+    const uint8_t events = family.m_uEvents;
     ckDASAErr->setChecked(events & kDaSaError);
     ckEDErr->setChecked(events & kEdError);
     ckLEErr->setChecked(events & kLeError);
@@ -229,15 +195,13 @@ bool ProfiBus_Trigger::ExchangeSettings(bool toRecord)
     ckChkSumErr->setChecked(events & kChecksumError);
     ckStartFrame->setChecked(events & kStartOfFrame);
     ckEndFrame->setChecked(events & kEndOfFrame);
-    ckParityErr->setChecked(family->m_fParityError);
-    cbDataRate->setEditText(QString::number(family->m_u32BitRate));
-    cbInput->setCurrentIndex(family->m_fStartBitHigh ? 1 : 0);
-    cbParitySel->setCurrentIndex(family->m_fOddParity ? 1 : 0);
-    const bool port = family->m_fPortFlag || kit::RecordView(*WorkingRecord()).U8(kResetPortOffset) != 0;
+    ckParityErr->setChecked(family.m_fParityError);
+    cbDataRate->setEditText(QString::number(family.m_u32BitRate));
+    cbInput->setCurrentIndex(family.m_fStartBitHigh ? 1 : 0);
+    cbParitySel->setCurrentIndex(family.m_fOddParity ? 1 : 0);
+    const bool port = family.m_fPortFlag || kit::RecordView(*WorkingRecord()).U8(kResetPortOffset) != 0;
     (port ? raUART_Port : raLaPort)->setChecked(true);
-    StoreEncodeSampleRate(true, record);
     UpdateEnables();
-    return true;
 }
 
 void ProfiBus_Trigger::ResetRecord(ClauseTrigRecord *target, bool portFlag)

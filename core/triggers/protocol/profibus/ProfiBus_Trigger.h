@@ -5,11 +5,10 @@
 // OK stores it into the caller's record, Cancel leaves that record untouched. BuildFwBlock gives
 // the 399-byte firmware block of the stored record.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/profibus/ProfiBus_ClauseStruct.h"
 
 #include <QSpinBox>
 
-class ProfiBus_ClauseStruct;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -17,7 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 
-class ProfiBus_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class ProfiBus_Trigger : public jx::triggers::timedentry::EntryTriggerDialog<ProfiBus_ClauseStruct>
 {
     Q_OBJECT
 
@@ -35,7 +34,6 @@ public:
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
     int GetFwBlockSize() override { return kFwBlockSize; }
-    bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool portFlag) override;
     void UpdateTiming() override {}
     bool IsPortMapping() override;
@@ -47,7 +45,6 @@ public:
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t *channels, int32_t bitRate,
                                   const uint8_t *params, int32_t paramLength);
 
-    ProfiBus_ClauseStruct *ClauseStruct() const;
     QSpinBox *ChannelBox() const { return m_pChannel; }
 
     QGroupBox *groupBox_3 = nullptr;
@@ -76,6 +73,9 @@ public slots:
 
 protected:
     void ApplyDefaults() override;
+    QList<QSpinBox *> SignalBoxes() const override { return {m_pChannel}; }
+    void StoreOptions(ProfiBus_ClauseStruct &family) override;
+    void ShowOptions(ProfiBus_ClauseStruct &family) override;
 
 private:
     void BuildForm();

@@ -1,8 +1,6 @@
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 
 #include "common/pictures/Pictures.h"
-#include "core/triggers/protocol/kit/OneStateProgram.h"
-#include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/rffe/RFFE_ClauseStruct.h"
 #include "core/triggers/protocol/rffe/RFFE_TrigObj.h"
 
@@ -18,33 +16,15 @@
 using namespace jx::triggers;
 using namespace jx::triggers::rffe;
 
-namespace {
-constexpr int kRffeScopeExtraWidth = 0;
-}
-
-void RFFE_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<RFFE_Trigger>() = std::move(factory);
-}
-
 RFFE_Trigger::RFFE_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kRffeScopeExtraWidth, FamilyPickerFactory<RFFE_Trigger>())
-    , m_iChannelCount(channelCount)
+    : MIPITriggerDialog(callerRecord, channelCount, parent, layout)
 {
     InitPictures();
     BuildForm();
-    SetFamilyClause(std::make_unique<RFFE_ClauseStruct>(callerRecord));
-    SetFamilyDescriptor(RffeFamily());
-    PlaceFamilyDiagram(kEventObjectCount);
-    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+    FinishFamily(callerRecord, RffeFamily());
 }
 
 RFFE_Trigger::~RFFE_Trigger() = default;
-
-RFFE_ClauseStruct *RFFE_Trigger::ClauseStruct() const
-{
-    return static_cast<RFFE_ClauseStruct *>(clause.get());
-}
 
 void RFFE_Trigger::BuildForm()
 {
@@ -117,20 +97,6 @@ bool RFFE_Trigger::ExchangeSettings(bool toRecord)
     ckFrameError->setChecked(family->m_fFrameError);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-void RFFE_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)
-{
-    if (!target)
-        return;
-    ClearWithMark(*target);
-    kit::WriteOneStateProgram(*target);
-    kit::RecordView view(*target);
-    for (int slot = 1; slot < 16; ++slot)
-        view.SetU32(48 + 4 * slot, 0xFFFFFFFFu);
-    for (int i = 0; i < 3; ++i)
-        view.SetI32(kSclkOffset + 4 * i, channels && i < count ? channels[i] : 0);
-    target->captureFlags |= 1u;
 }
 
 void RFFE_Trigger::ApplyDefaults()

@@ -56,68 +56,44 @@ bool jx::triggers::sent::ObjectInProgram(const ClauseTrigRecord &record, int n)
 }
 
 SENT_ClauseStruct::SENT_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, 8, 12)
+    : EntryClauseStruct(record, withEditors, {kChannelOffset})
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new SENT_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
 }
 
-SENT_TrigObj *SENT_ClauseStruct::Condition(int n) const
+void SENT_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<SENT_TrigObj *>(GetObject(n)) : nullptr;
-}
-
-void SENT_ClauseStruct::SetSignalChannel(int signal, int channel)
-{
-    if (signal == 0)
-        kit::RecordView(m_Record).SetI32(kChannelOffset, channel);
-}
-
-int SENT_ClauseStruct::GetSignalChannel(int signal)
-{
-    return signal == 0 ? kit::RecordView(m_Record).I32(kChannelOffset) : -1;
-}
-
-bool SENT_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        view.SetU32(kTickOffset, tickSamples);
-        view.SetU8(kModeOffset, uint8_t((nibbleCount & 15) | 0x10 | ((msgFormat & 3) << 5)));
-        if (sentVersion == 0) {
-            crcErrorTrig = false;
-            pauseOn = false;
-        }
-        view.SetBit(kOptionOffset, 2, crcRecommended);
-        view.SetBit(kOptionOffset, 3, crcErrorTrig);
-        view.SetBit(kOptionOffset, 4, pauseOn);
-        view.SetBit(kOptionOffset, 5, trigStartEnhanced);
-        view.SetBit(kOptionOffset, 6, trigStartShort);
-        view.SetBit(kOptionOffset, 7, trigStartFast);
-        view.SetBit(kErrorOffset, 3, trigSyncErr);
-        view.SetBit(kErrorOffset, 4, trigPulsePeriodErr);
-        view.SetBit(kErrorOffset, 5, trigEnhancedCrcErr);
-        view.SetBit(kErrorOffset, 6, trigShortCrcErr);
-        view.SetBit(kErrorOffset, 7, trigFastCrcErr);
-        view.SetU8(kVersionOffset, sentVersion);
-        view.SetU8(kAuxOffset, aux ? 1 : 0);
-        view.SetU8(kNibbleOffset, nibbleCount);
-        // Over the framework's enable bits: the stored format keeps these offsets.
-        view.SetU8(kFormatOffset, msgFormat);
-        view.SetU8(kTickIndexOffset, tickIndex);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        initialised = true;
-        return true;
+    view.SetU32(kTickOffset, tickSamples);
+    view.SetU8(kModeOffset, uint8_t((nibbleCount & 15) | 0x10 | ((msgFormat & 3) << 5)));
+    if (sentVersion == 0) {
+        crcErrorTrig = false;
+        pauseOn = false;
     }
+    view.SetBit(kOptionOffset, 2, crcRecommended);
+    view.SetBit(kOptionOffset, 3, crcErrorTrig);
+    view.SetBit(kOptionOffset, 4, pauseOn);
+    view.SetBit(kOptionOffset, 5, trigStartEnhanced);
+    view.SetBit(kOptionOffset, 6, trigStartShort);
+    view.SetBit(kOptionOffset, 7, trigStartFast);
+    view.SetBit(kErrorOffset, 3, trigSyncErr);
+    view.SetBit(kErrorOffset, 4, trigPulsePeriodErr);
+    view.SetBit(kErrorOffset, 5, trigEnhancedCrcErr);
+    view.SetBit(kErrorOffset, 6, trigShortCrcErr);
+    view.SetBit(kErrorOffset, 7, trigFastCrcErr);
+    view.SetU8(kVersionOffset, sentVersion);
+    view.SetU8(kAuxOffset, aux ? 1 : 0);
+    view.SetU8(kNibbleOffset, nibbleCount);
+    // Over the framework's enable bits: the stored format keeps these offsets.
+    view.SetU8(kFormatOffset, msgFormat);
+    view.SetU8(kTickIndexOffset, tickIndex);
+}
+
+void SENT_ClauseStruct::LoadOptions(kit::RecordView &view)
+{
     // The counters and timers read their enables from +230, which holds the message format
     // here: they are taken from the program instead (the conditions do the same).
     for (int n = kCounterObject1; n <= kTimerObject2; ++n)
         if (cTrigObj *object = GetObject(n))
             object->m_fValueSet = ObjectInProgram(m_Record, n);
-    m_iVersion = int16_t(m_Record.version);
     tickSamples = view.U32(kTickOffset);
     msgFormat = view.Bits(kModeOffset, 5, 2);
     crcRecommended = view.Bit(kOptionOffset, 2);
@@ -135,6 +111,4 @@ bool SENT_ClauseStruct::EncodeProtocol(bool encode)
     aux = view.U8(kAuxOffset) != 0;
     nibbleCount = view.U8(kNibbleOffset);
     tickIndex = view.U8(kTickIndexOffset);
-    initialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
 }

@@ -14,7 +14,7 @@
 // +230 and +231 are where the framework keeps its enable bits; a SENT record holds its format
 // and tick index there, so on decoding the enables are taken from the clause program instead.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
@@ -47,18 +47,14 @@ uint32_t TickSamples(int index, int64_t sampleRate);
 bool ObjectInProgram(const ClauseTrigRecord &record, int n);
 } // namespace jx::triggers::sent
 
-class SENT_ClauseStruct : public cClauseTrig_Virtual
+class SENT_ClauseStruct : public jx::triggers::timedentry::EntryClauseStruct<SENT_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
+    // Signal 0 is the data line; there is no other.
     explicit SENT_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
-    // Signal 0 is the data line; there is no other.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
-
-    SENT_TrigObj *Condition(int n) const;
+    bool &Initialised() override { return initialised; }
 
     uint32_t tickSamples = 0;
     uint8_t nibbleCount = 0;
@@ -78,4 +74,8 @@ public:
     uint8_t sentVersion = 0;
     uint8_t tickIndex = 0;
     bool initialised = false;
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(jx::triggers::kit::RecordView &view) override;
 };

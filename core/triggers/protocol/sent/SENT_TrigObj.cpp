@@ -8,55 +8,40 @@ using namespace jx::triggers;
 using namespace jx::triggers::sent;
 
 SENT_TrigObj::SENT_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EntryCondition(state, number, kEntryOffset, kEntrySize)
 {
-    if (withEditor) {
-        m_pEditor = new SENT_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
+    if (withEditor)
+        AttachEditor(new SENT_TrigObjWidget(this));
 }
 
-SENT_TrigObjWidget *SENT_TrigObj::EditorWidget() const
+void SENT_TrigObj::StoreEntry(kit::RecordView &view, int entry, int)
 {
-    return static_cast<SENT_TrigObjWidget *>(m_pEditor.data());
+    view.SetBit(entry, 6, auxBit6);
+    view.SetBit(entry, 7, auxBit7);
+    view.SetU8(entry + 1, slowIdValue);
+    view.SetU8(entry + 2, slowIdMask);
+    view.SetU16(entry + 3, slowDataValue);
+    view.SetU16(entry + 5, slowDataMask);
+    view.SetU8(entry + 7, uint8_t((scValue & 15) | ((scMask & 15) << 4)));
+    view.SetBits(entry + 8, 0, 3, count1);
+    view.SetBit(entry + 8, 6, keep1);
+    view.SetBit(entry + 8, 7, notEqual1);
+    view.SetU16(entry + 9, nibbles1Value);
+    view.SetU16(entry + 11, nibbles1Mask);
+    view.SetBits(entry + 13, 0, 3, count2);
+    view.SetBit(entry + 13, 6, keep2);
+    view.SetBit(entry + 13, 7, notEqual2);
+    view.SetU16(entry + 14, nibbles2Value);
+    view.SetU16(entry + 16, nibbles2Mask);
+    view.SetU8(kVersionOffset, sentVersion);
+    view.SetU8(kAuxOffset, aux ? 1 : 0);
+    view.SetU8(kNibbleOffset, nibbleCount);
+    // +230 and +231 are rewritten with the format and the tick index once every object has
+    // been encoded; the enables they would hold are the program's own.
 }
 
-bool SENT_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
+void SENT_TrigObj::LoadEntry(ClauseTrigRecord &record, kit::RecordView &view, int entry, int n)
 {
-    const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    kit::RecordView view(*record);
-    const int entry = kEntryOffset + kEntrySize * n;
-    if (encode) {
-        if (SENT_TrigObjWidget *editor = EditorWidget()) {
-            editor->SaveToObject();
-            m_fValueSet = m_iState >= 0;
-        }
-        view.SetBit(entry, 6, auxBit6);
-        view.SetBit(entry, 7, auxBit7);
-        view.SetU8(entry + 1, slowIdValue);
-        view.SetU8(entry + 2, slowIdMask);
-        view.SetU16(entry + 3, slowDataValue);
-        view.SetU16(entry + 5, slowDataMask);
-        view.SetU8(entry + 7, uint8_t((scValue & 15) | ((scMask & 15) << 4)));
-        view.SetBits(entry + 8, 0, 3, count1);
-        view.SetBit(entry + 8, 6, keep1);
-        view.SetBit(entry + 8, 7, notEqual1);
-        view.SetU16(entry + 9, nibbles1Value);
-        view.SetU16(entry + 11, nibbles1Mask);
-        view.SetBits(entry + 13, 0, 3, count2);
-        view.SetBit(entry + 13, 6, keep2);
-        view.SetBit(entry + 13, 7, notEqual2);
-        view.SetU16(entry + 14, nibbles2Value);
-        view.SetU16(entry + 16, nibbles2Mask);
-        view.SetU8(kVersionOffset, sentVersion);
-        view.SetU8(kAuxOffset, aux ? 1 : 0);
-        view.SetU8(kNibbleOffset, nibbleCount);
-        // +230 and +231 are rewritten with the format and the tick index once every object has
-        // been encoded; the enables they would hold are the program's own.
-        return true;
-    }
     auxBit6 = view.Bit(entry, 6);
     auxBit7 = view.Bit(entry, 7);
     slowIdValue = view.U8(entry + 1);
@@ -81,31 +66,7 @@ bool SENT_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     msgFormat = view.Bits(kModeOffset, 5, 2);
     // +231 holds the tick index in a SENT record: the enable is whether the program uses the
     // condition.
-    m_fValueSet = ObjectInProgram(*record, n);
-    return true;
-}
-
-void SENT_TrigObj::ShowEditor()
-{
-    if (QWidget *editor = Editor()) {
-        editor->move(0, 0);
-        editor->show();
-        m_fEditorShown = true;
-    }
-}
-
-void SENT_TrigObj::Reset()
-{
-    if (SENT_TrigObjWidget *editor = EditorWidget())
-        editor->ResetEditor();
-    else
-        m_fValueSet = false;
-}
-
-void SENT_TrigObj::UpdateEditor()
-{
-    if (SENT_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
+    m_fValueSet = ObjectInProgram(record, n);
 }
 
 void SENT_TrigObj::SetMsgFormat(int format)

@@ -5,13 +5,13 @@
 // encodes itself into its 18-byte entry at record offset 340 + 18 n and owns the editor the
 // clause dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
 class SENT_TrigObjWidget;
 
-class SENT_TrigObj : public cTrigObj
+class SENT_TrigObj : public jx::triggers::timedentry::EntryCondition<SENT_TrigObjWidget>
 {
     Q_OBJECT
 
@@ -19,14 +19,8 @@ public:
     // withEditor false: no editor widget.
     SENT_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
     // The dialog's message format, handed to the editor.
     void SetMsgFormat(int format);
-
-    SENT_TrigObjWidget *EditorWidget() const;
 
     bool auxBit6 = false;
     bool auxBit7 = false;
@@ -51,4 +45,9 @@ public:
     uint8_t sentVersion = 0;
     uint8_t nibbleCount = 0;
     uint8_t msgFormat = 0;
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int entry, int n) override;
+    void LoadEntry(jx::triggers::ClauseTrigRecord &record, jx::triggers::kit::RecordView &view, int entry,
+                   int n) override;
 };

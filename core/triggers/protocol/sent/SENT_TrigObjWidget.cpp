@@ -47,7 +47,7 @@ SENT_TrigObjWidget::SENT_TrigObjWidget(SENT_TrigObj *condition, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
-    ResetEditor();
+    ResetCondition();
 }
 
 SENT_TrigObjWidget::~SENT_TrigObjWidget() = default;
@@ -198,7 +198,7 @@ void SENT_TrigObjWidget::on_bnFastDatOper_clicked()
     ShowOperator();
 }
 
-void SENT_TrigObjWidget::ResetEditor()
+void SENT_TrigObjWidget::ResetCondition()
 {
     m_fNotEqual = false;
     ShowOperator();
@@ -216,7 +216,7 @@ void SENT_TrigObjWidget::ResetEditor()
     edDat->setText(kit::DontCareText(8));
 }
 
-void SENT_TrigObjWidget::SaveToObject()
+void SENT_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
@@ -252,7 +252,7 @@ void SENT_TrigObjWidget::SaveToObject()
     }
 }
 
-void SENT_TrigObjWidget::LoadFromObject()
+void SENT_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;

@@ -4,6 +4,8 @@
 // equal operator (Fast format); the part the dialog's message format does not use is greyed.
 // Created hidden and without a parent by its condition, which owns it.
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -17,7 +19,7 @@ class QSpinBox;
 class QToolButton;
 class cEditValueChecker;
 
-class SENT_TrigObjWidget : public QWidget
+class SENT_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -25,9 +27,9 @@ public:
     explicit SENT_TrigObjWidget(SENT_TrigObj *condition, QWidget *parent = nullptr);
     ~SENT_TrigObjWidget() override;
 
-    void SaveToObject();
-    void LoadFromObject();
-    void ResetEditor();
+    void StoreCondition() override;
+    void LoadCondition() override;
+    void ResetCondition() override;
     // The condition's message format: its entries enabled and watched, the others grey.
     void ApplyMsgFormat();
     bool NotEqual() const { return m_fNotEqual; }

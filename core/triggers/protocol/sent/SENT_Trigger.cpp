@@ -25,12 +25,8 @@ constexpr int kSentConditions = 8;
 
 const kit::FamilyDescriptor &SentFamily()
 {
-    static const kit::FamilyDescriptor family{
-        kFwBlockSize,
-        {kChannelOffset},
-        {0},
-        {{kTickOffset, 7}, {kEntryOffset, kEntrySize * kEventObjectCount}},
-    };
+    static const kit::FamilyDescriptor family =
+        kit::TimedEntryFamily(kFwBlockSize, {kChannelOffset}, {kTickOffset, 7}, kEntryOffset, kEntrySize);
     return family;
 }
 
@@ -42,7 +38,7 @@ void SENT_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 }
 
 SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, 0, FamilyPickerFactory<SENT_Trigger>())
+    : EntryTriggerDialog(callerRecord, parent, layout, 0, FamilyPickerFactory<SENT_Trigger>())
     , m_iChannelCount(channelCount)
 {
     InitPictures();
@@ -70,11 +66,6 @@ SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 }
 
 SENT_Trigger::~SENT_Trigger() = default;
-
-SENT_ClauseStruct *SENT_Trigger::ClauseStruct() const
-{
-    return static_cast<SENT_ClauseStruct *>(clause.get());
-}
 
 void SENT_Trigger::BuildForm()
 {
@@ -155,61 +146,51 @@ QList<QCheckBox *> SENT_Trigger::TriggerBoxes() const
             ckTrigPauseErr,  ckTrigEnhancedCrcErr, ckTrigShortCrcErr,   ckTrigFastCrcErr};
 }
 
-bool SENT_Trigger::ExchangeSettings(bool toRecord)
+void SENT_Trigger::StoreOptions(SENT_ClauseStruct &family)
 {
-    SENT_ClauseStruct *family = ClauseStruct();
-    if (toRecord) {
-        ExchangeClauses(true);
-        family->SetSignalChannel(0, m_pChannel->value());
-        const int tick = ValidTickIndex(cbTick->currentIndex());
-        family->tickSamples = TickSamples(tick, int64_t(WorkingRecord()->sampleRate));
-        family->nibbleCount = uint8_t(std::max(0, cbNumOfNubbles->currentIndex()) + 1);
-        family->msgFormat = uint8_t(std::max(0, cbMsgFormat->currentIndex()));
-        family->crcRecommended = cbVerCRC->currentIndex() != 0;
-        family->crcErrorTrig =
-            ckTrigShortCrcErr->isChecked() || ckTrigFastCrcErr->isChecked() || ckTrigEnhancedCrcErr->isChecked();
-        family->pauseOn = cbPause->currentIndex() != 0;
-        family->trigStartEnhanced = ckTrigEnhancedStart->isChecked();
-        family->trigStartShort = ckTrigShortStart->isChecked();
-        family->trigStartFast = ckTrigFastStart->isChecked();
-        family->trigSyncErr = ckTrigSyncErr->isChecked();
-        family->trigPulsePeriodErr = ckTrigPauseErr->isChecked();
-        family->trigFastCrcErr = ckTrigFastCrcErr->isChecked();
-        family->trigShortCrcErr = ckTrigShortCrcErr->isChecked();
-        family->trigEnhancedCrcErr = ckTrigEnhancedCrcErr->isChecked();
-        family->sentVersion = uint8_t(std::max(0, cbVerSENT->currentIndex()));
-        family->aux = ckAUX->isChecked();
-        family->tickIndex = uint8_t(tick);
-        StoreEncodedSettings(*this, *family, family->initialised);
-        return true;
-    }
-    family->EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n)
-        family->GetObject(n)->UpdateEditor();
-    ExchangeClauses(false);
-    m_pChannel->setValue(family->GetSignalChannel(0));
+    const int tick = ValidTickIndex(cbTick->currentIndex());
+    family.tickSamples = TickSamples(tick, int64_t(WorkingRecord()->sampleRate));
+    family.nibbleCount = uint8_t(std::max(0, cbNumOfNubbles->currentIndex()) + 1);
+    family.msgFormat = uint8_t(std::max(0, cbMsgFormat->currentIndex()));
+    family.crcRecommended = cbVerCRC->currentIndex() != 0;
+    family.crcErrorTrig =
+        ckTrigShortCrcErr->isChecked() || ckTrigFastCrcErr->isChecked() || ckTrigEnhancedCrcErr->isChecked();
+    family.pauseOn = cbPause->currentIndex() != 0;
+    family.trigStartEnhanced = ckTrigEnhancedStart->isChecked();
+    family.trigStartShort = ckTrigShortStart->isChecked();
+    family.trigStartFast = ckTrigFastStart->isChecked();
+    family.trigSyncErr = ckTrigSyncErr->isChecked();
+    family.trigPulsePeriodErr = ckTrigPauseErr->isChecked();
+    family.trigFastCrcErr = ckTrigFastCrcErr->isChecked();
+    family.trigShortCrcErr = ckTrigShortCrcErr->isChecked();
+    family.trigEnhancedCrcErr = ckTrigEnhancedCrcErr->isChecked();
+    family.sentVersion = uint8_t(std::max(0, cbVerSENT->currentIndex()));
+    family.aux = ckAUX->isChecked();
+    family.tickIndex = uint8_t(tick);
+}
+
+void SENT_Trigger::ShowOptions(SENT_ClauseStruct &family)
+{
     // A stored tick index outside the table shows (and then saves) the first tick.
-    cbTick->setCurrentIndex(ValidTickIndex(family->tickIndex));
-    cbNumOfNubbles->setCurrentIndex(std::clamp<int>(family->nibbleCount, 1, 8) - 1);
+    cbTick->setCurrentIndex(ValidTickIndex(family.tickIndex));
+    cbNumOfNubbles->setCurrentIndex(std::clamp<int>(family.nibbleCount, 1, 8) - 1);
     {
         // The editors already show their conditions in the stored format.
         const QSignalBlocker quiet(cbMsgFormat);
-        cbMsgFormat->setCurrentIndex(family->msgFormat < 3 ? family->msgFormat : 0);
+        cbMsgFormat->setCurrentIndex(family.msgFormat < 3 ? family.msgFormat : 0);
     }
-    cbVerCRC->setCurrentIndex(family->crcRecommended ? 1 : 0);
-    cbPause->setCurrentIndex(family->pauseOn ? 1 : 0);
-    cbVerSENT->setCurrentIndex(family->sentVersion == 1 ? 1 : 0);
-    ckTrigFastStart->setChecked(family->trigStartFast);
-    ckTrigShortStart->setChecked(family->trigStartShort);
-    ckTrigEnhancedStart->setChecked(family->trigStartEnhanced);
-    ckTrigSyncErr->setChecked(family->trigSyncErr);
-    ckTrigPauseErr->setChecked(family->trigPulsePeriodErr);
-    ckTrigEnhancedCrcErr->setChecked(family->trigEnhancedCrcErr);
-    ckTrigShortCrcErr->setChecked(family->trigShortCrcErr);
-    ckTrigFastCrcErr->setChecked(family->trigFastCrcErr);
-    ckAUX->setChecked(family->aux);
-    StoreEncodeSampleRate(true, record);
-    return true;
+    cbVerCRC->setCurrentIndex(family.crcRecommended ? 1 : 0);
+    cbPause->setCurrentIndex(family.pauseOn ? 1 : 0);
+    cbVerSENT->setCurrentIndex(family.sentVersion == 1 ? 1 : 0);
+    ckTrigFastStart->setChecked(family.trigStartFast);
+    ckTrigShortStart->setChecked(family.trigStartShort);
+    ckTrigEnhancedStart->setChecked(family.trigStartEnhanced);
+    ckTrigSyncErr->setChecked(family.trigSyncErr);
+    ckTrigPauseErr->setChecked(family.trigPulsePeriodErr);
+    ckTrigEnhancedCrcErr->setChecked(family.trigEnhancedCrcErr);
+    ckTrigShortCrcErr->setChecked(family.trigShortCrcErr);
+    ckTrigFastCrcErr->setChecked(family.trigFastCrcErr);
+    ckAUX->setChecked(family.aux);
 }
 
 QList<int> SENT_Trigger::GetUsedChannels()

@@ -8,17 +8,16 @@
 //
 // The oscilloscope program's layout names the second version "2010".
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/sent/SENT_ClauseStruct.h"
 
 #include <QSpinBox>
 
-class SENT_ClauseStruct;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
 
-class SENT_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class SENT_Trigger : public jx::triggers::timedentry::EntryTriggerDialog<SENT_ClauseStruct>
 {
     Q_OBJECT
 
@@ -35,7 +34,6 @@ public:
     QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
-    bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // A cleared record on channels[0] (0 without one), version "2010/2016", AUX off.
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
@@ -45,7 +43,6 @@ public:
     int GetChMapBegin() override { return 0; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
-    SENT_ClauseStruct *ClauseStruct() const;
     QSpinBox *ChannelBox() const { return m_pChannel; }
 
     QGroupBox *gbChannel = nullptr;
@@ -72,6 +69,9 @@ public slots:
 
 protected:
     void ApplyDefaults() override;
+    QList<QSpinBox *> SignalBoxes() const override { return {m_pChannel}; }
+    void StoreOptions(SENT_ClauseStruct &family) override;
+    void ShowOptions(SENT_ClauseStruct &family) override;
 
 private:
     void BuildForm();

@@ -60,8 +60,7 @@ QComboBox *PlainAckChoice(QWidget *parent, const QString &name)
 } // namespace
 
 SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *parent)
-    : QWidget(parent)
-    , m_pChecker(std::make_unique<cEditValueChecker>())
+    : SMBus_ConditionEditor(parent)
     , m_pCondition(condition)
 {
     BuildForm();
@@ -71,12 +70,8 @@ SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *pare
         box->addItems(SmbusAckItems());
     spOffset->setRange(0, 255);
     FillCommands(SbsNameList(), 0);
-    m_pChecker->RemoveAll();
-    m_pChecker->AddEdit(leAddr, 7);
-    for (QLineEdit *edit : {leCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
-        m_pChecker->AddEdit(edit, 8);
-    if (m_pCondition)
-        connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
+    Checker().RemoveAll();
+    CheckEntries(leCmd, m_pCondition);
     QMetaObject::connectSlotsByName(this);
     FollowOffsetDataGroup(*this, [this] { UpdateOffsetControls(); });
     ResetValues();
@@ -159,31 +154,16 @@ void SMBus_TrigObjWidget::UpdateOffsetControls()
     UpdateOffsetDataGroup(*this);
 }
 
-void SMBus_TrigObjWidget::on_raAnyPos_clicked()
-{
-    UpdateOffsetControls();
-}
-
-void SMBus_TrigObjWidget::on_raFixOfs_clicked()
-{
-    UpdateOffsetControls();
-}
-
 void SMBus_TrigObjWidget::TakeValues()
 {
     if (!m_pCondition)
         return;
     SMBus_TrigObj &c = *m_pCondition;
     I2CConditionFields &f = c.m_Fields;
-    uint32_t value, mask;
-    kit::ReadPatternEntry(leAddr, 7, value, mask);
-    const int status = cbAddrStatus->currentIndex();
-    f.addressValue[0] = uint8_t(value * 2 + (status == 1 ? 1 : 0));
-    f.addressMask[0] = uint8_t(mask * 2 + (status > 0 ? 1 : 0));
-    f.addressNack = cbAddrAck->currentIndex() == 2 ? 1 : 0;
-    f.addressAckCheck = cbAddrAck->currentIndex() > 0 ? 1 : 0;
+    ReadAddress(f.addressValue[0], f.addressMask[0], f.addressNack, f.addressAckCheck);
     f.addressBytes = 2;   // the frame kind
     if (cbCmd->isHidden()) {
+        uint32_t value, mask;
         kit::ReadPatternEntry(leCmd, 8, value, mask);
         f.addressValue[1] = uint8_t(value);
         f.addressMask[1] = uint8_t(mask);
@@ -198,18 +178,7 @@ void SMBus_TrigObjWidget::TakeValues()
             f.addressNack |= 2;
         f.addressAckCheck |= 2;
     }
-    c.m_u8DataNackSel = 0;
-    c.m_u8DataAckCareSel = 0;
-    for (int j = 0; j < 4; ++j) {
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        f.dataValue[j] = uint8_t(value);
-        f.dataMask[j] = uint8_t(mask);
-        const int ack = cbData_ACK[j]->currentIndex();
-        if (ack == 2)
-            c.m_u8DataNackSel |= uint8_t(1u << (3 - j));
-        if (ack > 0)
-            c.m_u8DataAckCareSel |= uint8_t(1u << (3 - j));
-    }
+    ReadDataBytes(f.dataValue, f.dataMask, c.m_u8DataNackSel, c.m_u8DataAckCareSel);
     f.dataNackNibble = c.m_u8DataNackSel;
     f.dataAckNibble = c.m_u8DataAckCareSel;
     f.fixedOffset = raFixOfs->isChecked() ? 1 : 0;
@@ -223,8 +192,7 @@ void SMBus_TrigObjWidget::ShowValues()
         return;
     const SMBus_TrigObj &c = *m_pCondition;
     const I2CConditionFields &f = c.m_Fields;
-    cbAddrStatus->setCurrentIndex(!(f.addressMask[0] & 1) ? 0 : (f.addressValue[0] & 1) ? 1 : 2);
-    kit::ShowPatternEntry(leAddr, f.addressValue[0] >> 1, f.addressMask[0] >> 1, 7);
+    ShowAddress(f.addressValue[0], f.addressMask[0]);
     cbAddrAck->setCurrentIndex(!(f.addressAckCheck & 1) ? 0 : (f.addressNack & 1) ? 2 : 1);
     if (c.m_fFreeCommand) {
         cbCmd->hide();
@@ -237,11 +205,7 @@ void SMBus_TrigObjWidget::ShowValues()
         cbCmd->setCurrentIndex(row < cbCmd->count() ? row : 0);
     }
     cbCmdAck->setCurrentIndex(!(f.addressAckCheck & 2) ? 0 : (f.addressNack & 2) ? 2 : 1);
-    for (int j = 0; j < 4; ++j) {
-        kit::ShowPatternEntry(edData_Value[j], f.dataValue[j], f.dataMask[j], 8);
-        const int bit = 3 - j;
-        cbData_ACK[j]->setCurrentIndex(!((c.m_u8DataAckCareSel >> bit) & 1) ? 0 : 1 + ((c.m_u8DataNackSel >> bit) & 1));
-    }
+    ShowDataBytes(f.dataValue, f.dataMask, c.m_u8DataNackSel, c.m_u8DataAckCareSel);
     (f.fixedOffset ? raFixOfs : raAnyPos)->setChecked(true);
     UpdateOffsetControls();
     spOffset->setValue(f.offset);

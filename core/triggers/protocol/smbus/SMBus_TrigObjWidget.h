@@ -6,20 +6,11 @@
 
 #include "core/triggers/protocol/i2c/I2CFamilyTrigObj.h"
 
-#include <QWidget>
-
-#include <memory>
+#include "core/triggers/protocol/smbus/SMBus_ConditionEditor.h"
 
 class SMBus_TrigObj;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class cEditValueChecker;
 
-class SMBus_TrigObjWidget : public QWidget, public I2CFamilyConditionEditor
+class SMBus_TrigObjWidget : public SMBus_ConditionEditor, public I2CFamilyConditionEditor
 {
     Q_OBJECT
 
@@ -39,25 +30,10 @@ public:
     void LoadCondition() override { ShowValues(); }
     void ResetEditor() override { ResetValues(); }
 
-    QGroupBox *gbAddr = nullptr;
-    QComboBox *cbAddrStatus = nullptr;
-    QComboBox *cbAddrAck = nullptr;
-    QLineEdit *leAddr = nullptr;
-    QGroupBox *gbCmd = nullptr;
-    QComboBox *cbCmdAck = nullptr;
-    QComboBox *cbCmd = nullptr;
     QLineEdit *leCmd = nullptr;
-    QGroupBox *gbData = nullptr;
-    QRadioButton *raAnyPos = nullptr;
-    QRadioButton *raFixOfs = nullptr;
-    QSpinBox *spOffset = nullptr;
-    QLabel *lbOffset = nullptr;
-    QLineEdit *edData_Value[4] = {};
-    QComboBox *cbData_ACK[4] = {};
 
-public slots:
-    void on_raAnyPos_clicked();
-    void on_raFixOfs_clicked();
+protected:
+    void OffsetChoiceChanged() override { UpdateOffsetControls(); }
 
 private:
     void BuildForm();
@@ -65,7 +41,6 @@ private:
     int RememberedRow() const;
     void FillCommands(const char *const *names, int row);
 
-    std::unique_ptr<cEditValueChecker> m_pChecker;
     SMBus_TrigObj *m_pCondition;
 };
 

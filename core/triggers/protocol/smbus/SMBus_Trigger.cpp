@@ -29,13 +29,8 @@ constexpr int kSmbusScopeExtraWidth = 20;
 constexpr int kSmbusMainSpd = 2;
 } // namespace
 
-void SMBus_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    SetTrigChannelPickerFactory(std::move(factory));
-}
-
 SMBus_Trigger::SMBus_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : I2CFamilyTrigger(callerRecord, channelCount, parent, layout, kSmbusScopeExtraWidth)
+    : SMBus_FamilyTrigger(callerRecord, channelCount, parent, layout, kSmbusScopeExtraWidth)
 {
     const I2CFamilyTriggerForm form = BuildForm(layout);
     const QFont pickerFont = layout == ClauseDialogLayout::Scope ? font() : QFont(QStringLiteral("Arial"), 9);
@@ -91,13 +86,10 @@ I2CFamilyTriggerForm SMBus_Trigger::BuildForm(ClauseDialogLayout layout)
     horizontalLayout_3->addWidget(bnClkStretching);
     column->addLayout(horizontalLayout_3);
 
-    gbSimpleTrig = jx::triggers::kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
-                                                            {{&ckStart, "ckStart", QT_TR_NOOP("Start of frame")},
-                                                             {&ckRStart, "ckRStart", QT_TR_NOOP("Repeat Start")},
-                                                             {&ckStop, "ckStop", QT_TR_NOOP("Stop of frame")},
-                                                             {&ckACK, "ckACK", QT_TR_NOOP("ACK")},
-                                                             {&ckNACK, "ckNACK", QT_TR_NOOP("NACK")},
-                                                             {&ckPEC, "ckPEC", QT_TR_NOOP("Check PEC")}});
+    AddSimpleTriggers(column, tr("Simple Trigger"),
+                      {QT_TR_NOOP("Start of frame"), QT_TR_NOOP("Repeat Start"), QT_TR_NOOP("Stop of frame"),
+                       QT_TR_NOOP("ACK"), QT_TR_NOOP("NACK")},
+                      &ckPEC, QT_TR_NOOP("Check PEC"));
 
     EndFamilyForm(frame);
     if (scope) {
@@ -131,12 +123,6 @@ void SMBus_Trigger::UpdatePortControls()
 {
     UpdatePortState();
     cbSubProtocols->setVisible(cbMainProtocols->currentIndex() == kSmbusMainSpd);
-}
-
-std::unique_ptr<uint8_t[]> SMBus_Trigger::BuildFwBlock()
-{
-    RefreshTimeoutCount(ClauseStruct()->m_ClockStretch.timeoutNs);
-    return PackFamilyFwBlock();
 }
 
 void SMBus_Trigger::ApplyDefaults()

@@ -9,7 +9,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: its form at 856 x 633 in
 // Arial 10 with that program's button pictures, and BuildFwBlock leaving usedChannels alone.
 
-#include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/protocol/smbus/SMBus_FamilyTrigger.h"
 #include "core/triggers/clause/dialog/ClauseDialogParts.h"
 
 class SMBus_ClauseStruct;
@@ -18,47 +18,22 @@ class QComboBox;
 class QGroupBox;
 class QToolButton;
 
-class SMBus_Trigger : public I2CFamilyTrigger
+class SMBus_Trigger : public SMBus_FamilyTrigger
 {
     Q_OBJECT
 
 public:
-    static constexpr int kChMapBegin = 14;
-
     // value is not used by this dialog.
     SMBus_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr,
                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~SMBus_Trigger() override;
 
-    // The program's channel spin box for the I2C family's dialogs; empty: a plain spin box.
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
-
-    // The record's timeout count refreshed for the structure's rate, then the I2C family's block.
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
-    int GetChMapBegin() override { return kChMapBegin; }
-
     SMBus_ClauseStruct *ClauseStruct() const;
 
-    QGroupBox *groupBox_3 = nullptr;
-    QRadioButton *raI2CPort = nullptr;
-    QRadioButton *raLaPort = nullptr;
-    QLabel *lbSCK = nullptr;
-    QSpinBox *spSCK = nullptr;
-    QLabel *lbSDA = nullptr;
-    QSpinBox *spSDA = nullptr;
-    QHBoxLayout *hlSCK = nullptr;
-    QHBoxLayout *hlSDA = nullptr;
     QGroupBox *gbSelProtocols = nullptr;
     QComboBox *cbMainProtocols = nullptr;
     QComboBox *cbSubProtocols = nullptr;
-    QCheckBox *ckClkStretching = nullptr;
     QToolButton *bnClkStretching = nullptr;
-    QGroupBox *gbSimpleTrig = nullptr;
-    QCheckBox *ckStart = nullptr;
-    QCheckBox *ckRStart = nullptr;
-    QCheckBox *ckStop = nullptr;
-    QCheckBox *ckACK = nullptr;
-    QCheckBox *ckNACK = nullptr;
     QCheckBox *ckPEC = nullptr;
 
 public slots:

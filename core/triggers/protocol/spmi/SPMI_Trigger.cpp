@@ -2,7 +2,6 @@
 
 #include "common/pictures/Pictures.h"
 #include "core/format/TimeFormat.h"
-#include "core/triggers/protocol/kit/OneStateProgram.h"
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/spmi/SPMI_ClauseStruct.h"
 #include "core/triggers/protocol/spmi/SPMI_TrigObj.h"
@@ -20,34 +19,19 @@ using namespace jx::triggers;
 using namespace jx::triggers::spmi;
 
 namespace {
-constexpr int kSpmiScopeExtraWidth = 0;
 // A record without a rate (the capture engine always writes one) is read at 200 MHz.
 constexpr uint64_t kSpmiFallbackRate = 200000000;
 } // namespace
 
-void SPMI_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<SPMI_Trigger>() = std::move(factory);
-}
-
 SPMI_Trigger::SPMI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kSpmiScopeExtraWidth, FamilyPickerFactory<SPMI_Trigger>())
-    , m_iChannelCount(channelCount)
+    : MIPITriggerDialog(callerRecord, channelCount, parent, layout)
 {
     InitPictures();
     BuildForm();
-    SetFamilyClause(std::make_unique<SPMI_ClauseStruct>(callerRecord));
-    SetFamilyDescriptor(SpmiFamily());
-    PlaceFamilyDiagram(kEventObjectCount);
-    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+    FinishFamily(callerRecord, SpmiFamily());
 }
 
 SPMI_Trigger::~SPMI_Trigger() = default;
-
-SPMI_ClauseStruct *SPMI_Trigger::ClauseStruct() const
-{
-    return static_cast<SPMI_ClauseStruct *>(clause.get());
-}
 
 void SPMI_Trigger::BuildForm()
 {
@@ -198,20 +182,6 @@ bool SPMI_Trigger::ExchangeSettings(bool toRecord)
     UpdateBusTimeoutText();
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-void SPMI_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)
-{
-    if (!target)
-        return;
-    ClearWithMark(*target);
-    kit::WriteOneStateProgram(*target);
-    kit::RecordView view(*target);
-    for (int slot = 1; slot < 16; ++slot)
-        view.SetU32(48 + 4 * slot, 0xFFFFFFFFu);
-    for (int i = 0; i < 3; ++i)
-        view.SetI32(kSclkOffset + 4 * i, channels && i < count ? channels[i] : 0);
-    target->captureFlags |= 1u;
 }
 
 void SPMI_Trigger::ApplyDefaults()

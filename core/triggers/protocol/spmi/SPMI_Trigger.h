@@ -9,7 +9,7 @@
 // shown and "Non ACK" sets only the error flag (byte 342 bit 1); in the analyser it also sets
 // bit 1 of the trigger-on flags, and its "Data Frame" box stays hidden but keeps its bit.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/spmi/MIPITwoWireTrigger.h"
 
 class SPMI_ClauseStruct;
 class QCheckBox;
@@ -17,34 +17,21 @@ class QLabel;
 class QSlider;
 class QSpinBox;
 
-class SPMI_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class SPMI_Trigger : public jx::triggers::mipi::MIPITriggerDialog<SPMI_Trigger, SPMI_ClauseStruct, 464>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 464;
-
     // reserved is not used by this dialog.
     SPMI_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~SPMI_Trigger() override;
 
-    // The program's channel spin box for SCLK, SDATA and Aux; empty: a plain spin box.
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
+    // The channel pickers are for SCLK, SDATA and Aux; ResetRecordChannels takes channels[0 ... 2]
+    // as SCLK, SDATA and Aux.
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
-    // A one-state trigger on condition 0 with channels[0 ... 2] as SCLK, SDATA and Aux.
-    void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return 0; }
-    // A default record keeps only what the capture engine writes into it.
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
-    SPMI_ClauseStruct *ClauseStruct() const;
     // lbBusTimeout from the slider and the caller's sample rate (200 MHz when it gives none).
     void UpdateBusTimeoutText();
 
@@ -77,6 +64,4 @@ protected:
 
 private:
     void BuildForm();
-
-    int m_iChannelCount;
 };

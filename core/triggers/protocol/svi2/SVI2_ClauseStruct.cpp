@@ -8,69 +8,35 @@ using namespace jx::triggers::svi2;
 
 const kit::FamilyDescriptor &jx::triggers::svi2::Svi2Family()
 {
-    static const kit::FamilyDescriptor family{
-        kFwBlockSize,
-        {kSvcOffset, kSvcOffset + 4, kSvcOffset + 8, kSvcOffset + 12},
-        {kSvc, kSvd, kSvt, kAux},
-        {{kOptionsAOffset, 3}, {kConditionOffset, kConditionSize * kEventObjectCount}},
-        -1,
-        nullptr,
-        false,
-    };
+    static const kit::FamilyDescriptor family = vrbus::MakeFamily(
+        kFwBlockSize, kSignalCount, {{kOptionsAOffset, 3}, {kConditionOffset, kConditionSize * kEventObjectCount}});
     return family;
 }
 
-SVI2_ClauseStruct::SVI2_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
-{
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new SVI2_TrigObj(n, withEditors));
-    CreateFrameworkObjects();
-}
+static_assert(kSvcOffset == vrbus::kChannelOffset);
 
-SVI2_TrigObj *SVI2_ClauseStruct::Condition(int n) const
+void SVI2_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<SVI2_TrigObj *>(GetObject(n)) : nullptr;
-}
-
-void SVI2_ClauseStruct::SetSignalChannel(int signal, int channel)
-{
-    if (unsigned(signal) < unsigned(kSignalCount))
-        kit::RecordView(m_Record).SetI32(kSvcOffset + 4 * signal, channel);
-}
-
-int SVI2_ClauseStruct::GetSignalChannel(int signal)
-{
-    return unsigned(signal) < unsigned(kSignalCount) ? kit::RecordView(m_Record).I32(kSvcOffset + 4 * signal) : -1;
-}
-
-bool SVI2_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        // Set exactly when no condition compares any field (negations, codes and AUX aside).
-        bool none = true;
-        for (int k = 0; k < kEventObjectCount && none; ++k) {
-            const int at = kConditionOffset + kConditionSize * k;
-            none = view.Bits16(at + 3, 0, 10) == 0 && view.U8(at + 6) == 0 && view.Bits(at + 9, 0, 2) == 0 &&
-                   view.Bits16(at + 12, 0, 9) == 0 && view.Bits16(at + 16, 0, 9) == 0;
-        }
-        view.SetBit(kOptionsAOffset, 5, none && !m_fSvdError && !m_fSvtError);
-        view.SetBit(kOptionsAOffset, 3, m_fOption3);
-        view.SetBit(kOptionsAOffset, 0, m_fOption0);
-        view.SetBit(kOptionsAOffset, 6, m_fOption6);
-        view.SetBit(kOptionsAOffset, 1, m_fSvtOption);
-        view.SetBit(kOptionsBOffset, 0, m_fSvdError);
-        view.SetBit(kOptionsBOffset, 1, m_fSvtError);
-        view.SetU8(kSvtUsedOffset, m_fSvtUsed ? 1 : 0);
-        view.SetU8(kAuxUsedOffset, m_fAuxUsed ? 1 : 0);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fInitialised = true;
-        return true;
+    // Set exactly when no condition compares any field (negations, codes and AUX aside).
+    bool none = true;
+    for (int k = 0; k < kEventObjectCount && none; ++k) {
+        const int at = kConditionOffset + kConditionSize * k;
+        none = view.Bits16(at + 3, 0, 10) == 0 && view.U8(at + 6) == 0 && view.Bits(at + 9, 0, 2) == 0 &&
+               view.Bits16(at + 12, 0, 9) == 0 && view.Bits16(at + 16, 0, 9) == 0;
     }
-    m_iVersion = int16_t(m_Record.version);
+    view.SetBit(kOptionsAOffset, 5, none && !m_fSvdError && !m_fSvtError);
+    view.SetBit(kOptionsAOffset, 3, m_fOption3);
+    view.SetBit(kOptionsAOffset, 0, m_fOption0);
+    view.SetBit(kOptionsAOffset, 6, m_fOption6);
+    view.SetBit(kOptionsAOffset, 1, m_fSvtOption);
+    view.SetBit(kOptionsBOffset, 0, m_fSvdError);
+    view.SetBit(kOptionsBOffset, 1, m_fSvtError);
+    view.SetU8(kSvtUsedOffset, m_fSvtUsed ? 1 : 0);
+    view.SetU8(kAuxUsedOffset, m_fAuxUsed ? 1 : 0);
+}
+
+void SVI2_ClauseStruct::LoadOptions(const kit::RecordView &view)
+{
     m_fOption0 = view.Bit(kOptionsAOffset, 0);
     m_fSvtOption = view.Bit(kOptionsAOffset, 1);
     m_fOption3 = view.Bit(kOptionsAOffset, 3);
@@ -79,6 +45,4 @@ bool SVI2_ClauseStruct::EncodeProtocol(bool encode)
     m_fSvtError = view.Bit(kOptionsBOffset, 1);
     m_fSvtUsed = view.U8(kSvtUsedOffset) != 0;
     m_fAuxUsed = view.U8(kAuxUsedOffset) != 0;
-    m_fInitialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
 }

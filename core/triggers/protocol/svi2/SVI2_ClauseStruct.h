@@ -8,8 +8,8 @@
 // bit 5 no condition compares anything, bits 0, 3 and 6 carried as found), 346 options B (bit 0
 // SVD packet error, bit 1 SVT packet error); 348 + 18 k condition k.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -33,20 +33,13 @@ enum Signal : int
 const kit::FamilyDescriptor &Svi2Family();
 } // namespace jx::triggers::svi2
 
-class SVI2_ClauseStruct : public cClauseTrig_Virtual
+class SVI2_ClauseStruct : public jx::triggers::vrbus::VRClauseStruct<SVI2_TrigObj, jx::triggers::svi2::kSignalCount>
 {
 public:
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
-    explicit SVI2_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
+    using VRClauseStruct::VRClauseStruct;
 
-    // Signals 0-3 at record byte 329 + 4 i; others are ignored and read -1.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
 
-    SVI2_TrigObj *Condition(int n) const;
 
-    bool m_fInitialised = false; // the record held SVI2 settings
     bool m_fOption0 = false;     // byte 345 bits 0, 3, 6: no control, carried as found
     bool m_fSvtOption = false;   // byte 345 bit 1
     bool m_fOption3 = false;
@@ -55,4 +48,8 @@ public:
     bool m_fSvtError = false;    // byte 346 bit 1
     bool m_fSvtUsed = false;     // byte 112
     bool m_fAuxUsed = false;     // byte 113
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(const jx::triggers::kit::RecordView &view) override;
 };

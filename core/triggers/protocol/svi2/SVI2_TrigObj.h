@@ -11,7 +11,7 @@
 // bit 3 its bit 0, bit 4 SVT negated; 8/9 bits 0-1 SVT1/SVT0 value / mask; 10-11, 12-13 first
 // telemetry value and mask, 14-15, 16-17 second (bits 0-8).
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -25,7 +25,8 @@ constexpr int kAuxUsedOffset = 113;
 constexpr int kEnableOffset = 231;
 } // namespace jx::triggers::svi2
 
-class SVI2_TrigObj : public cTrigObj
+class SVI2_TrigObj : public jx::triggers::vrbus::VRCondition<SVI2_TrigObjWidget, jx::triggers::svi2::kConditionOffset,
+                                                              jx::triggers::svi2::kConditionSize>
 {
     Q_OBJECT
 
@@ -33,17 +34,9 @@ public:
     // withEditor false: no editor widget (record tests, the fuzz target).
     SVI2_TrigObj(int32_t number, bool withEditor = true);
 
-    // Storing takes the editor's choices first.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void HideEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
     // The trigger's SVT and AUX line options; the editor follows them.
     void SetSvtEnabled(bool on);
     void SetAuxEnabled(bool on);
-
-    SVI2_TrigObjWidget *EditorWidget() const;
 
     uint8_t m_u8SvidCodeBit1 = 0;
     uint8_t m_u8SvidCodeBit0 = 0;
@@ -67,4 +60,8 @@ public:
     uint16_t m_u16SecondMask = 0;
     bool m_fSvtUsed = false;
     bool m_fAuxUsed = false;
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int at, int k) override;
+    void LoadEntry(const jx::triggers::kit::RecordView &view, int at, int k) override;
 };

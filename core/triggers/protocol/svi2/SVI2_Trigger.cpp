@@ -25,7 +25,7 @@ void SVI2_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 }
 
 SVI2_Trigger::SVI2_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kSvi2ScopeExtraWidth, FamilyPickerFactory<SVI2_Trigger>())
+    : VRTriggerDialog(callerRecord, parent, layout, kSvi2ScopeExtraWidth, FamilyPickerFactory<SVI2_Trigger>())
     , m_iChannelCount(channelCount)
 {
     InitPictures();

@@ -8,20 +8,18 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the four channels and BuildFwBlock leaves usedChannels alone.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 class SVI2_ClauseStruct;
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 
-class SVI2_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class SVI2_Trigger : public jx::triggers::vrbus::VRTriggerDialog<284>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 284;
-
     // reserved is not used by this dialog.
     SVI2_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
@@ -30,18 +28,10 @@ public:
     // The program's channel spin box for the four lines; empty: a plain spin box.
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // SVT line on, channels[0 ... 3] as SVC, SVD, SVT and AUX, no clause program. A fifth
     // channel would land on the options and is not written.
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return 0; }
-    // A default record keeps only what the capture engine writes into it.
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
     SVI2_ClauseStruct *ClauseStruct() const;
 

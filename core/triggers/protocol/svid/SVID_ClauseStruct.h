@@ -8,8 +8,8 @@
 // bit 1 parity error (the other bits carried); 346-357 six u16 parameters (346 and 352 0,
 // 348 and 354 0xFFFF after every store, 350 and 356 carried); 360 + 8 k condition k.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -29,21 +29,20 @@ constexpr int kSignalCount = 4;
 const kit::FamilyDescriptor &SvidFamily();
 } // namespace jx::triggers::svid
 
-class SVID_ClauseStruct : public cClauseTrig_Virtual
+class SVID_ClauseStruct : public jx::triggers::vrbus::VRClauseStruct<SVID_TrigObj, jx::triggers::svid::kSignalCount>
 {
 public:
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
-    explicit SVID_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
+    using VRClauseStruct::VRClauseStruct;
 
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
 
-    SVID_TrigObj *Condition(int n) const;
 
-    bool m_fInitialised = false;
     bool m_fParity = false;
     bool m_fAlertUsed = false;
     bool m_fAuxUsed = false;
     uint16_t m_params[jx::triggers::svid::kParamSize / 2] = {}; // record bytes 346-357
+
+protected:
+    void LoadLineOptions(const jx::triggers::kit::RecordView &view) override;
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(const jx::triggers::kit::RecordView &view) override;
 };

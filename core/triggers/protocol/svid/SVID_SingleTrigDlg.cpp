@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/svid/SVID_SingleTrigDlg.h"
 
 #include "core/triggers/protocol/svid/SVID_TrigObj.h"
+#include "core/triggers/protocol/svid/SVID_TrigObjWidget.h"
 
 using namespace jx::triggers;
 using namespace jx::triggers::svid;

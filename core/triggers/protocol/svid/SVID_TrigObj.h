@@ -10,7 +10,7 @@
 // kept); 3 bits 0-4 command mask, 7 not-master-payload (5-6 kept); 4/5 master payload value and
 // mask; 6/7 slave payload value and mask.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 #include <cstdint>
 
@@ -22,7 +22,8 @@ constexpr int kConditionSize = 8;
 constexpr int kEnableOffset = 231;
 } // namespace jx::triggers::svid
 
-class SVID_TrigObj : public cTrigObj
+class SVID_TrigObj : public jx::triggers::vrbus::VRCondition<SVID_TrigObjWidget, jx::triggers::svid::kConditionOffset,
+                                                              jx::triggers::svid::kConditionSize>
 {
     Q_OBJECT
 
@@ -30,10 +31,6 @@ public:
     // withEditor false: no editor widget (record tests, the fuzz target).
     SVID_TrigObj(int32_t number, bool withEditor = true);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void HideEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
 
     // The trigger's Alert and AUX line options: the Alert row follows the first, the second makes
     // the condition require AUX high.
@@ -41,8 +38,6 @@ public:
     void SetAuxEnabled(bool on);
     // The one-packet dialog has no AUX row.
     void HideAux();
-
-    SVID_TrigObjWidget *EditorWidget() const;
 
     uint8_t m_u8AckValue = 0, m_u8AckMask = 0;
     uint8_t m_u8AlertValue = 0, m_u8AlertMask = 0;
@@ -55,4 +50,8 @@ public:
     uint8_t m_u8SlaveValue = 0, m_u8SlaveMask = 0;
     bool m_fAlert = false;
     bool m_fAux = false;
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int at, int k) override;
+    void LoadEntry(const jx::triggers::kit::RecordView &view, int at, int k) override;
 };

@@ -49,7 +49,7 @@ void SVID_Trigger::WriteCtrlProgram(ClauseTrigRecord &target)
 }
 
 SVID_Trigger::SVID_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kSvidScopeExtraWidth, FamilyPickerFactory<SVID_Trigger>())
+    : VRTriggerDialog(callerRecord, parent, layout, kSvidScopeExtraWidth, FamilyPickerFactory<SVID_Trigger>())
     , m_iChannelCount(channelCount)
 {
     InitPictures();

@@ -12,20 +12,18 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the four channels and BuildFwBlock leaves usedChannels alone.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/svid/VRBusFamily.h"
 
 class SVID_ClauseStruct;
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 
-class SVID_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class SVID_Trigger : public jx::triggers::vrbus::VRTriggerDialog<216>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 216;
-
     SVID_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~SVID_Trigger() override;
@@ -36,16 +34,9 @@ public:
     // The fixed program OK with Ctrl held stores into the caller's record.
     static void WriteCtrlProgram(jx::triggers::ClauseTrigRecord &target);
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
-    void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // Alert in use, a one-state program, the value slots cleared to "none", channels[0 ... 3].
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return 0; }
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
     SVID_ClauseStruct *ClauseStruct() const;
 

@@ -64,27 +64,18 @@ void jx::triggers::t1s::WriteResetRecord(ClauseTrigRecord &record, int firstNs, 
 }
 
 XBaseT1S_ClauseStruct::XBaseT1S_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : ConditionClause(record, withEditors)
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new XBaseT1S_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
-}
-
-XBaseT1S_TrigObj *XBaseT1S_ClauseStruct::Condition(int n) const
-{
-    return n >= 0 && n < kEventObjectCount ? static_cast<XBaseT1S_TrigObj *>(GetObject(n)) : nullptr;
 }
 
 void XBaseT1S_ClauseStruct::SetSignalChannel(int signal, int channel)
 {
-    if (signal == 0)
-        WriteAt<int32_t>(m_Record, kChannelOffset, channel);
+    SetLineChannel(signal, channel, kChannelOffset);
 }
 
 int XBaseT1S_ClauseStruct::GetSignalChannel(int signal)
 {
-    return signal == 0 ? ReadAt<int32_t>(m_Record, kChannelOffset) : -1;
+    return LineChannel(signal, kChannelOffset);
 }
 
 bool XBaseT1S_ClauseStruct::EncodeProtocol(bool encode)
@@ -121,9 +112,7 @@ bool XBaseT1S_ClauseStruct::EncodeProtocol(bool encode)
         bytes[kSecondPlusOneOffset] = m_u8SecondPlusOne;
         bytes[kPortOffset] = m_u8Port;
         m_Record.encodeSampleRate = m_u64EncodeRate;
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fValid = true;
+        MarkStored();
         return true;
     }
     for (const auto &f : flags)
@@ -135,6 +124,6 @@ bool XBaseT1S_ClauseStruct::EncodeProtocol(bool encode)
     m_u8SecondPlusOne = bytes[kSecondPlusOneOffset];
     m_u8Port = bytes[kPortOffset];
     m_u64EncodeRate = m_Record.encodeSampleRate;
-    m_fValid = (m_Record.captureFlags & 1u) != 0;
+    ReadStoredMark();
     return true;
 }

@@ -10,7 +10,7 @@
 //   port (1 the 10BASE-T1S port, 0 the LA port), 333-343 the 11 option bytes the firmware takes
 //   as they stand, 344 + 52 k the eight 52-byte condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -71,10 +71,9 @@ uint8_t SamplesIn100ns(int64_t periodPs);
 void WriteResetRecord(ClauseTrigRecord &record, int firstNs, int secondNs);
 } // namespace jx::triggers::t1s
 
-class XBaseT1S_ClauseStruct : public cClauseTrig_Virtual
+class XBaseT1S_ClauseStruct : public jx::triggers::ConditionClause<XBaseT1S_TrigObj>
 {
 public:
-    // withEditors false: conditions without editor widgets (record tests, the fuzz target).
     explicit XBaseT1S_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
     // Index 0 is DATA; other indexes are ignored and read -1.
@@ -82,9 +81,6 @@ public:
     int GetSignalChannel(int signal) override;
     bool EncodeProtocol(bool encode) override;
 
-    XBaseT1S_TrigObj *Condition(int n) const;
-
-    bool m_fValid = false;           // the record held a stored trigger
     uint64_t m_u64EncodeRate = 0;    // sample rate the positions were converted with
     uint8_t m_u8Port = 0;            // 1 the 10BASE-T1S port, 0 the LA port
     bool m_fBeacon = false;

@@ -9,17 +9,9 @@ using namespace jx::triggers;
 using namespace jx::triggers::t1s;
 
 XBaseT1S_TrigObj::XBaseT1S_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EditedCondition(state, number, {kEntryOffset, kEntrySize, kEnableOffset, false})
 {
-    if (withEditor) {
-        m_pEditor = new XBaseT1S_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
-}
-
-XBaseT1S_TrigObjWidget *XBaseT1S_TrigObj::EditorWidget() const
-{
-    return static_cast<XBaseT1S_TrigObjWidget *>(m_pEditor.data());
+    AttachEditor(this, withEditor);
 }
 
 void XBaseT1S_TrigObj::SetDataOffset(int offset)
@@ -28,14 +20,9 @@ void XBaseT1S_TrigObj::SetDataOffset(int offset)
     m_u8OffsetHigh = uint8_t(offset >> 8 & 0x07);
 }
 
-bool XBaseT1S_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
+void XBaseT1S_TrigObj::EncodeEntry(bool encode, uint8_t *bytes, uint8_t *e)
 {
     const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    uint8_t *bytes = RecordBytes(*record);
-    uint8_t *e = bytes + kEntryOffset + kEntrySize * n;
-    const uint8_t bit = uint8_t(1u << n);
     const struct
     {
         uint8_t *field;
@@ -48,8 +35,6 @@ bool XBaseT1S_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
         {m_DataValue, entry::kDataValue, kDataBytes}, {m_DataMask, entry::kDataMask, kDataBytes},
     };
     if (encode) {
-        if (XBaseT1S_TrigObjWidget *editor = EditorWidget())
-            editor->StoreToObject();
         e[entry::kReserved] = 0;
         e[entry::kReserved + 1] = 0;
         for (const auto &f : fields)
@@ -62,8 +47,7 @@ bool XBaseT1S_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
             m_u8DataCount += mask != 0;
         e[entry::kCount] = uint8_t((e[entry::kCount] & 0xF0) | m_u8DataCount);
         bytes[kDataTypeOffset + n] = m_u8DataType;
-        bytes[kEnableOffset] = m_fValueSet ? uint8_t(bytes[kEnableOffset] | bit) : uint8_t(bytes[kEnableOffset] & ~bit);
-        return true;
+        return;
     }
     std::memcpy(m_Reserved, e + entry::kReserved, 2);
     for (const auto &f : fields)
@@ -73,27 +57,4 @@ bool XBaseT1S_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     m_fOffsetEnabled = (e[entry::kOffsetHigh] & entry::kOffsetEnabled) != 0;
     m_u8DataCount = e[entry::kCount] & 0x0F;
     m_u8DataType = bytes[kDataTypeOffset + n];
-    m_fValueSet = (bytes[kEnableOffset] & bit) != 0;
-    return true;
-}
-
-void XBaseT1S_TrigObj::ShowEditor()
-{
-    if (m_pEditor)
-        m_pEditor->move(0, 0);
-    cTrigObj::ShowEditor();
-}
-
-void XBaseT1S_TrigObj::Reset()
-{
-    if (XBaseT1S_TrigObjWidget *editor = EditorWidget())
-        editor->ResetFields();
-    else
-        m_fValueSet = false;
-}
-
-void XBaseT1S_TrigObj::UpdateEditor()
-{
-    if (XBaseT1S_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }

@@ -4,7 +4,7 @@
 // and up to eight data bytes at an offset, each byte a value with a mask. It encodes itself into
 // its 52-byte entry at record offset 344 + 52 n and owns the editor shown for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <cstdint>
 
@@ -36,21 +36,13 @@ constexpr uint8_t kOffsetEnabled = 0x80;
 } // namespace entry
 } // namespace jx::triggers::t1s
 
-class XBaseT1S_TrigObj : public cTrigObj
+class XBaseT1S_TrigObj : public jx::triggers::EditedCondition<XBaseT1S_TrigObjWidget>
 {
     Q_OBJECT
 
 public:
     // withEditor false: no editor widget.
     XBaseT1S_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    // Storing takes the editor's contents first; the entry's count is recounted from the masks.
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    XBaseT1S_TrigObjWidget *EditorWidget() const;
 
     // The data offset, 0-1499, from its two fields.
     int DataOffset() const { return m_u8OffsetHigh << 8 | m_u8OffsetLow; }
@@ -70,4 +62,8 @@ public:
     uint8_t m_DataValue[jx::triggers::t1s::kDataBytes] = {};
     uint8_t m_DataMask[jx::triggers::t1s::kDataBytes] = {};
     uint8_t m_u8DataType = jx::triggers::t1s::kDataRaw;
+
+protected:
+    // The entry's count is recounted from the masks.
+    void EncodeEntry(bool encode, uint8_t *recordBytes, uint8_t *entry) override;
 };

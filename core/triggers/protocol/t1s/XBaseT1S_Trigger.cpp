@@ -45,14 +45,9 @@ const kit::FamilyDescriptor &T1sFamily()
 
 } // namespace
 
-void XBaseT1S_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
-{
-    FamilyPickerFactory<XBaseT1S_Trigger>() = std::move(factory);
-}
-
 XBaseT1S_Trigger::XBaseT1S_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent,
                                    ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kScopeExtraWidth, FamilyPickerFactory<XBaseT1S_Trigger>())
+    : ConditionTriggerDialog(callerRecord, parent, layout, kScopeExtraWidth)
     , m_iChannelCount(std::max(1, channelCount))
 {
     InitPictures();
@@ -76,11 +71,6 @@ XBaseT1S_Trigger::XBaseT1S_Trigger(LPTRIG callerRecord, int, int channelCount, Q
 }
 
 XBaseT1S_Trigger::~XBaseT1S_Trigger() = default;
-
-XBaseT1S_ClauseStruct *XBaseT1S_Trigger::ClauseStruct() const
-{
-    return static_cast<XBaseT1S_ClauseStruct *>(clause.get());
-}
 
 void XBaseT1S_Trigger::BuildForm()
 {

@@ -9,8 +9,7 @@
 // names the DATA channel, BuildFwBlock leaves usedChannels alone, ResetRecordChannels does
 // nothing and the positions convert with the plain sample period both ways.
 
-#include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/dali/ConditionFamily.h"
 
 #include <QSpinBox>
 
@@ -25,35 +24,25 @@ class QLabel;
 class QRadioButton;
 class QFrame;
 
-class XBaseT1S_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class XBaseT1S_Trigger : public jx::triggers::ConditionTriggerDialog<XBaseT1S_Trigger, XBaseT1S_ClauseStruct, 564>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 564;
-    using ChannelPickerFactory = jx::triggers::ChannelPickerFactory;
-
     // reserved is not used by this dialog.
     XBaseT1S_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                      ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~XBaseT1S_Trigger() override;
 
-    // The program's channel spin box for the DATA selector; empty: a plain spin box.
-    static void SetChannelPickerFactory(ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
     bool ExchangeSettings(bool toRecord) override;
     // port: 1 the 10BASE-T1S port, 0 the LA port. The positions are the dialog's current ones.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool port) override;
     void ResetRecordChannels(jx::triggers::ClauseTrigRecord *target, const int *channels, int count) override;
-    void UpdateTiming() override {}
     bool IsPortMapping() override;
-    QStringList GetMappingNames() override { return {}; }
     int GetChMapBegin() override { return 15; }
     // A record made without the dialog holds only what the caller writes.
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *) override {}
 
-    XBaseT1S_ClauseStruct *ClauseStruct() const;
     QSpinBox *DataPicker() const { return m_pDataPicker; }
 
     QGroupBox *gbChannel = nullptr;

@@ -32,7 +32,6 @@ namespace {
 
 constexpr uint64_t kUartDefaultRecordRate = 200000000;
 constexpr uint64_t kUartResetTimingRate = 50000000;
-constexpr int kUartConditions = 4;
 constexpr int kUartScopeExtraWidth = 40;
 constexpr int32_t kUartPortTx = 14;
 constexpr int32_t kUartPortRx = 15;
@@ -52,37 +51,23 @@ UART_Trigger::UART_Trigger(LPTRIG callerRecord, int reserved, int channelCount, 
 
 UART_Trigger::UART_Trigger(LPTRIG callerRecord, int, int channelCount, bool uartPortAvailable, QWidget *parent,
                            ClauseDialogLayout layout)
-    : ProtocolTriggerDialog(callerRecord, parent, layout, kUartScopeExtraWidth, FamilyPickerFactory<UART_Trigger>())
-    , m_iChannelCount(channelCount)
-    , m_fUartPortAvailable(uartPortAvailable)
+    : UART_LineTrigger(callerRecord, channelCount, uartPortAvailable, parent, layout, kUartScopeExtraWidth,
+                       FamilyPickerFactory<UART_Trigger>())
 {
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<UART_ClauseStruct>(callerRecord));
 
-    const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
-                                                        {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort_3});
-    m_pTx = boxes[0];
-    m_pRx = boxes[1];
-
-    PlaceFamilyDiagram(kUartConditions);
-
-    kit::AddStandardBaudRates(cbDataRate);
+    PlaceLineControls(raLaPort_3);
     for (int bits = 4; bits <= 16; ++bits)
         cbDataBit->addItem(tr("%1 bits").arg(bits));
     cbParity->addItems({tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
     cbStopBit->addItems({"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5"});
     cbChInput->addItems({tr("Idle High"), tr("Idle Low")});
-    for (int n = 0; n < kEventObjectCount; ++n)
-        if (QWidget *editor = ClauseStruct()->GetObject(n)->Editor())
-            connect(this, SIGNAL(setDataWidth(int)), editor, SLOT(setDataWidth(int)));
     connect(cbDataRate, &QComboBox::editTextChanged, this, [this] { MarkBaud(); });
 
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
-    if (!m_fUartPortAvailable) {
-        raLaPort_3->setChecked(true);
-        raUART_Port->setEnabled(false);
-    }
+    KeepPortChoice(raLaPort_3);
     m_iDataWidth = cbDataBit->currentIndex() + 4;
     m_iLastParity = cbParity->currentIndex();
     MarkBaud();
@@ -101,28 +86,11 @@ void UART_Trigger::BuildForm()
     setWindowTitle(QString());
     QVBoxLayout *column = frame.column;
 
-    kit::KeepSerialLine(kit::AddSerialLineGroup(this, column,
-                                                {tr("Channel"), tr("UART Port"), tr("LA Port"), "raLaPort_3",
-                                                 QStringLiteral("Tx"), QStringLiteral("Rx")}),
-                        *this, raLaPort_3, m_pTxRow, m_pRxRow);
-
-    auto *groupBox = new QGroupBox(tr("Baud Rate"), this);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *horizontalLayout_6 = new QHBoxLayout(groupBox);
-    horizontalLayout_6->setSpacing(5);
-    cbDataRate = new QComboBox(groupBox);
-    cbDataRate->setObjectName(QStringLiteral("cbDataRate"));
-    cbDataRate->setEditable(true);
-    cbDataRate->setMaxCount(20);
-    cbDataRate->setFont(QFont(QStringLiteral("Arial"), 9));
-    cbDataRate->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
-    cbDataRate->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbDataRate->setMinimumContentsLength(8);
-    auto *label = new QLabel(tr("bps"), groupBox);
-    label->setAlignment(Qt::AlignCenter);
-    horizontalLayout_6->addWidget(cbDataRate);
-    horizontalLayout_6->addWidget(label);
-    column->addWidget(groupBox);
+    KeepLineGroup(kit::AddSerialLineGroup(this, column,
+                                          {tr("Channel"), tr("UART Port"), tr("LA Port"), "raLaPort_3",
+                                           QStringLiteral("Tx"), QStringLiteral("Rx")}),
+                  raLaPort_3);
+    AddBaudRateGroup(column, tr("Baud Rate"), tr("bps"), {nullptr, 5, true, nullptr});
 
     auto *groupBox_2 = new QGroupBox(tr("Option"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
@@ -184,52 +152,30 @@ void UART_Trigger::MarkBaud()
     }
 }
 
-void UART_Trigger::EnableChannelRows()
-{
-    for (QWidget *w : {static_cast<QWidget *>(spRx), static_cast<QWidget *>(spTx), static_cast<QWidget *>(lbRx),
-                       static_cast<QWidget *>(lbTx), static_cast<QWidget *>(cbChInput), static_cast<QWidget *>(m_pTx),
-                       static_cast<QWidget *>(m_pRx)})
-        w->setEnabled(true);
-}
-
 bool UART_Trigger::ExchangeSettings(bool toRecord)
 {
     UART_ClauseStruct *family = ClauseStruct();
     if (toRecord) {
         ExchangeClauses(true);
-        family->SetSignalChannel(0, m_pTx->value());
-        family->SetSignalChannel(1, m_pRx->value());
+        StoreLine(*family);
         family->m_fMappedPort = raUART_Port->isChecked();
         family->m_u32BaudRate = BaudFromText();
         family->m_iDataBitsIndex = std::max(0, cbDataBit->currentIndex());
         family->m_iParityIndex = std::max(0, cbParity->currentIndex());
         family->m_iStopBitsIndex = std::max(0, cbStopBit->currentIndex());
-        family->m_fIdleLow = cbChInput->currentIndex() != 0;
-        family->m_fStartOfFrame = ckStartFrame->isChecked();
-        family->m_fEndOfFrame = ckEndFrame->isChecked();
-        family->m_fBreakFrame = ckBreakFrame->isChecked();
-        family->m_fParityError = ckParityError->isChecked();
         family->m_fStopBitError = ckStopBitError->isChecked();
         StoreEncodedSettings(*this, *family, family->m_fInitialised);
         return true;
     }
     family->EncodeProtocol(false);
-    m_iDataWidth = family->m_iDataBitsIndex + 4;
-    emit setDataWidth(m_iDataWidth);
-    for (int n = 0; n < kEventObjectCount; ++n)
-        family->GetObject(n)->UpdateEditor();
+    RefreshEditors(family->m_iDataBitsIndex + 4);
     ExchangeClauses(false);
-    m_pTx->setValue(family->GetSignalChannel(0));
-    m_pRx->setValue(family->GetSignalChannel(1));
-    cbChInput->setCurrentIndex(family->m_fIdleLow ? 1 : 0);
+    ShowChannels(*family);
     cbParity->setCurrentIndex(family->m_iParityIndex);
     m_iLastParity = cbParity->currentIndex();
     cbStopBit->setCurrentIndex(family->m_iStopBitsIndex);
     cbDataBit->setCurrentIndex(family->m_iDataBitsIndex);
-    ckStartFrame->setChecked(family->m_fStartOfFrame);
-    ckEndFrame->setChecked(family->m_fEndOfFrame);
-    ckBreakFrame->setChecked(family->m_fBreakFrame);
-    ckParityError->setChecked(family->m_fParityError);
+    ShowFrameChecks(*family);
     ckStopBitError->setChecked(family->m_fStopBitError);
     (family->m_fMappedPort ? raUART_Port : raLaPort_3)->setChecked(true);
     cbDataRate->setEditText(QString::number(family->m_u32BaudRate));
@@ -338,11 +284,6 @@ void UART_Trigger::on_cbDataBit_currentIndexChanged(int index)
 {
     m_iDataWidth = index + 4;
     emit setDataWidth(m_iDataWidth);
-}
-
-void UART_Trigger::on_raUART_Port_clicked()
-{
-    EnableChannelRows();
 }
 
 void UART_Trigger::on_raLaPort_3_clicked()

@@ -11,26 +11,15 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names Tx and Rx and BuildFwBlock leaves usedChannels alone.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
-
-#include <QSpinBox>
+#include "core/triggers/protocol/uart/UART_LineTrigger.h"
 
 class UART_ClauseStruct;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QRadioButton;
 
-class UART_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class UART_Trigger : public UART_LineTrigger
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 416;
-    static constexpr int kChMapBegin = 14;
-
     // reserved is not used; uartPortAvailable false (every caller) leaves the LA port only.
     UART_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, bool uartPortAvailable,
                  QWidget *parent = nullptr, ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
@@ -42,7 +31,6 @@ public:
 
     void SetWidgetMode(bool mode) override;
     QList<int> GetUsedChannels() override;
-    int GetFwBlockSize() override { return kFwBlockSize; }
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool mapped) override;
@@ -50,8 +38,6 @@ public:
     // The bit timing of the record for its sample rate and baud rate (0 counting as 1).
     static void UpdateTiming(jx::triggers::ClauseTrigRecord *target);
     bool IsPortMapping() override;
-    QStringList GetMappingNames() override { return {QStringLiteral("Tx"), QStringLiteral("Rx")}; }
-    int GetChMapBegin() override { return kChMapBegin; }
     void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
     // The protocol analyser's default: Tx channels[0], Rx channels[1], the baud rate, the port,
     // and the line settings of the UART module's parameter block. A missing or short block
@@ -60,39 +46,17 @@ public:
                                   bool mapped, const uint8_t *params, int32_t paramLength);
 
     UART_ClauseStruct *ClauseStruct() const;
-    QSpinBox *TxBox() const { return m_pTx; }
-    QSpinBox *RxBox() const { return m_pRx; }
-    int DataWidth() const { return m_iDataWidth; }
     // The samples per bit of the baud text do not fit 21 bits.
     bool BaudTooSlow() const;
-    // The idle-level choice and the Tx and Rx labels and boxes enabled (the Modbus form too).
-    void EnableChannelRows();
 
-    QGroupBox *groupBox_3 = nullptr;
-    QRadioButton *raUART_Port = nullptr;
     QRadioButton *raLaPort_3 = nullptr;
-    QComboBox *cbChInput = nullptr;
-    QLabel *lbTx = nullptr;
-    QSpinBox *spTx = nullptr;
-    QLabel *lbRx = nullptr;
-    QSpinBox *spRx = nullptr;
-    QComboBox *cbDataRate = nullptr;
     QComboBox *cbDataBit = nullptr;
     QComboBox *cbStopBit = nullptr;
     QComboBox *cbParity = nullptr;
-    QGroupBox *gbSimpleTrig = nullptr;
-    QCheckBox *ckStartFrame = nullptr;
-    QCheckBox *ckEndFrame = nullptr;
-    QCheckBox *ckBreakFrame = nullptr;
-    QCheckBox *ckParityError = nullptr;
     QCheckBox *ckStopBitError = nullptr;
-
-signals:
-    void setDataWidth(int iDataWidth);
 
 public slots:
     void on_cbDataBit_currentIndexChanged(int index);
-    void on_raUART_Port_clicked();
     void on_raLaPort_3_clicked();
     void on_cbParity_currentIndexChanged(int index);
 
@@ -104,13 +68,6 @@ private:
     void MarkBaud();
     uint32_t BaudFromText() const;
 
-    QHBoxLayout *m_pTxRow = nullptr;
-    QHBoxLayout *m_pRxRow = nullptr;
-    QSpinBox *m_pTx = nullptr;
-    QSpinBox *m_pRx = nullptr;
-    int m_iChannelCount;
-    int m_iDataWidth = 8;
-    bool m_fUartPortAvailable;
     int m_iLastParity = 0;
     bool m_fBaudMarked = false;
 };

@@ -21,14 +21,7 @@ constexpr Usb11Pid kUsb11Pids[kPidCount] = {
 };
 
 // Event word bit, record byte, bit in that byte.
-struct Usb11EventBit
-{
-    uint16_t word;
-    int offset;
-    int bit;
-};
-
-constexpr Usb11EventBit kUsb11EventBits[] = {
+constexpr timedentry::OptionBit kUsb11EventBits[] = {
     {kBitStuffError, kErrorOffset, 0}, {kBusIdle, kEventOffset, 2},    {kCrc5Error, kErrorOffset, 3},
     {kCrc16Error, kErrorOffset, 2},    {kEndOfFrame, kEventOffset, 4}, {kEopError, kErrorOffset, 1},
     {kIdleState, kEventOffset, 1},     {kPidError, kErrorOffset, 4},   {kSe0, kEventOffset, 3},
@@ -59,54 +52,21 @@ void jx::triggers::usb11::WriteBitTiming(ClauseTrigRecord &record, double sample
 }
 
 USB11_ClauseStruct::USB11_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, 8, 12)
+    : EntryClauseStruct(record, withEditors, {kDpOffset, kDnOffset})
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new USB11_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
 }
 
-USB11_TrigObj *USB11_ClauseStruct::Condition(int n) const
+void USB11_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<USB11_TrigObj *>(GetObject(n)) : nullptr;
+    timedentry::StoreOptionBits(view, kUsb11EventBits, m_uEvents);
+    view.SetBit(kSpeedOffset, 0, (m_uEvents & kFullSpeed) == 0);
+    for (int n = 0; n < kEventObjectCount; ++n)
+        if (view.U32(kEntryOffset + kEntrySize * n + 15) != 0)
+            view.SetBit(kEventOffset, 7, true);
+    WriteBitTiming(m_Record, double(int64_t(m_Record.sampleRate)));
 }
 
-void USB11_ClauseStruct::SetSignalChannel(int signal, int channel)
+void USB11_ClauseStruct::LoadOptions(kit::RecordView &view)
 {
-    if (signal == 0 || signal == 1)
-        kit::RecordView(m_Record).SetI32(signal == 0 ? kDpOffset : kDnOffset, channel);
-}
-
-int USB11_ClauseStruct::GetSignalChannel(int signal)
-{
-    if (signal != 0 && signal != 1)
-        return -1;
-    return kit::RecordView(m_Record).I32(signal == 0 ? kDpOffset : kDnOffset);
-}
-
-bool USB11_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        for (const Usb11EventBit &b : kUsb11EventBits)
-            view.SetBit(b.offset, b.bit, (m_uEvents & b.word) != 0);
-        view.SetBit(kSpeedOffset, 0, (m_uEvents & kFullSpeed) == 0);
-        for (int n = 0; n < kEventObjectCount; ++n)
-            if (view.U32(kEntryOffset + kEntrySize * n + 15) != 0)
-                view.SetBit(kEventOffset, 7, true);
-        WriteBitTiming(m_Record, double(int64_t(m_Record.sampleRate)));
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fInitialised = true;
-        return true;
-    }
-    m_iVersion = int16_t(m_Record.version);
-    uint16_t events = uint16_t(m_uEvents & ~0x7FFu);
-    for (const Usb11EventBit &b : kUsb11EventBits)
-        if (view.Bit(b.offset, b.bit))
-            events |= b.word;
-    m_uEvents = events;
-    m_fInitialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
+    m_uEvents = timedentry::LoadOptionBits(view, kUsb11EventBits, uint16_t(m_uEvents & ~0x7FFu));
 }

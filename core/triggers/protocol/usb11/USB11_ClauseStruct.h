@@ -11,7 +11,7 @@
 //   340 bit 1 idle state, 2 bus idle, 3 SE0, 4 end of frame, 6 start of frame, 7 some condition
 //   compares data; 341 bit 0 bit stuff, 1 EOP, 2 CRC16, 3 CRC5, 4 PID error; 345 + 19 i entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
@@ -59,19 +59,19 @@ const char *PidName(int index);
 void WriteBitTiming(ClauseTrigRecord &record, double sampleRate);
 } // namespace jx::triggers::usb11
 
-class USB11_ClauseStruct : public cClauseTrig_Virtual
+class USB11_ClauseStruct : public jx::triggers::timedentry::EntryClauseStruct<USB11_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
+    // Signal 0 is D+, signal 1 D-; there is no other.
     explicit USB11_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
-    // Signal 0 is D+, signal 1 D-; there is no other.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
-
-    USB11_TrigObj *Condition(int n) const;
+    bool &Initialised() override { return m_fInitialised; }
 
     uint16_t m_uEvents = 0;   // 11 bits; bits 11-15 are the structure's own
     bool m_fInitialised = false;
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(jx::triggers::kit::RecordView &view) override;
 };

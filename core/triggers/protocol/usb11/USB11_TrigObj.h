@@ -5,26 +5,19 @@
 // record offset 345 + 19 n, its comparison, PID selection and enable bit, and owns the editor
 // the clause dialog shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
 class USB11_TrigObjWidget;
 
-class USB11_TrigObj : public cTrigObj
+class USB11_TrigObj : public jx::triggers::timedentry::EntryCondition<USB11_TrigObjWidget>
 {
     Q_OBJECT
 
 public:
     // withEditor false: no editor widget.
     USB11_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    USB11_TrigObjWidget *EditorWidget() const;
 
     uint8_t m_uAddrCompare = 0;     // "=", "!=", ">=", "<=", "In Range", "Not In Range"
     uint8_t m_uPidSelection = 0;    // index into the PID table
@@ -38,4 +31,9 @@ public:
     bool m_fFixedOffset = false;
     uint8_t m_DataValues[4] = {};
     uint8_t m_DataMasks[4] = {};
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int entry, int n) override;
+    void LoadEntry(jx::triggers::ClauseTrigRecord &record, jx::triggers::kit::RecordView &view, int entry,
+                   int n) override;
 };

@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/usb11/USB11_TrigObjWidget.h"
 
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/usb11/USB11_ClauseStruct.h"
 #include "core/triggers/protocol/usb11/USB11_TrigObj.h"
@@ -52,7 +53,7 @@ USB11_TrigObjWidget::USB11_TrigObjWidget(USB11_TrigObj *condition, QWidget *pare
     QMetaObject::connectSlotsByName(this);
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
-    ResetFields();
+    ResetCondition();
 }
 
 USB11_TrigObjWidget::~USB11_TrigObjWidget() = default;
@@ -154,13 +155,7 @@ void USB11_TrigObjWidget::UpdateLayout()
     edAddress_1->show();
     edAddress_2->setVisible(index == kUsb11InRange || index == kUsb11NotInRange);
     const bool fixed = raFixPos->isChecked();
-    for (int i = 0; i < 4; ++i) {
-        lbD[i]->setText(QString::number(spOffset->value() + i));
-        lbD[i]->setVisible(fixed);
-    }
-    lbOffset->setEnabled(fixed);
-    spOffset->setEnabled(fixed);
-    lbOffsetUnit->setEnabled(fixed);
+    kit::ShowDataOffset(lbD, spOffset, lbOffset, lbOffsetUnit, fixed);
 }
 
 void USB11_TrigObjWidget::on_raAnyPos_clicked()
@@ -183,7 +178,7 @@ void USB11_TrigObjWidget::on_spOffset_valueChanged(int)
     UpdateLayout();
 }
 
-void USB11_TrigObjWidget::ResetFields()
+void USB11_TrigObjWidget::ResetCondition()
 {
     cbPIDSel->setCurrentIndex(0);
     cbAddrRange->setCurrentIndex(0);
@@ -198,7 +193,7 @@ void USB11_TrigObjWidget::ResetFields()
     m_pChecker->CheckAll();
 }
 
-void USB11_TrigObjWidget::StoreToObject()
+void USB11_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
@@ -230,7 +225,7 @@ void USB11_TrigObjWidget::StoreToObject()
     c.m_uPidSelection = uint8_t(std::max(0, cbPIDSel->currentIndex()));
 }
 
-void USB11_TrigObjWidget::LoadFromObject()
+void USB11_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;

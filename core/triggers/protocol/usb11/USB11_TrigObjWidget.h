@@ -3,6 +3,8 @@
 // comparison (one value with don't-care bits, or the two bounds of a range) and four data bytes
 // at any or a fixed offset. Created hidden and without a parent by its condition, which owns it.
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -16,7 +18,7 @@ class QRadioButton;
 class QSpinBox;
 class cEditValueChecker;
 
-class USB11_TrigObjWidget : public QWidget
+class USB11_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -24,10 +26,10 @@ public:
     explicit USB11_TrigObjWidget(USB11_TrigObj *condition, QWidget *parent = nullptr);
     ~USB11_TrigObjWidget() override;
 
-    void StoreToObject();
-    void LoadFromObject();
+    void StoreCondition() override;
+    void LoadCondition() override;
     // PID "Any", "=", every value don't care, any offset.
-    void ResetFields();
+    void ResetCondition() override;
 
     QComboBox *cbPIDSel = nullptr;
     QLineEdit *edFrameNum = nullptr;

@@ -5,46 +5,36 @@
 // caller's record, Cancel leaves that record untouched. BuildFwBlock gives the 297-byte
 // firmware block of the stored record.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/usb11/USB11_ClauseStruct.h"
+#include "core/triggers/protocol/usb11/USBFamilyTrigger.h"
 
 #include <QSpinBox>
 
-class USB11_ClauseStruct;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 
-class USB11_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class USB11_Trigger : public jx::triggers::usb::USBTriggerDialog<USB11_Trigger, USB11_ClauseStruct, 297>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 297;
-
     // reserved is not used.
     USB11_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~USB11_Trigger() override;
 
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
-    bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
-    void UpdateTiming() override;
+    using USBTriggerDialog::UpdateTiming;
     // The bit timing of the record from its own sample rate.
     static void UpdateTiming(jx::triggers::ClauseTrigRecord *target);
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return -1; }
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
+    using USBTriggerDialog::MakeDefaultRecord;
     // The protocol analyser's default: D+ channels[0], D- channels[1], full speed above
     // 1.5 Mbit/s, the timing of the record's sample rate.
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t *channels, int32_t bitRate);
 
-    USB11_ClauseStruct *ClauseStruct() const;
     QSpinBox *DpBox() const { return m_pDp; }
     QSpinBox *DnBox() const { return m_pDn; }
 
@@ -68,6 +58,9 @@ public:
 
 protected:
     void ApplyDefaults() override;
+    QList<QSpinBox *> SignalBoxes() const override { return {m_pDp, m_pDn}; }
+    void StoreOptions(USB11_ClauseStruct &family) override;
+    void ShowOptions(USB11_ClauseStruct &family) override;
 
 private:
     void BuildForm();
@@ -78,5 +71,4 @@ private:
     QHBoxLayout *m_pDnRow = nullptr;
     QSpinBox *m_pDp = nullptr;
     QSpinBox *m_pDn = nullptr;
-    int m_iChannelCount;
 };

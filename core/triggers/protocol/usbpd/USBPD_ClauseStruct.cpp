@@ -25,14 +25,7 @@ constexpr UsbPdSop kUsbPdSops[kSopCount] = {
 };
 
 // Option bit, record byte, bit in that byte.
-struct UsbPdOptionBit
-{
-    uint16_t option;
-    int offset;
-    int bit;
-};
-
-constexpr UsbPdOptionBit kUsbPdOptionBits[] = {
+constexpr timedentry::OptionBit kUsbPdOptionBits[] = {
     {kStartOfFrame, kFrameOffset, 6}, {kEndOfFrame, kFrameOffset, 5}, {kCrc32Error, kErrorOffset, 0},
     {kSopError, kErrorOffset, 1},     {kEopError, kErrorOffset, 2},   {kChunkError, kErrorOffset, 3},
     {kCarried1, kErrorOffset, 5},     {kCarried2, kErrorOffset, 6},
@@ -85,67 +78,37 @@ uint8_t jx::triggers::usbpd::QuarterBits(double microseconds, double sampleRate,
 }
 
 USBPD_ClauseStruct::USBPD_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, 8, 12)
+    : EntryClauseStruct(record, withEditors, {kChannelOffset})
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new USBPD_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
 }
 
-USBPD_TrigObj *USBPD_ClauseStruct::Condition(int n) const
+void USBPD_ClauseStruct::StoreOptions(kit::RecordView &view)
 {
-    return n >= 0 && n < kEventObjectCount ? static_cast<USBPD_TrigObj *>(GetObject(n)) : nullptr;
-}
-
-void USBPD_ClauseStruct::SetSignalChannel(int signal, int channel)
-{
-    if (signal == 0)
-        kit::RecordView(m_Record).SetI32(kChannelOffset, channel);
-}
-
-int USBPD_ClauseStruct::GetSignalChannel(int signal)
-{
-    return signal == 0 ? kit::RecordView(m_Record).I32(kChannelOffset) : -1;
-}
-
-bool USBPD_ClauseStruct::EncodeProtocol(bool encode)
-{
-    kit::RecordView view(m_Record);
-    ExchangeClauses(encode);
-    if (encode) {
-        for (const UsbPdOptionBit &b : kUsbPdOptionBits)
-            view.SetBit(b.offset, b.bit, (options & b.option) != 0);
-        for (int n = 0; n < kEventObjectCount; ++n) {
-            const int entry = kEntryOffset + kEntrySize * n;
-            if (view.U32(entry + 18) == 0)
-                continue;
-            view.SetBit(kFrameOffset, 7, true);
-            // The first condition with data tells its kind: extended data bytes when its header
-            // pattern compares a set Extended bit, else a data object.
-            const bool extended = view.U16(entry + 8) != 0 && (view.U16(entry + 6) & 0x8000u) != 0;
-            view.SetBit(kFrameOffset, 0, false);
-            view.SetBit(kFrameOffset, 1, !extended);
-            break;
-        }
-        const double rate = double(int64_t(m_Record.sampleRate));
-        WriteBitTiming(m_Record, rate, bitRateKbps);
-        // Counted with the quarter bit as stored.
-        view.SetU8(kQuarterCountOffset, QuarterBits(25.0, rate, view.Bits16(kQuarterOffset, 0, 10)));
-        view.SetU32(kBitRateOffset, bitRateKbps);
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        initialised = true;
-        return true;
+    timedentry::StoreOptionBits(view, kUsbPdOptionBits, options);
+    for (int n = 0; n < kEventObjectCount; ++n) {
+        const int entry = kEntryOffset + kEntrySize * n;
+        if (view.U32(entry + 18) == 0)
+            continue;
+        view.SetBit(kFrameOffset, 7, true);
+        // The first condition with data tells its kind: extended data bytes when its header
+        // pattern compares a set Extended bit, else a data object.
+        const bool extended = view.U16(entry + 8) != 0 && (view.U16(entry + 6) & 0x8000u) != 0;
+        view.SetBit(kFrameOffset, 0, false);
+        view.SetBit(kFrameOffset, 1, !extended);
+        break;
     }
-    m_iVersion = int16_t(m_Record.version);
-    uint16_t decoded = uint16_t(options & ~0x1FFu);
-    for (const UsbPdOptionBit &b : kUsbPdOptionBits)
-        if (view.Bit(b.offset, b.bit))
-            decoded |= b.option;
+    const double rate = double(int64_t(m_Record.sampleRate));
+    WriteBitTiming(m_Record, rate, bitRateKbps);
+    // Counted with the quarter bit as stored.
+    view.SetU8(kQuarterCountOffset, QuarterBits(25.0, rate, view.Bits16(kQuarterOffset, 0, 10)));
+    view.SetU32(kBitRateOffset, bitRateKbps);
+}
+
+void USBPD_ClauseStruct::LoadOptions(kit::RecordView &view)
+{
+    uint16_t decoded = timedentry::LoadOptionBits(view, kUsbPdOptionBits, uint16_t(options & ~0x1FFu));
     if (view.Bit(kFrameOffset, 7))
         decoded |= kHasData;
     options = decoded;
     bitRateKbps = view.U32(kBitRateOffset);
-    initialised = (m_Record.captureFlags & 1u) != 0;
-    return true;
 }

@@ -12,7 +12,7 @@
 //   0-1 its kind, bit 5 end and bit 6 start of frame; 339 bit 0 CRC32, 1 SOP, 2 EOP, 3 chunked
 //   bit error, bits 5-6 carried options; 340 + 22 i condition entries.
 
-#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
@@ -63,20 +63,20 @@ uint64_t WriteBitTiming(ClauseTrigRecord &record, double sampleRate, int64_t kbp
 uint8_t QuarterBits(double microseconds, double sampleRate, uint64_t quarter);
 } // namespace jx::triggers::usbpd
 
-class USBPD_ClauseStruct : public cClauseTrig_Virtual
+class USBPD_ClauseStruct : public jx::triggers::timedentry::EntryClauseStruct<USBPD_TrigObj>
 {
 public:
     // withEditors false: conditions without editor widgets (record tests, the fuzz target).
+    // Signal 0 is the CC line; there is no other.
     explicit USBPD_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
-    // Signal 0 is the CC line; there is no other.
-    void SetSignalChannel(int signal, int channel) override;
-    int GetSignalChannel(int signal) override;
-    bool EncodeProtocol(bool encode) override;
-
-    USBPD_TrigObj *Condition(int n) const;
+    bool &Initialised() override { return initialised; }
 
     uint16_t options = 0;
     uint32_t bitRateKbps = 0;
     bool initialised = false;
+
+protected:
+    void StoreOptions(jx::triggers::kit::RecordView &view) override;
+    void LoadOptions(jx::triggers::kit::RecordView &view) override;
 };

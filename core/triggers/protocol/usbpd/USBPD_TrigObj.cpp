@@ -23,49 +23,35 @@ uint32_t UsbPdGetBigEndian(const uint8_t *at)
 } // namespace
 
 USBPD_TrigObj::USBPD_TrigObj(int32_t state, int32_t number, bool withEditor)
-    : cTrigObj(number, state, kEvent)
+    : EntryCondition(state, number, kEntryOffset, kEntrySize)
 {
-    if (withEditor) {
-        m_pEditor = new USBPD_TrigObjWidget(this);
-        m_pEditor->hide();
-    }
+    if (withEditor)
+        AttachEditor(new USBPD_TrigObjWidget(this));
 }
 
-USBPD_TrigObjWidget *USBPD_TrigObj::EditorWidget() const
+void USBPD_TrigObj::StoreEntry(kit::RecordView &view, int entry, int n)
 {
-    return static_cast<USBPD_TrigObjWidget *>(m_pEditor.data());
-}
-
-bool USBPD_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
-{
-    const int n = m_iNumber;
-    if (!record || n < 0 || n >= kEventObjectCount)
-        return true;
-    kit::RecordView view(*record);
-    const int entry = kEntryOffset + kEntrySize * n;
     uint8_t *e = view.Bytes() + entry;
-    if (encode) {
-        if (USBPD_TrigObjWidget *editor = EditorWidget()) {
-            editor->SaveToObject();
-            m_fValueSet = m_iState >= 0;
-        }
-        view.SetU16(entry + 2, SopCode(sopIndex));
-        view.SetU16(entry + 4, SopMask(sopIndex));
-        view.SetU16(entry + 6, hdrValue);
-        view.SetU16(entry + 8, hdrMask);
-        view.SetU16(entry + 10, extValue);
-        view.SetU16(entry + 12, extMask);
-        UsbPdPutBigEndian(e + 14, dataValue);
-        UsbPdPutBigEndian(e + 18, dataMask);
-        view.SetBits16(entry, 0, 9, dataFlags & 0x1FFu);
-        view.SetBits16(entry, 12, 3, (dataFlags >> 9) & 7u);
-        view.SetU8(kSopIndexOffset + n, sopIndex);
-        view.SetU8(kDatObjOffset + n, datObjOffset);
-        view.SetU8(kFixedPosOffset + n, fixedPos ? 1 : 0);
-        view.SetU16(kFixedOffsetOffset + 2 * n, fixedOffset);
-        view.SetBit(kEnableOffset, n, m_fValueSet);
-        return true;
-    }
+    view.SetU16(entry + 2, SopCode(sopIndex));
+    view.SetU16(entry + 4, SopMask(sopIndex));
+    view.SetU16(entry + 6, hdrValue);
+    view.SetU16(entry + 8, hdrMask);
+    view.SetU16(entry + 10, extValue);
+    view.SetU16(entry + 12, extMask);
+    UsbPdPutBigEndian(e + 14, dataValue);
+    UsbPdPutBigEndian(e + 18, dataMask);
+    view.SetBits16(entry, 0, 9, dataFlags & 0x1FFu);
+    view.SetBits16(entry, 12, 3, (dataFlags >> 9) & 7u);
+    view.SetU8(kSopIndexOffset + n, sopIndex);
+    view.SetU8(kDatObjOffset + n, datObjOffset);
+    view.SetU8(kFixedPosOffset + n, fixedPos ? 1 : 0);
+    view.SetU16(kFixedOffsetOffset + 2 * n, fixedOffset);
+    view.SetBit(kEnableOffset, n, m_fValueSet);
+}
+
+void USBPD_TrigObj::LoadEntry(ClauseTrigRecord &, kit::RecordView &view, int entry, int n)
+{
+    uint8_t *e = view.Bytes() + entry;
     sopCode = view.U16(entry + 2);
     sopMask = view.U16(entry + 4);
     hdrValue = view.U16(entry + 6);
@@ -81,28 +67,4 @@ bool USBPD_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     fixedPos = view.U8(kFixedPosOffset + n) != 0;
     fixedOffset = view.U16(kFixedOffsetOffset + 2 * n);
     m_fValueSet = view.Bit(kEnableOffset, n);
-    return true;
-}
-
-void USBPD_TrigObj::ShowEditor()
-{
-    if (QWidget *editor = Editor()) {
-        editor->move(0, 0);
-        editor->show();
-        m_fEditorShown = true;
-    }
-}
-
-void USBPD_TrigObj::Reset()
-{
-    if (USBPD_TrigObjWidget *editor = EditorWidget())
-        editor->ResetEditor();
-    else
-        m_fValueSet = false;
-}
-
-void USBPD_TrigObj::UpdateEditor()
-{
-    if (USBPD_TrigObjWidget *editor = EditorWidget())
-        editor->LoadFromObject();
 }

@@ -5,13 +5,13 @@
 // at record offset 340 + 22 n and its per-condition bytes, and owns the editor the clause dialog
 // shows for it.
 
-#include "core/triggers/clause/cTrigObj.h"
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
 
 #include <cstdint>
 
 class USBPD_TrigObjWidget;
 
-class USBPD_TrigObj : public cTrigObj
+class USBPD_TrigObj : public jx::triggers::timedentry::EntryCondition<USBPD_TrigObjWidget>
 {
     Q_OBJECT
 
@@ -22,13 +22,6 @@ public:
 
     // withEditor false: no editor widget.
     USBPD_TrigObj(int32_t state, int32_t number, bool withEditor = true);
-
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void ShowEditor() override;
-    void Reset() override;
-    void UpdateEditor() override;
-
-    USBPD_TrigObjWidget *EditorWidget() const;
 
     uint8_t sopIndex = 0;
     uint8_t datObjOffset = 0;
@@ -43,4 +36,9 @@ public:
     uint32_t dataValue = 0;   // bit 31 the first pattern character
     uint32_t dataMask = 0;
     uint16_t dataFlags = 0;   // bits 0-8 byte offset, 9-11 data mode
+
+protected:
+    void StoreEntry(jx::triggers::kit::RecordView &view, int entry, int n) override;
+    void LoadEntry(jx::triggers::ClauseTrigRecord &record, jx::triggers::kit::RecordView &view, int entry,
+                   int n) override;
 };

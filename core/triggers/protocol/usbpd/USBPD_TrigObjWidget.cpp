@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/usbpd/USBPD_TrigObjWidget.h"
 
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/usbpd/USBPD_ClauseStruct.h"
 #include "core/triggers/protocol/usbpd/USBPD_TrigObj.h"
@@ -50,7 +51,7 @@ USBPD_TrigObjWidget::USBPD_TrigObjWidget(USBPD_TrigObj *condition, QWidget *pare
     QMetaObject::connectSlotsByName(this);
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
-    ResetEditor();
+    ResetCondition();
 }
 
 USBPD_TrigObjWidget::~USBPD_TrigObjWidget() = default;
@@ -150,13 +151,7 @@ void USBPD_TrigObjWidget::RefreshLayout()
     leExtMsgHeader->setVisible(extended);
     gbData->setVisible(extended);
     const bool fixed = ckFixOfs->isChecked();
-    for (int i = 0; i < 4; ++i) {
-        lbD[i]->setText(QString::number(spOffset->value() + i));
-        lbD[i]->setVisible(fixed);
-    }
-    lbOffset->setEnabled(fixed);
-    spOffset->setEnabled(fixed);
-    lbOffsetUnit->setEnabled(fixed);
+    kit::ShowDataOffset(lbD, spOffset, lbOffset, lbOffsetUnit, fixed);
 }
 
 void USBPD_TrigObjWidget::on_leMsgHeader_textChanged(const QString &)
@@ -174,7 +169,7 @@ void USBPD_TrigObjWidget::on_spOffset_valueChanged(int)
     RefreshLayout();
 }
 
-void USBPD_TrigObjWidget::ResetEditor()
+void USBPD_TrigObjWidget::ResetCondition()
 {
     cbSOPType->setCurrentIndex(0);
     leMsgHeader->setText(kit::DontCareText(16));
@@ -188,7 +183,7 @@ void USBPD_TrigObjWidget::ResetEditor()
     m_pChecker->CheckAll();
 }
 
-void USBPD_TrigObjWidget::SaveToObject()
+void USBPD_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
@@ -223,7 +218,7 @@ void USBPD_TrigObjWidget::SaveToObject()
     c.datObjOffset = uint8_t(spDatObjOfs->value());
 }
 
-void USBPD_TrigObjWidget::LoadFromObject()
+void USBPD_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;

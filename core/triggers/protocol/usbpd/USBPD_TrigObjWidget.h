@@ -4,6 +4,8 @@
 // extended message header and four data bytes at any or a fixed byte position. Created hidden
 // and without a parent by its condition, which owns it.
 
+#include "core/triggers/protocol/profibus/TimedEntryFamily.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -17,7 +19,7 @@ class QLineEdit;
 class QSpinBox;
 class cEditValueChecker;
 
-class USBPD_TrigObjWidget : public QWidget
+class USBPD_TrigObjWidget : public QWidget, public jx::triggers::timedentry::ConditionEditor
 {
     Q_OBJECT
 
@@ -25,10 +27,10 @@ public:
     explicit USBPD_TrigObjWidget(USBPD_TrigObj *condition, QWidget *parent = nullptr);
     ~USBPD_TrigObjWidget() override;
 
-    void SaveToObject();
-    void LoadFromObject();
+    void StoreCondition() override;
+    void LoadCondition() override;
     // Every value don't care, SOP "Any", offsets 0; "Fix Pos." keeps its state.
-    void ResetEditor();
+    void ResetCondition() override;
     void RefreshLayout();
 
     QComboBox *cbSOPType = nullptr;

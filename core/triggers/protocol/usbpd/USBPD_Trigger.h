@@ -5,48 +5,38 @@
 // copy: OK stores it into the caller's record, Cancel leaves that record untouched.
 // BuildFwBlock gives the 320-byte firmware block of the stored record.
 
-#include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
+#include "core/triggers/protocol/usb11/USBFamilyTrigger.h"
+#include "core/triggers/protocol/usbpd/USBPD_ClauseStruct.h"
 
 #include <QSpinBox>
 
-class USBPD_ClauseStruct;
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
-class USBPD_Trigger : public jx::triggers::kit::ProtocolTriggerDialog
+class USBPD_Trigger : public jx::triggers::usb::USBTriggerDialog<USBPD_Trigger, USBPD_ClauseStruct, 320>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 320;
-
     // reserved is not used.
     USBPD_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~USBPD_Trigger() override;
 
-    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
-
-    int GetFwBlockSize() override { return kFwBlockSize; }
-    bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
-    void UpdateTiming() override;
+    using USBTriggerDialog::UpdateTiming;
     // The half and quarter bit of the record from its bit rate (0 counting as 1) and rate.
     static void UpdateTiming(jx::triggers::ClauseTrigRecord *target);
-    bool IsPortMapping() override { return false; }
-    QStringList GetMappingNames() override { return {}; }
-    int GetChMapBegin() override { return -1; }
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
+    using USBTriggerDialog::MakeDefaultRecord;
     // The protocol analyser's default on the CC channel channels[0], with the 300 kbit/s timing
     // of the record's sample rate.
     static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t *channels);
     // The bit rate as the rate box shows it: plain kbit/s.
     static QString BitRateText(uint32_t kbps);
 
-    USBPD_ClauseStruct *ClauseStruct() const;
     QSpinBox *ChannelBox() const { return m_pChannel; }
 
     QGroupBox *groupBox_3 = nullptr;
@@ -63,12 +53,22 @@ public:
 
 protected:
     void ApplyDefaults() override;
+    QList<QSpinBox *> SignalBoxes() const override { return {m_pChannel}; }
+    void StoreOptions(USBPD_ClauseStruct &family) override;
+    void ShowOptions(USBPD_ClauseStruct &family) override;
 
 private:
+    // A simple or error trigger's box and its option bit.
+    struct OptionBox
+    {
+        QCheckBox *box;
+        uint16_t bit;
+    };
+
     void BuildForm();
     uint32_t BitRateFromText() const;
+    QList<OptionBox> OptionBoxes() const;
 
     QHBoxLayout *m_pChannelRow = nullptr;
     QSpinBox *m_pChannel = nullptr;
-    int m_iChannelCount;
 };

@@ -179,6 +179,10 @@ void Lanes::Glitch(int channel, int64_t at)
 Capture Lanes::Finish(bool inverted)
 {
     Stop(5 * m_lp);
+    uint8_t initial[16] = {};
+    initial[0] = 0x03; // LP-11
+    if (m_glitches.empty() && !inverted)
+        return Capture::FromLevels(m_changes, m_now, initial); // no copy of a long list
     std::vector<LevelChange> changes = m_changes;
     // The levels each channel has sample by sample, to put glitches on.
     for (const auto &g : m_glitches) {
@@ -191,8 +195,6 @@ Capture Lanes::Finish(bool inverted)
     }
     std::stable_sort(changes.begin(), changes.end(),
                      [](const LevelChange &a, const LevelChange &b) { return a.index < b.index; });
-    uint8_t initial[16] = {};
-    initial[0] = 0x03; // LP-11
     if (inverted) {
         for (LevelChange &c : changes)
             c.level = !c.level;

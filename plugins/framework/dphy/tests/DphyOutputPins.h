@@ -153,4 +153,32 @@ inline std::string RowName(const ::testing::TestParamInfo<PinRow> &info)
     {"single line bytes", 0xF0, true, 1, false, 200000000, D(9)},                                       \
     {"bursts only marked", 0x1, false, 4, false, 200000000, D(10)}
 
+// The rows with a plug-in's digests, one {records, report} pair a row in the rows' order.
+inline std::vector<PinRow> RowsWithDigests(const uint64_t (&digests)[11][2])
+{
+#define DPHY_NO_DIGESTS(k) 0, 0
+    std::vector<PinRow> rows = {DPHY_PIN_ROWS(DPHY_NO_DIGESTS)};
+#undef DPHY_NO_DIGESTS
+    for (size_t k = 0; k < rows.size(); ++k) {
+        rows[k].records = digests[k][0];
+        rows[k].report = digests[k][1];
+    }
+    return rows;
+}
+
 } // namespace dphypin
+
+// A plug-in's suite over the rows: Rows/<Suite>.RecordsAndReportAsTheyWere/<row>, each row
+// decoded by `plugin` as the host loads it and held to its pair in `digests`.
+#define DPHY_OUTPUT_PIN_SUITE(Suite, plugin, digests)                                                     \
+    class Suite : public dphypin::DphyOutputPinTest                                                       \
+    {                                                                                                     \
+    protected:                                                                                            \
+        Suite() : DphyOutputPinTest(plugin) {}                                                            \
+    };                                                                                                    \
+    TEST_P(Suite, RecordsAndReportAsTheyWere)                                                             \
+    {                                                                                                     \
+        Check(GetParam());                                                                                \
+    }                                                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(dphypin::RowsWithDigests(digests)),          \
+                             dphypin::RowName)

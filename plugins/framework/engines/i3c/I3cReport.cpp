@@ -4,6 +4,7 @@
 #include "plugins/framework/engines/i3c/I3cAnalysis.h"
 #include "plugins/framework/engines/i3c/I3cCccTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <cstring>
@@ -246,14 +247,20 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
     uint64_t pidHigh = 0;
     uint32_t crcWord = 0;
     char t[512];
+    // Records the stores' finished views hold are read from them straight.
+    int64_t directCodes = 0, directPositions = 0;
+    const uint32_t *const codes = m_codes.DirectView(&directCodes);
+    const int64_t *const positions = m_positions.DirectView(&directPositions);
+    const int64_t direct = std::min(directCodes, directPositions);
     for (int64_t i = 0; i < count; ++i) {
         if ((i & 63) == 0) {
             if (FwCheckStop() & 2)
                 break;
             FwUpdateProgress(i);
         }
-        const uint32_t w = m_codes.Get(i);
-        const int64_t p = m_positions.Get(i);
+        const bool inView = i < direct;
+        const uint32_t w = inView ? codes[i] : m_codes.Get(i);
+        const int64_t p = inView ? positions[i] : m_positions.Get(i);
         const uint32_t v = w & kLow24;
         switch (w >> 24) {
         case 0x01:
@@ -318,21 +325,27 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 break;
             case kLegacyAddress: case kI3cAddress: case kBroadcast: case kHotJoin: {
                 const std::string &a = inRadix((v >> 1) & 0x7F);
-                const char *rw = (v & 1) ? "Rd" : "Wr";
+                // "Rd"/"Wr", a blank, the address and its suffix, without the formatter.
+                char suffix[64] = {};
+                const char *tail = suffix;
                 if (type == kBroadcast)
-                    std::snprintf(t, sizeof t, "%s %s (Broadcast)", rw, a.c_str());
+                    tail = " (Broadcast)";
                 else if (type == kHotJoin)
-                    std::snprintf(t, sizeof t, "%s %s (Hot-Join)", rw, a.c_str());
-                else {
-                    char suffix[64] = {};
-                    if ((s.wDecoderFlags & kFlagDdr5) && m_ddr5)
-                        m_ddr5->Address(int((v >> 1) & 0x7F), int(v & 1), suffix, sizeof suffix);
-                    else if (type == kLegacyAddress && (v & 0x10000))
-                        std::snprintf(suffix, sizeof suffix, " (I2C)");
-                    else if (type == kI3cAddress && (v & 0x20000))
-                        std::snprintf(suffix, sizeof suffix, " (MCTP)");
-                    std::snprintf(t, sizeof t, "%s %s%s", rw, a.c_str(), suffix);
-                }
+                    tail = " (Hot-Join)";
+                else if ((s.wDecoderFlags & kFlagDdr5) && m_ddr5)
+                    m_ddr5->Address(int((v >> 1) & 0x7F), int(v & 1), suffix, sizeof suffix);
+                else if (type == kLegacyAddress && (v & 0x10000))
+                    tail = " (I2C)";
+                else if (type == kI3cAddress && (v & 0x20000))
+                    tail = " (MCTP)";
+                std::memcpy(t, (v & 1) ? "Rd " : "Wr ", 3);
+                size_t n = 3;
+                const size_t an = std::min(a.size(), sizeof t - 1 - n);
+                std::memcpy(t + n, a.data(), an);
+                n += an;
+                const size_t tn = std::min(strnlen(tail, sizeof suffix), sizeof t - 1 - n);
+                std::memcpy(t + n, tail, tn);
+                t[n + tn] = 0;
                 out.Column(1, t);
                 break;
             }
@@ -345,10 +358,12 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 } else if ((s.wDecoderFlags & kFlagDdr5) && m_ddr5 && m_ddr5->Byte(int(v & 0xFF), p, out)) {
                 } else {
                     if (dataLine.size() + 3 <= 256)
-                        dataLine += hex2(v, t, true);
+                        dataLine.append(hex2(v, t, true), 3);
                     if (byteIndex % 8 == 0)
                         out.Clock(p);
-                    out.Column(3, dataLine.c_str());
+                    // Hexadecimal digits and blanks only (the identification bytes that add
+                    // texts in the report's radix empty the line after them).
+                    out.ColumnPlain(3, dataLine.data(), int(dataLine.size()));
                     if (byteIndex % 8 == 7) {
                         out.Flush();
                         dataLine.clear();

@@ -43,8 +43,10 @@ public:
     class Consumer
     {
     public:
-        // A consumer that acts only on symbols says so (false): the walk then skips the call
-        // after each change.
+        // A consumer that acts only on symbols, each line's apart from the other's, says so
+        // (false): the walk then skips the call after each change, and may hand out a stretch
+        // of one line's symbols before the other line's of the same stretch (each line's in
+        // their order).
         explicit Consumer(bool afterEachChange = true) : m_afterEachChange(afterEachChange) {}
         virtual ~Consumer() = default;
         virtual void OnSymbol(int line, uint32_t symbol, int64_t position) = 0;

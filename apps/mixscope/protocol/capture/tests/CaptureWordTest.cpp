@@ -6,10 +6,9 @@
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/testing/ServedProtocolBlock.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
-#include "testing/acqlink/AcqlinkLibrary.h"
-#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -340,27 +339,11 @@ TEST(ProtocolCapture, SimulatedAnalyserBlockDecodedIntoRecords)
     };
     SimBench bench;
     AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    ASSERT_TRUE(lib.loaded()) << lib.unbound();
-    bench.plugWordMemory(words);
-    ASSERT_EQ(lib.paInit(), 1);
-    ASSERT_EQ(lib.paDevQueryCnt(), 1);
-    ASSERT_EQ(lib.paConnectDev(0, 0, 3), 1);
-    ASSERT_EQ(lib.paSelectProtocol(0, 300), 1);   // a protocol-analyser mode of the pack
-    ASSERT_EQ(lib.paSetSampleRate(0, 100000000), 1);
-    ASSERT_EQ(lib.laSetTrigPos(0, 1, 0, 0), 1);
-    ASSERT_EQ(lib.paSendCmd(0, 1, nullptr, 0), 1);
-    ASSERT_EQ(lib.paRun(0), 1);
-    std::vector<uint8_t> block(1048576 * 4);
+    std::vector<uint8_t> block;
     int64_t got = 0;
-    for (int tries = 0; tries < 64 && got < int64_t(block.size()); ++tries) {
-        const int32_t n = lib.paRead(0, block.data() + got, int32_t(int64_t(block.size()) - got));
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ASSERT_GE(got, int64_t(words.size() * 4));
+    // A protocol-analyser mode of the pack, at 100 MHz.
+    ASSERT_NO_FATAL_FAILURE(patest::ReadServedBlock(bench, lib, words, 100000000, block, got));
     ASSERT_EQ(std::memcmp(block.data(), words.data(), words.size() * 4), 0);
-    EXPECT_EQ(lib.paStop(0), 1);
 
     RegisterAllTestModules();
     PAProtocolSession session;

@@ -82,8 +82,14 @@ TEST_F(ModelThreads, ModelTesterFindsNothingWhileAThreadAppends)
     filter.ApplyFilter();
 
     std::atomic<bool> done{false};
+    std::atomic<int> refreshes{0};
     std::thread decoder([&] {
         for (int k = 0; k < kTestedRecords; ++k) {
+            // Halfway, the decoder waits for the window's first refresh, so that the refreshes
+            // overlap the appends even when this thread could run through them all at once.
+            if (k == kTestedRecords / 2)
+                while (refreshes.load() == 0)
+                    std::this_thread::yield();
             const PAReportRecord r = Numbered(k);
             {
                 QMutexLocker lock(model->TableLock());
@@ -96,7 +102,6 @@ TEST_F(ModelThreads, ModelTesterFindsNothingWhileAThreadAppends)
     });
     // The window's refresh: the decoder's UpdateUI lets the views learn the new rows, the worker
     // is woken; a few rows are read as a view would.
-    int refreshes = 0;
     while (!done.load()) {
         filter.UpdateRecordSize();
         QCoreApplication::processEvents();
@@ -128,7 +133,7 @@ TEST_F(ModelThreads, ModelTesterFindsNothingWhileAThreadAppends)
     EXPECT_EQ(filter.rowCount(), 0);
     QCoreApplication::processEvents();
     model->SetFilterModel(nullptr);
-    EXPECT_GT(refreshes, 0);
+    EXPECT_GT(refreshes.load(), 0);
     std::lock_guard<std::mutex> lock(g_complaintLock);
     EXPECT_TRUE(g_complaints.empty()) << g_complaints.size() << " complaints, first: " << g_complaints.front();
 }

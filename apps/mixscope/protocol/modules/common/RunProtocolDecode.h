@@ -13,20 +13,21 @@
 
 #include <cstdint>
 
-// The reader's record count; 0 without a reader or for a block the reader refuses (missing or
-// empty).
-template <typename Reader>
-int RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
+// The run slot with the module's own steps in place of the plain ones: start(reader, length) at
+// phase 3, and close(reader) at phase 0 before the flush (for what the capture ended in). The
+// reader's record count; 0 without a reader or for a block the reader refuses (missing or empty).
+template <typename Reader, typename Start, typename Close>
+int RunProtocolDecodeWith(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase, Start &&start,
+                          Close &&close)
 {
     auto *r = static_cast<Reader *>(s ? s->m_pFwData.get() : nullptr);
     if (!r)
         return 0;
-    if (phase == 3) {
-        const uint8_t *block = s->GetParamData();
-        r->StartCapture(length, block && block[PAParamBlock::kLaSideCapture] != 0);
-    }
+    if (phase == 3)
+        start(*r, length);
     r->ClearBlockState();
     if (phase == 0) {
+        close(*r);
         r->Flush();
         if (s->m_pStat)
             s->m_pStat->ResetCounters();
@@ -37,4 +38,21 @@ int RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length,
         if (code == PACaptureWord::kData)
             r->ParseWord();
     return int(r->Counter());
+}
+
+// The plain capture start: the reader's StartCapture with the parameter block's waveform flag.
+template <typename Reader>
+void StartCaptureFromBlock(PAProtocolSession *s, Reader &r, int64_t length)
+{
+    const uint8_t *block = s->GetParamData();
+    r.StartCapture(length, block && block[PAParamBlock::kLaSideCapture] != 0);
+}
+
+// The reader's record count; 0 without a reader or for a block the reader refuses (missing or
+// empty).
+template <typename Reader>
+int RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
+{
+    return RunProtocolDecodeWith<Reader>(
+        s, data, length, phase, [s](Reader &r, int64_t n) { StartCaptureFromBlock(s, r, n); }, [](Reader &) {});
 }

@@ -16,13 +16,6 @@ namespace B = PAParamBlock;
 
 namespace {
 
-const CaptureWordField *layoutOf(I2CWordFields &f)
-{
-    static thread_local CaptureWordField list[9];
-    I2CWordLayout(f, list);
-    return list;
-}
-
 QString commandText(int code)
 {
     char text[64];
@@ -32,40 +25,12 @@ QString commandText(int code)
 
 } // namespace
 
-QString PMBusErrorText(uint32_t code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("PEC");
-    case 12: return QStringLiteral("Clock Stretching Position Violation");
-    case 13: return QStringLiteral("Clock Stretching");
-    case 14: return QStringLiteral("Clock Stretching Timeout");
-    default: return QString();
-    }
-}
-
 cPAPMBus_FWData::cPAPMBus_FWData(PAProtocolSession *session, int columnCount)
-    : cPAFWData(session), m_iColumns(columnCount)
+    : cSMBusFamilyReader(session, columnCount)
 {
-    SetWordLayout(layoutOf(m_w));
 }
 
 cPAPMBus_FWData::~cPAPMBus_FWData() = default;
-
-cPMBusParam *cPAPMBus_FWData::Param() const
-{
-    return Session() ? static_cast<cPMBusParam *>(Session()->m_pParam.get()) : nullptr;
-}
-
-cSMBusFamilyStat *cPAPMBus_FWData::Stat() const
-{
-    return Session() ? static_cast<cSMBusFamilyStat *>(Session()->m_pStat.get()) : nullptr;
-}
-
-bool cPAPMBus_FWData::PecOn() const
-{
-    const cPMBusParam *p = Param();
-    return p && p->PecOn();
-}
 
 bool cPAPMBus_FWData::CheckPec(const uint8_t *bytes, unsigned count)
 {
@@ -76,20 +41,14 @@ bool cPAPMBus_FWData::CheckPec(const uint8_t *bytes, unsigned count)
 
 void cPAPMBus_FWData::StartCapture(int64_t length, bool waveform)
 {
-    Prepare(length, waveform, 17, false);
-    cSMBusFamilyStat *stat = Stat();
-    if (stat)
-        stat->m_iRecordNumber = int32_t(RecordCount());
-    const cPMBusParam *p = Param();
-    PMBusSelectColumns(Session(), p ? p->AddrMode() : 0);
+    PrepareFamilyCapture(length, waveform);
+    PMBusSelectColumns(Session(), AddrMode());
     ClearFrame();
-    m_transaction.clear();
-    m_transaction.reserve(128);
     m_iLastCommand = -1;
     m_fPecFailed = false;
-    m_uKeptError = 0;
+    m_uCondition = 0;
     m_iVoutMode = m_iVoutExponent = -1;
-    m_error.clear();
+    m_condition.clear();
 }
 
 void cPAPMBus_FWData::ClearFrame()
@@ -102,8 +61,8 @@ void cPAPMBus_FWData::CloseFrame(bool byStart, bool byRestart)
 {
     if (byStart && PecOn()) {
         m_fPecFailed = !CheckPec(m_transaction.data(), unsigned(m_transaction.size()));
-        if (m_fPecFailed && m_error.isEmpty())
-            m_error = QStringLiteral("PEC");
+        if (m_fPecFailed && m_condition.isEmpty())
+            m_condition = QStringLiteral("PEC");
     }
     if (cSMBusFamilyStat *stat = Stat())
         stat->CountTransactionEnd();
@@ -126,19 +85,14 @@ bool cPAPMBus_FWData::ParseWord()
             m_transaction.clear();
         m_fOpen = true;
         m_fStopSeen = false;
-        m_error.clear();
+        m_condition.clear();
         m_fRestart = restart;
         m_u64FrameStart = Time();
     }
     if (m_w.stop && m_fOpen)
         m_fStopSeen = true;
 
-    const uint32_t code = m_w.event;
-    if (code != 0 && ((PecOn() && m_iCount >= 2) || (code >= 12 && code <= 14))) {
-        m_uKeptError = code;
-        if (code < 15 && m_error.isEmpty())
-            m_error = PMBusErrorText(code);
-    }
+    KeepCondition(m_iCount);
 
     if (m_iCount >= kFrameBytes) {
         // Too long for a record: the frame is lost without a record or its end in the statistics.
@@ -151,14 +105,7 @@ bool cPAPMBus_FWData::ParseWord()
     const uint8_t byte = uint8_t(m_w.byte);
     const bool nak = m_w.ack != 0;
     m_naks[m_iCount] = nak ? 1 : 0;
-    if (cSMBusFamilyStat *stat = Stat()) {
-        if (m_iCount == 0) {
-            stat->CountAddress(byte, nak, true);
-        } else {
-            stat->AppendAsciiChar(byte);
-            stat->CountDataByte(byte, nak);
-        }
-    }
+    CountByte(byte, nak, m_iCount == 0);
     m_bytes[m_iCount++] = byte;
     if (PecOn())
         m_transaction.push_back(byte);
@@ -198,8 +145,7 @@ void cPAPMBus_FWData::EmitRecord()
         return;
     const int P = PecOn() && m_fClosedByStart ? 1 : 0;
     const int R = m_fClosedByRestart ? 1 : 0;
-    const cPMBusParam *param = Param();
-    const int32_t mode = param ? param->AddrMode() : 0;
+    const int32_t mode = AddrMode();
 
     PAReportRecord r;
     r.m_u64Time = m_u64FrameStart;
@@ -211,13 +157,13 @@ void cPAPMBus_FWData::EmitRecord()
     r.m_cells[2] = read ? 2 : 3;
     r.m_u8Flags = read ? 2 : 3;
 
-    if (m_uKeptError == 12 || m_uKeptError == 14) {
+    if (m_uCondition == 12 || m_uCondition == 14) {
         r.m_u8Flags = 0;
-        r.m_cells[8] = m_error;
-        m_uKeptError = 0;
-    } else if (m_uKeptError == 13) {
-        r.m_cells[9] = m_error;
-        m_uKeptError = 0;
+        r.m_cells[8] = m_condition;
+        m_uCondition = 0;
+    } else if (m_uCondition == 13) {
+        r.m_cells[9] = m_condition;
+        m_uCondition = 0;
     }
 
     if (n >= 2) {
@@ -251,9 +197,9 @@ void cPAPMBus_FWData::EmitRecord()
             char pec[8];
             std::snprintf(pec, sizeof pec, m_naks[n - 1] ? "%02X*" : "%02X", unsigned(m_bytes[n - 1]));
             r.m_cells[7] = QString::fromLatin1(pec);
-            r.m_cells[8] = m_error;
+            r.m_cells[8] = m_condition;
             r.m_cells[9] = QVariant();
-            if (!m_error.isEmpty())
+            if (!m_condition.isEmpty())
                 r.m_u8Flags = 0;
         }
     } else {
@@ -262,10 +208,7 @@ void cPAPMBus_FWData::EmitRecord()
         r.m_cells[9] = QVariant();
     }
 
-    AddRecord(r);
-    ++Counter();
-    if (cSMBusFamilyStat *stat = Stat())
-        stat->m_iRecordNumber = int32_t(RecordCount());
+    FinishRecord(r);
 }
 
 void cPAPMBus_FWData::FinishCapture()
@@ -275,10 +218,7 @@ void cPAPMBus_FWData::FinishCapture()
         m_w.start = 1;
         CloseFrame(true, m_w.restart != 0);
     }
-    m_transaction.clear();
-    m_transaction.shrink_to_fit();
-    if (cSMBusFamilyStat *stat = Stat())
-        stat->ResetCounters();
+    ReleaseCapture();
 }
 
 int cPAPMBus_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)

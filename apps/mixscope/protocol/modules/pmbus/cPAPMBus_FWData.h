@@ -5,20 +5,14 @@
 // kept so that every data cell carries what its detail text needs. The SMBus reader shares the
 // capture word.
 
-#include "apps/mixscope/protocol/capture/cPAFWData.h"
-#include "apps/mixscope/protocol/modules/i2c/I2CAddressClasses.h"
-
-#include <QString>
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyReader.h"
 
 #include <cstdint>
-#include <vector>
 
-class cPMBusParam;
-class cSMBusFamilyStat;
 class PAProtocolSession;
 struct PAReportRecord;
 
-class cPAPMBus_FWData : public cPAFWData
+class cPAPMBus_FWData : public cSMBusFamilyReader
 {
 public:
     static constexpr int kFrameBytes = 1024;
@@ -38,20 +32,14 @@ public:
 
     static int RunProtocolDecode(PAProtocolSession *session, const uint8_t *data, int64_t length, int phase);
 
-    I2CWordFields m_w;   // the current capture word
-
     int32_t LastCommand() const { return m_iLastCommand; }
     int32_t VoutMode() const { return m_iVoutMode; }
     int32_t VoutExponent() const { return m_iVoutExponent; }
 
 private:
-    cPMBusParam *Param() const;
-    cSMBusFamilyStat *Stat() const;
-    bool PecOn() const;
     void CloseFrame(bool byStart, bool byRestart);
     void ClearFrame();
 
-    int m_iColumns;
     bool m_fOpen = false;
     bool m_fRestart = false;
     bool m_fStopSeen = false;
@@ -60,15 +48,9 @@ private:
     bool m_fClosedByRestart = false;
     int32_t m_iCount = 0;
     uint64_t m_u64FrameStart = 0;
-    QString m_error;
-    uint32_t m_uKeptError = 0;
     int32_t m_iLastCommand = -1;
     int32_t m_iVoutMode = -1;
     int32_t m_iVoutExponent = -1;
-    std::vector<uint8_t> m_transaction;   // every byte since the transaction's START, for the PEC
     uint8_t m_bytes[kFrameBytes] = {};
     uint8_t m_naks[kFrameBytes] = {};
 };
-
-// The text of a hardware error code (empty for codes without one).
-QString PMBusErrorText(uint32_t code);

@@ -65,54 +65,36 @@ void RFFEFilterSettingDlg::on_cbCmdFilter_currentIndexChanged(int) {}
 // ---- The filter widget -------------------------------------------------------------------------
 
 RFFEFilterWidget::RFFEFilterWidget(cRFFEFilter *filter, QWidget *parent)
-    : ui(std::make_unique<Ui::RFFEFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this))
+    : ui(std::make_unique<Ui::RFFEFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this)),
+      m_table(this, m_working, {F::kSize, F::kMode, F::kActive, F::kCount}, F::kMaxConditions)
 {
     setParent(parent);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
-    m_pModel->setColumnCount(2);
-    m_pModel->setHorizontalHeaderLabels({tr("Slave Address"), tr("Command")});
-    ui->tbCondition->setModel(m_pModel);
+    m_table.Open({ui->raShow, ui->raHide, ui->bnAddCondition, ui->bnDelete, ui->tbCondition, m_pModel},
+                 {tr("Slave Address"), tr("Command")},
+                 m_pFilter ? m_pFilter->Block() : nullptr, [this] { refreshTable(); });
     const int room = width() - 30;
     ui->tbCondition->setColumnWidth(0, int(room * 0.4));
     ui->tbCondition->setColumnWidth(1, int(room * 0.6));
-    connect(ui->raHide, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    connect(ui->raShow, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    if (m_pFilter)
-        std::memcpy(m_working, m_pFilter->Block(), F::kSize);
-    if (m_working[F::kMode] == 1)
-        ui->raShow->setChecked(true);
-    else
-        ui->raHide->setChecked(true);
     refreshTable();
 }
 
 RFFEFilterWidget::~RFFEFilterWidget() = default;
-
-int32_t RFFEFilterWidget::count() const
-{
-    return std::clamp<int32_t>(Get<int32_t>(m_working, F::kCount), 0, F::kMaxConditions);
-}
-
-void RFFEFilterWidget::updateButtons()
-{
-    ui->bnAddCondition->setEnabled(count() < F::kMaxConditions);
-    ui->bnDelete->setEnabled(count() > 0);
-}
 
 void RFFEFilterWidget::refreshTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     // Every condition has its row, the one of any slave and any command too, so that the row
     // numbers are the condition numbers the delete button removes.
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_table.Count(); ++i) {
         const int32_t slave = Get<int32_t>(m_working, F::kSlave + 4 * i);
         const int32_t command = Get<int32_t>(m_working, F::kCommand + 4 * i);
         QList<QStandardItem *> row;
         row << new QStandardItem(RFFEFilterSlaveText(slave)) << new QStandardItem(RFFEFilterCommandName(command));
         m_pModel->appendRow(row);
     }
-    updateButtons();
+    m_table.UpdateButtons();
 }
 
 void RFFEFilterWidget::on_bnAddCondition_clicked()
@@ -121,7 +103,7 @@ void RFFEFilterWidget::on_bnAddCondition_clicked()
     dlg.setWindowTitle(tr("Hide Items Settings"));
     if (modalDialogs().execDialog(dlg) != QDialog::Accepted)
         return;
-    const int32_t n = count();
+    const int32_t n = m_table.Count();
     if (n >= F::kMaxConditions)
         return;
     Put<int32_t>(m_working, F::kSlave + 4 * n, dlg.Address());
@@ -133,52 +115,12 @@ void RFFEFilterWidget::on_bnAddCondition_clicked()
 
 void RFFEFilterWidget::on_bnDelete_clicked()
 {
-    const QModelIndex current = ui->tbCondition->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const int32_t n = count();
-    if (row < 0 || row >= n)
-        return;
-    m_pModel->removeRow(row);
-    for (int i = row; i + 1 < n; ++i) {
-        Put<int32_t>(m_working, F::kSlave + 4 * i, Get<int32_t>(m_working, F::kSlave + 4 * (i + 1)));
-        Put<int32_t>(m_working, F::kCommand + 4 * i, Get<int32_t>(m_working, F::kCommand + 4 * (i + 1)));
-    }
-    Put<int32_t>(m_working, F::kSlave + 4 * (n - 1), 0);
-    Put<int32_t>(m_working, F::kCommand + 4 * (n - 1), 0);
-    Put<int32_t>(m_working, F::kCount, n - 1);
-    updateButtons();
-    On_WidgetChange();
+    m_table.RemoveCurrent({{F::kSlave, 4}, {F::kCommand, 4}});
 }
 
-namespace {
-constexpr ConditionBlockLayout kConditionBlock{F::kSize, F::kMode, F::kActive, F::kCount};
-}
-
-void RFFEFilterWidget::FilterApply()
-{
-    if (!m_pFilter)
-        return;
-    ApplyConditionBlock(m_pFilter->Block(), m_working, kConditionBlock, ui->raShow->isChecked());
-    m_u8Changed = 0;
-}
-
-void RFFEFilterWidget::FilterClear()
-{
-    ClearConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    m_u8Changed = 0;
-    ui->raHide->setChecked(true);
-    refreshTable();
-}
-
-void RFFEFilterWidget::FilterUpdate2UI()
-{
-    const bool show = LoadConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    (show ? ui->raShow : ui->raHide)->setChecked(true);
-    refreshTable();
-    m_u8Changed = 0;
-}
+void RFFEFilterWidget::FilterApply() { m_table.Apply(); }
+void RFFEFilterWidget::FilterClear() { m_table.Clear(); }
+void RFFEFilterWidget::FilterUpdate2UI() { m_table.Load(); }
 
 void RFFEFilterWidget::RetranslateForm()
 {

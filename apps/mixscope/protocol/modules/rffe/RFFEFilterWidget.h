@@ -3,6 +3,7 @@
 // added one at a time in a small dialog or deleted from the list, and whether the matching
 // records are shown or hidden. It edits a working copy of the filter block until FilterApply.
 
+#include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 
 #include <QDialog>
@@ -69,11 +70,10 @@ public slots:
 
 private:
     void refreshTable();
-    void updateButtons();
-    int32_t count() const;
 
     std::unique_ptr<Ui::RFFEFilterWidget> ui;
     cRFFEFilter *m_pFilter;
     QStandardItemModel *m_pModel;
     uint8_t m_working[112] = {};
+    ConditionTable m_table;
 };

@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/rffe/cPARFFE_FWData.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/common/RunProtocolDecode.h"
 #include "apps/mixscope/protocol/modules/rffe/cRFFEStat.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -121,28 +122,15 @@ void cPARFFE_FWData::closeSequence()
 
 int cPARFFE_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    auto *r = static_cast<cPARFFE_FWData *>(s ? s->m_pFwData.get() : nullptr);
-    if (!r)
-        return 0;
-    if (phase == 3)
-        r->PrepareCapture(length);
-    r->ClearBlockState();
-    if (phase == 0) {
-        // A sequence the capture ended in is listed as far as it came.
-        if (r->m_iCount != 0) {
-            r->EmitRecord();
-            r->closeSequence();
-        }
-        r->Flush();
-        if (s->m_pStat)
-            s->m_pStat->ResetCounters();
-    }
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+    return RunProtocolDecodeWith<cPARFFE_FWData>(
+        s, data, length, phase, [](cPARFFE_FWData &r, int64_t n) { r.PrepareCapture(n); },
+        [](cPARFFE_FWData &r) {
+            // A sequence the capture ended in is listed as far as it came.
+            if (r.m_iCount != 0) {
+                r.EmitRecord();
+                r.closeSequence();
+            }
+        });
 }
 
 bool cPARFFE_FWData::ParseWord()

@@ -4,7 +4,7 @@
 // condition the settings page keeps for the trigger dialog), the firmware block of the
 // instrument's RFFE trigger engine and the hardware configuration record.
 
-#include "apps/mixscope/protocol/params/cProtocolParam.h"
+#include "apps/mixscope/protocol/modules/common/cMipiTwoWireParam.h"
 
 #include <cstdint>
 
@@ -12,8 +12,8 @@ namespace RFFEParamBlock {
 constexpr int kSize = 464;
 constexpr uint32_t kProtocolId = 2510;
 constexpr int kTrigType = 35;
-constexpr int kSclkChannel = 408;       // i32
-constexpr int kSdataChannel = 412;      // i32
+constexpr int kSclkChannel = MipiTwoWireBlock::kSclkChannel;
+constexpr int kSdataChannel = MipiTwoWireBlock::kSdataChannel;
 constexpr int kConditionA = 416;        // byte: firmware condition bit 6 (no control sets it)
 constexpr int kConditionB = 417;        // byte: firmware condition bit 5 (no control sets it)
 constexpr int kTrigBusPark = 418;       // byte: bus park cycle error (bit 4)
@@ -26,40 +26,30 @@ constexpr int kPacket = 429;            // 26 bytes, as the packet dialog keeps 
 constexpr int kPacketSize = 26;
 constexpr int kPacketNameIndex = 456;   // i32: the condition's command name, 0 to 14
 constexpr int kFwSize = 638;
-constexpr int kHwRecordSize = 390;
+constexpr int kHwRecordSize = MipiTwoWireBlock::kHwRecordSize;
 constexpr int kRateCount = 4;
 constexpr uint64_t kDefaultRate = 200000000;
 constexpr uint16_t kDefaultThreshold = 900;
-constexpr uint32_t kMonitorWithoutTrigger = 0x12349876;
+constexpr uint32_t kMonitorWithoutTrigger = MipiTwoWireBlock::kMonitorWithoutTrigger;
 } // namespace RFFEParamBlock
 
 // The sample rate of a rate index (0 to 3); index 0's rate outside the list.
 uint64_t RFFESampleRateOf(int index);
 
-class cRFFEParam : public cProtocolParam
+class cRFFEParam : public cMipiTwoWireParam
 {
 public:
     cRFFEParam();
 
-    // Null: the defaults (true). A stored block: the core's copy.
-    bool LoadParam(const uint8_t *stored) override;
-    bool GetSummary(char *buffer, int size) override;
-    // The 390-byte record into buffer (1), or 0 when the buffer is missing or short; the tag
-    // "MIPI RFFE" is written first whenever one is given.
-    int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-
-    void SetDefaults();
-    // Builds the firmware block for the capture's mode word into the area; the signed length
-    // (negative when no trigger condition is set).
-    int BuildFwConfig(uint32_t modeWord);
-    const uint8_t *FwArea() const { return m_fw; }
-    // The trigger flag BuildFwConfig hands the block builder, for the mode word.
-    int TriggerFlag(uint32_t modeWord) const;
+    void SetDefaults() override;
     bool HasCondition() const;
 
-    int32_t Field(int offset) const;
-
 private:
+    bool HasTriggerCondition() const override { return HasCondition(); }
+    const char *HwConfigTag() const override { return "MIPI RFFE"; }
+    void PutHwConfigWords(uint8_t *buffer) const override;
+    void BuildTriggerRecords(uint8_t *options, uint8_t *condition) const override;
+
     uint8_t m_block[RFFEParamBlock::kSize] = {};
     uint8_t m_fw[RFFEParamBlock::kFwSize] = {};
 };

@@ -3,7 +3,7 @@
 // rate, the threshold, and the trigger-on choices (bus park cycle, parity and frame errors, and
 // one RFFE packet condition edited in the RFFE trigger family's packet dialog).
 
-#include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
+#include "apps/mixscope/protocol/modules/common/cMipiTwoWireSetDlg.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace Ui {
 class cRFFESetDlg;
 }
 
-class cRFFESetDlg : public cCommonSetDlg
+class cRFFESetDlg : public cMipiTwoWireSetDlg
 {
     Q_OBJECT
 public:

@@ -18,13 +18,6 @@ namespace P = SMBusParamBlock;
 
 namespace {
 
-const CaptureWordField *layoutOf(I2CWordFields &f)
-{
-    static thread_local CaptureWordField list[9];
-    I2CWordLayout(f, list);
-    return list;
-}
-
 struct AddressClass
 {
     uint8_t value, mask;
@@ -64,41 +57,12 @@ QString named(const std::string &name, uint8_t code)
 
 } // namespace
 
-QString SMBusConditionText(uint32_t code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("PEC");
-    case 12: return QStringLiteral("Clock Stretching Position Violation");
-    case 13: return QStringLiteral("Clock Stretching");
-    case 14: return QStringLiteral("Clock Stretching Timeout");
-    default: return QString();
-    }
-}
-
 cPASMBus_FWData::cPASMBus_FWData(PAProtocolSession *session, int columnCount)
-    : cPAFWData(session), m_iColumns(columnCount)
+    : cSMBusFamilyReader(session, columnCount)
 {
-    SetWordLayout(layoutOf(m_w));
 }
 
 cPASMBus_FWData::~cPASMBus_FWData() = default;
-
-cSMBusFamilyStat *cPASMBus_FWData::Stat() const
-{
-    return Session() ? static_cast<cSMBusFamilyStat *>(Session()->m_pStat.get()) : nullptr;
-}
-
-bool cPASMBus_FWData::PecOn() const
-{
-    const auto *p = Session() ? static_cast<const cSMBusParam *>(Session()->m_pParam.get()) : nullptr;
-    return p && p->PecOn();
-}
-
-int32_t cPASMBus_FWData::AddrMode() const
-{
-    const auto *p = Session() ? static_cast<const cSMBusParam *>(Session()->m_pParam.get()) : nullptr;
-    return p ? p->AddrMode() : 0;
-}
 
 bool cPASMBus_FWData::CheckPec(const uint8_t *bytes, unsigned count)
 {
@@ -126,9 +90,7 @@ const char *cPASMBus_FWData::AddressClassName(int index)
 
 void cPASMBus_FWData::StartCapture(int64_t length, bool trace)
 {
-    Prepare(length, trace, 17, false);
-    if (cSMBusFamilyStat *stat = Stat())
-        stat->m_iRecordNumber = int32_t(RecordCount());
+    PrepareFamilyCapture(length, trace);
     SMBusSelectColumns(Session(), AddrMode());
     ClearFrame();
     m_iWrite = m_iRead = 0;
@@ -137,8 +99,6 @@ void cPASMBus_FWData::StartCapture(int64_t length, bool trace)
     m_iSbsCommand = 0;
     m_iSpdOffset = 0;
     m_iSpdPrevious = 0;
-    m_transaction.clear();
-    m_transaction.reserve(128);
 }
 
 void cPASMBus_FWData::ClearFrame()
@@ -170,12 +130,7 @@ bool cPASMBus_FWData::ParseWord()
     if (m_w.stop && m_fOpen)
         m_fStopSeen = true;
 
-    const uint32_t code = m_w.event;
-    if (code != 0 && ((P && m_iCount >= 2) || (code >= 12 && code <= 14))) {
-        m_uCondition = code;
-        if (code < 15 && m_condition.isEmpty())
-            m_condition = SMBusConditionText(code);
-    }
+    KeepCondition(m_iCount);
 
     if (m_iCount >= kSegmentBytes) {
         // Too long for a record: the segment is lost.
@@ -187,18 +142,11 @@ bool cPASMBus_FWData::ParseWord()
         const uint8_t byte = uint8_t(m_w.byte);
         const bool nak = m_w.ack != 0;
         m_naks[m_iCount] = nak ? 1 : 0;
-        cSMBusFamilyStat *stat = Stat();
-        if (m_iCount > 0) {
+        if (m_iCount > 0)
             m_ascii += byte >= 0x20 && byte <= 0x7E ? char(byte) : '.';
-            if (stat) {
-                stat->AppendAsciiChar(byte);
-                stat->CountDataByte(byte, nak);
-            }
-        } else {
+        else
             m_ascii.clear();
-            if (stat)
-                stat->CountAddress(byte, nak, true);
-        }
+        CountByte(byte, nak, m_iCount == 0);
         m_bytes[m_iCount++] = byte;
         if (P)
             m_transaction.push_back(byte);
@@ -222,14 +170,6 @@ bool cPASMBus_FWData::ParseWord()
         m_transaction.clear();
     }
     return true;
-}
-
-void cPASMBus_FWData::Finish(PAReportRecord &r)
-{
-    AddRecord(r);
-    ++Counter();
-    if (cSMBusFamilyStat *stat = Stat())
-        stat->m_iRecordNumber = int32_t(RecordCount());
 }
 
 void cPASMBus_FWData::EmitRecord()
@@ -278,7 +218,7 @@ void cPASMBus_FWData::EmitRecord()
     if (n <= 1) {
         for (int c : {3, 5, 6, 7, 8, 9})
             r.m_cells[c] = QVariant();
-        Finish(r);
+        FinishRecord(r);
         return;
     }
 
@@ -403,7 +343,7 @@ void cPASMBus_FWData::EmitRecord()
                     for (int c : {0, 1, 2, 3, 5, 6, 7, 8})
                         r.m_cells[c] = QVariant();
                 r.m_cells[9] = pieces.at(i);
-                Finish(r);
+                FinishRecord(r);
             }
             if (!pieces.isEmpty())
                 return;
@@ -414,16 +354,13 @@ void cPASMBus_FWData::EmitRecord()
     } else if (!infoFilled) {
         r.m_cells[9] = QString::fromLatin1(AddressClassName(addressClass));
     }
-    Finish(r);
+    FinishRecord(r);
 }
 
 void cPASMBus_FWData::FinishCapture()
 {
     Flush();
-    m_transaction.clear();
-    m_transaction.shrink_to_fit();
-    if (cSMBusFamilyStat *stat = Stat())
-        stat->ResetCounters();
+    ReleaseCapture();
 }
 
 int cPASMBus_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)

@@ -6,21 +6,15 @@
 // segment's ASCII column and the SPD decode's timebase belong to this reader alone, so that
 // windows decoding at the same time never write into each other's records.
 
-#include "apps/mixscope/protocol/capture/cPAFWData.h"
-#include "apps/mixscope/protocol/modules/i2c/I2CAddressClasses.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusDevices.h"
-
-#include <QString>
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyReader.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class cSMBusFamilyStat;
 class PAProtocolSession;
-struct PAReportRecord;
 
-class cPASMBus_FWData : public cPAFWData
+class cPASMBus_FWData : public cSMBusFamilyReader
 {
 public:
     static constexpr int kSegmentBytes = 1024;
@@ -45,19 +39,11 @@ public:
 
     static int RunProtocolDecode(PAProtocolSession *session, const uint8_t *data, int64_t length, int phase);
 
-    I2CWordFields m_w;   // the current capture word
-
     const SpdDecoderState &SpdState() const { return m_spd; }
-    int ColumnCount() const { return m_iColumns; }
 
 private:
-    cSMBusFamilyStat *Stat() const;
-    bool PecOn() const;
-    int32_t AddrMode() const;
     void ClearFrame();
-    void Finish(PAReportRecord &r);
 
-    int m_iColumns;
     bool m_fOpen = false;
     bool m_fRestart = false;
     bool m_fStopSeen = false;
@@ -66,17 +52,11 @@ private:
     int32_t m_iWrite = 0;   // bytes of write-direction segments since the START
     int32_t m_iRead = 0;    // bytes of read-direction segments since the START
     uint64_t m_u64SegmentStart = 0;
-    QString m_condition;
-    uint32_t m_uCondition = 0;
     int32_t m_iSbsCommand = -1;
     int32_t m_iSpdOffset = 0;
     int32_t m_iSpdPrevious = 0;
     SpdDecoderState m_spd;
-    std::string m_ascii;                  // one character per byte after the address byte
-    std::vector<uint8_t> m_transaction;   // every byte since the START, for the PEC
+    std::string m_ascii;   // one character per byte after the address byte
     uint8_t m_bytes[kSegmentBytes] = {};
     uint8_t m_naks[kSegmentBytes] = {};
 };
-
-// The text of a condition code (empty for codes without one).
-QString SMBusConditionText(uint32_t code);

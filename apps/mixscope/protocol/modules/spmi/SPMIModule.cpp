@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 
+#include "apps/mixscope/protocol/modules/common/MipiTwoWireModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPages.h"
 #include "apps/mixscope/protocol/modules/spmi/cPASPMI_FWData.h"
 #include "apps/mixscope/protocol/modules/spmi/cSPMIFilter.h"
@@ -9,10 +10,6 @@
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
-#include <cstring>
-#include <memory>
-
-namespace B = PAParamBlock;
 namespace P = SPMIParamBlock;
 
 const PAColumnDesc kSPMIColumnList[10] = {
@@ -26,31 +23,10 @@ const int32_t kSPMIColumnOrder[10] = {9, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 namespace {
 
-cSPMIParam *spmiParamOf(PAProtocolSession *s) { return static_cast<cSPMIParam *>(s->m_pParam.get()); }
-
 int spmiCreate(PAProtocolSession *s, uint32_t id)
 {
-    s->m_pColumns = std::make_unique<PAColumnTable>(kSPMIColumnList);
-    s->m_pFwData = std::make_unique<cPASPMI_FWData>(s, 9);
-    s->m_pParam = std::make_unique<cSPMIParam>();
-    s->m_pStat = std::make_unique<cSPMIStat>(s);
-    s->m_pFilter = std::make_unique<cSPMIFilter>(s);
-    B::Put<uint32_t>(s->m_pParam->Block(), B::kProtocolId, id);
-    s->m_columnOrder.assign(kSPMIColumnOrder, kSPMIColumnOrder + 10);
-    return 1;
-}
-
-int spmiFwConfig(PAProtocolSession *s, uint8_t **block)
-{
-    cSPMIParam *p = spmiParamOf(s);
-    if (!p || !block)
-        return 0;
-    const uint32_t mode = *block ? B::Get<uint32_t>(*block, 0) : 0;
-    const int length = p->BuildFwConfig(mode);
-    auto *copy = new uint8_t[P::kFwSize];
-    std::memcpy(copy, p->FwArea(), P::kFwSize);
-    *block = copy;
-    return length;
+    return CreateMipiTwoWireSession<cPASPMI_FWData, cSPMIParam, cSPMIStat, cSPMIFilter>(s, id, kSPMIColumnList,
+                                                                                        kSPMIColumnOrder);
 }
 
 // Outside the 19 names: the empty text.
@@ -63,7 +39,7 @@ PAProtocolOps SPMIModuleOps()
     PAProtocolOps ops;
     ops.CreateProtocolModule = &spmiCreate;
     ops.RunProtocolDecode = &cPASPMI_FWData::RunProtocolDecode;
-    ops.GetFwConfig = &spmiFwConfig;
+    ops.GetFwConfig = &MipiTwoWireFwConfig;
     ops.CreateSettingWidget = &SPMICreateSettingWidget;
     ops.CreateFilterWidget = &SPMICreateFilterWidget;
     ops.GetRecordTypeName = &spmiTypeName;

@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/spmi/cPASPMI_FWData.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/common/RunProtocolDecode.h"
 #include "apps/mixscope/protocol/modules/spmi/cSPMIParam.h"
 #include "apps/mixscope/protocol/modules/spmi/cSPMIStat.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -134,30 +135,15 @@ void cPASPMI_FWData::StartCapture(int64_t length, bool flag)
 
 int cPASPMI_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    auto *r = static_cast<cPASPMI_FWData *>(s ? s->m_pFwData.get() : nullptr);
-    if (!r)
-        return 0;
-    if (phase == 3) {
-        const uint8_t *block = s->GetParamData();
-        r->StartCapture(length, block && block[PAParamBlock::kLaSideCapture] != 0);
-    }
-    r->ClearBlockState();
-    if (phase == 0) {
-        // A sequence the capture ended in is listed as far as it came (not counted).
-        if (r->m_iSlotCount != 0) {
-            r->EmitRecord();
-            r->resetSequence();
-        }
-        r->Flush();
-        if (s->m_pStat)
-            s->m_pStat->ResetCounters();
-    }
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+    return RunProtocolDecodeWith<cPASPMI_FWData>(
+        s, data, length, phase, [s](cPASPMI_FWData &r, int64_t n) { StartCaptureFromBlock(s, r, n); },
+        [](cPASPMI_FWData &r) {
+            // A sequence the capture ended in is listed as far as it came (not counted).
+            if (r.m_iSlotCount != 0) {
+                r.EmitRecord();
+                r.resetSequence();
+            }
+        });
 }
 
 bool cPASPMI_FWData::ParseWord()

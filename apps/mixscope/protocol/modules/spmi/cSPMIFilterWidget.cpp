@@ -138,14 +138,15 @@ void cSPMIFilterSettingDlg::on_bnCancel_clicked() { reject(); }
 // ---- The filter widget -------------------------------------------------------------------------
 
 cSPMIFilterWidget::cSPMIFilterWidget(cSPMIFilter *filter, QWidget *parent)
-    : ui(std::make_unique<Ui::cSPMIFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this))
+    : ui(std::make_unique<Ui::cSPMIFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this)),
+      m_table(this, m_working, {F::kSize, F::kMode, F::kActive, F::kCount}, F::kMaxConditions)
 {
     setParent(parent);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
-    m_pModel->setColumnCount(4);
-    m_pModel->setHorizontalHeaderLabels({tr("Command"), tr("Addr. (h)"), tr("Reg. Addr. (h)"), tr("Error")});
-    ui->tbCondition->setModel(m_pModel);
+    m_table.Open({ui->raShow, ui->raHide, ui->bnAddCondition, ui->bnDelete, ui->tbCondition, m_pModel},
+                 {tr("Command"), tr("Addr. (h)"), tr("Reg. Addr. (h)"), tr("Error")},
+                 m_pFilter ? m_pFilter->Block() : nullptr, [this] { RefillTable(); });
     ui->tbCondition->verticalHeader()->hide();
     ui->tbCondition->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     const int column = (width() - 30) / 4;
@@ -153,34 +154,15 @@ cSPMIFilterWidget::cSPMIFilterWidget(cSPMIFilter *filter, QWidget *parent)
         ui->tbCondition->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
         ui->tbCondition->setColumnWidth(c, column);
     }
-    connect(ui->raHide, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    connect(ui->raShow, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    if (m_pFilter)
-        std::memcpy(m_working, m_pFilter->Block(), F::kSize);
-    if (m_working[F::kMode] == 1)
-        ui->raShow->setChecked(true);
-    else
-        ui->raHide->setChecked(true);
     RefillTable();
 }
 
 cSPMIFilterWidget::~cSPMIFilterWidget() = default;
 
-int32_t cSPMIFilterWidget::count() const
-{
-    return std::clamp<int32_t>(Get<int32_t>(m_working, F::kCount), 0, F::kMaxConditions);
-}
-
-void cSPMIFilterWidget::updateButtons()
-{
-    ui->bnAddCondition->setEnabled(count() < F::kMaxConditions);
-    ui->bnDelete->setEnabled(count() > 0);
-}
-
 void cSPMIFilterWidget::RefillTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_table.Count(); ++i) {
         QList<QStandardItem *> row;
         row << new QStandardItem(SPMICommandChoiceText(Get<int32_t>(m_working, F::kCommand + 4 * i)))
             << new QStandardItem(SPMIAddressConditionText(m_working[F::kAddress + i], m_working[F::kAddressMask + i]))
@@ -189,7 +171,7 @@ void cSPMIFilterWidget::RefillTable()
             << new QStandardItem(SPMIErrorChoiceText(Get<int32_t>(m_working, F::kError + 4 * i)));
         m_pModel->appendRow(row);
     }
-    updateButtons();
+    m_table.UpdateButtons();
 }
 
 void cSPMIFilterWidget::on_bnAddCondition_clicked()
@@ -197,7 +179,7 @@ void cSPMIFilterWidget::on_bnAddCondition_clicked()
     cSPMIFilterSettingDlg dlg(SPMIFilterCondition{}, this);
     if (modalDialogs().execDialog(dlg) != QDialog::Accepted)
         return;
-    const int32_t n = count();
+    const int32_t n = m_table.Count();
     if (n >= F::kMaxConditions)
         return;
     const SPMIFilterCondition c = dlg.GetCondition();
@@ -214,60 +196,17 @@ void cSPMIFilterWidget::on_bnAddCondition_clicked()
 
 void cSPMIFilterWidget::on_bnDelete_clicked()
 {
-    const QModelIndex current = ui->tbCondition->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const int32_t n = count();
-    if (row < 0 || row >= n)
-        return;
-    m_pModel->removeRow(row);
-    for (int i = row; i + 1 < n; ++i) {
-        Put<int32_t>(m_working, F::kCommand + 4 * i, Get<int32_t>(m_working, F::kCommand + 4 * (i + 1)));
-        m_working[F::kAddress + i] = m_working[F::kAddress + i + 1];
-        m_working[F::kAddressMask + i] = m_working[F::kAddressMask + i + 1];
-        Put<uint16_t>(m_working, F::kRegister + 2 * i, Get<uint16_t>(m_working, F::kRegister + 2 * (i + 1)));
-        Put<uint16_t>(m_working, F::kRegisterMask + 2 * i, Get<uint16_t>(m_working, F::kRegisterMask + 2 * (i + 1)));
-        Put<int32_t>(m_working, F::kError + 4 * i, Get<int32_t>(m_working, F::kError + 4 * (i + 1)));
-    }
-    const int last = n - 1;
-    Put<int32_t>(m_working, F::kCommand + 4 * last, 0);
-    m_working[F::kAddress + last] = m_working[F::kAddressMask + last] = 0;
-    Put<uint16_t>(m_working, F::kRegister + 2 * last, 0);
-    Put<uint16_t>(m_working, F::kRegisterMask + 2 * last, 0);
-    Put<int32_t>(m_working, F::kError + 4 * last, 0);
-    Put<int32_t>(m_working, F::kCount, last);
-    updateButtons();
-    On_WidgetChange();
+    m_table.RemoveCurrent({{F::kCommand, 4},
+                           {F::kAddress, 1},
+                           {F::kAddressMask, 1},
+                           {F::kRegister, 2},
+                           {F::kRegisterMask, 2},
+                           {F::kError, 4}});
 }
 
-namespace {
-constexpr ConditionBlockLayout kConditionBlock{F::kSize, F::kMode, F::kActive, F::kCount};
-}
-
-void cSPMIFilterWidget::FilterApply()
-{
-    if (!m_pFilter)
-        return;
-    ApplyConditionBlock(m_pFilter->Block(), m_working, kConditionBlock, ui->raShow->isChecked());
-    m_u8Changed = 0;
-}
-
-void cSPMIFilterWidget::FilterClear()
-{
-    ClearConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    m_u8Changed = 0;
-    ui->raHide->setChecked(true);
-    RefillTable();
-}
-
-void cSPMIFilterWidget::FilterUpdate2UI()
-{
-    const bool show = LoadConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    (show ? ui->raShow : ui->raHide)->setChecked(true);
-    RefillTable();
-    m_u8Changed = 0;
-}
+void cSPMIFilterWidget::FilterApply() { m_table.Apply(); }
+void cSPMIFilterWidget::FilterClear() { m_table.Clear(); }
+void cSPMIFilterWidget::FilterUpdate2UI() { m_table.Load(); }
 
 void cSPMIFilterWidget::RetranslateForm()
 {

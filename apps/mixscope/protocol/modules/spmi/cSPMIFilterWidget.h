@@ -4,6 +4,7 @@
 // whether the matching records are shown or hidden. It edits a working copy of the filter
 // block until FilterApply.
 
+#include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
 #include "apps/mixscope/protocol/modules/spmi/cSPMIFilter.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 
@@ -86,11 +87,9 @@ public slots:
     void on_bnDelete_clicked();
 
 private:
-    void updateButtons();
-    int32_t count() const;
-
     std::unique_ptr<Ui::cSPMIFilterWidget> ui;
     cSPMIFilter *m_pFilter;
     QStandardItemModel *m_pModel;
     uint8_t m_working[SPMIFilterBlock::kSize] = {};
+    ConditionTable m_table;
 };

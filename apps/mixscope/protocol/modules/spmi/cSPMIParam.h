@@ -4,7 +4,7 @@
 // arbitration and version choices and the packet condition of the trigger dialog), the
 // firmware block of the instrument's SPMI trigger engine and the hardware configuration record.
 
-#include "apps/mixscope/protocol/params/cProtocolParam.h"
+#include "apps/mixscope/protocol/modules/common/cMipiTwoWireParam.h"
 
 #include <cstdint>
 
@@ -13,8 +13,8 @@ constexpr int kSize = 488;
 constexpr uint32_t kProtocolId = 2450;
 constexpr int kTrigType = 30;
 constexpr int kChannelBits = 30;        // u16: the SCLK and SDATA channel bits (set by the page)
-constexpr int kSclkChannel = 408;       // i32
-constexpr int kSdataChannel = 412;      // i32
+constexpr int kSclkChannel = MipiTwoWireBlock::kSclkChannel;
+constexpr int kSdataChannel = MipiTwoWireBlock::kSdataChannel;
 constexpr int kTrigPacket = 416;        // byte: trigger on the packet condition
 constexpr int kOptionA = 417;           // bytes 417..420: option flags no page sets
 constexpr int kOptionB = 418;
@@ -35,43 +35,34 @@ constexpr int kPacket = 441;            // 40 bytes, as the packet dialog keeps 
 constexpr int kPacketSize = 40;
 constexpr int kFwSize = 870;
 constexpr int kFwLength = 464;
-constexpr int kHwRecordSize = 390;
+constexpr int kHwRecordSize = MipiTwoWireBlock::kHwRecordSize;
 constexpr int kOptionsSize = 7;
 constexpr int32_t kDefaultTimeout = 19200;   // 96 us
 constexpr int kMaxTimeout = 32767;
 constexpr uint64_t kDefaultRate = 500000000;
 constexpr uint16_t kDefaultThreshold = 900;
-constexpr uint32_t kMonitorWithoutTrigger = 0x12349876;
+constexpr uint32_t kMonitorWithoutTrigger = MipiTwoWireBlock::kMonitorWithoutTrigger;
 } // namespace SPMIParamBlock
 
-class cSPMIParam : public cProtocolParam
+class cSPMIParam : public cMipiTwoWireParam
 {
 public:
     cSPMIParam();
 
-    // Null: the defaults (true). A stored block: the core's copy.
-    bool LoadParam(const uint8_t *stored) override;
-    bool GetSummary(char *buffer, int size) override;
-    // The 390-byte record into buffer (1), or 0 when the buffer is missing or short; the tag
-    // "MIPI SPMI" is written first whenever one is given.
-    int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-
-    void SetDefaults();
+    void SetDefaults() override;
     // The 7-byte option record of the firmware block.
     void BuildOptions(uint8_t (&options)[SPMIParamBlock::kOptionsSize]) const;
     // The 40-byte condition record: zero, or the packet condition with byte 0 cleared.
     void BuildCondition(uint8_t (&condition)[SPMIParamBlock::kPacketSize]) const;
     // True when neither an error trigger nor the packet trigger is chosen.
     bool NoCondition() const;
-    int TriggerFlag(uint32_t modeWord) const;
-    // Builds the firmware block for the capture's mode word into the area; the signed length
-    // (negative when no trigger condition is set).
-    int BuildFwConfig(uint32_t modeWord);
-    const uint8_t *FwArea() const { return m_fw; }
-
-    int32_t Field(int offset) const;
 
 private:
+    bool HasTriggerCondition() const override { return !NoCondition(); }
+    const char *HwConfigTag() const override { return "MIPI SPMI"; }
+    void PutHwConfigWords(uint8_t *buffer) const override;
+    void BuildTriggerRecords(uint8_t *options, uint8_t *condition) const override;
+
     uint8_t m_block[SPMIParamBlock::kSize] = {};
     uint8_t m_fw[SPMIParamBlock::kFwSize] = {};
 };

@@ -3,7 +3,7 @@
 // threshold, the trigger on one SPMI packet (edited in the SPMI trigger family's packet
 // dialog) and on the bus errors, arbitration off, the bus time-out and the SPMI version.
 
-#include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
+#include "apps/mixscope/protocol/modules/common/cMipiTwoWireSetDlg.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace Ui {
 class cSPMISetDlg;
 }
 
-class cSPMISetDlg : public cCommonSetDlg
+class cSPMISetDlg : public cMipiTwoWireSetDlg
 {
     Q_OBJECT
 public:

@@ -79,56 +79,38 @@ void SVIDFilterSettingDlg::on_cbAckFilter_currentIndexChanged(int) {}
 // ---- The filter widget -------------------------------------------------------------------------
 
 SVIDFilterWidget::SVIDFilterWidget(cSVIDFilter *filter, QWidget *parent)
-    : ui(std::make_unique<Ui::SVIDFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this))
+    : ui(std::make_unique<Ui::SVIDFilterWidget>()), m_pFilter(filter), m_pModel(new QStandardItemModel(this)),
+      m_table(this, m_working, {F::kSize, F::kMode, F::kActive, F::kCount}, F::kMaxConditions)
 {
     setParent(parent);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
-    m_pModel->setColumnCount(3);
-    m_pModel->setHorizontalHeaderLabels({tr("Address"), tr("Command"), tr("ACK")});
-    ui->tbCondition->setModel(m_pModel);
+    m_table.Open({ui->raShow, ui->raHide, ui->bnAddCondition, ui->bnDelete, ui->tbCondition, m_pModel},
+                 {tr("Address"), tr("Command"), tr("ACK")},
+                 m_pFilter ? m_pFilter->Block() : nullptr, [this] { RefillTable(); });
     ui->tbCondition->verticalHeader()->hide();
     const int w = width() - 30;
     ui->tbCondition->setColumnWidth(0, w * 20 / 100);
     ui->tbCondition->setColumnWidth(1, w * 60 / 100);
     ui->tbCondition->setColumnWidth(2, w * 20 / 100);
-    connect(ui->raHide, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    connect(ui->raShow, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
-    if (m_pFilter)
-        std::memcpy(m_working, m_pFilter->Block(), F::kSize);
-    if (m_working[F::kMode] == 1)
-        ui->raShow->setChecked(true);
-    else
-        ui->raHide->setChecked(true);
     RefillTable();
 }
 
 SVIDFilterWidget::~SVIDFilterWidget() = default;
-
-int32_t SVIDFilterWidget::count() const
-{
-    return std::clamp<int32_t>(Get<int32_t>(m_working, F::kCount), 0, F::kMaxConditions);
-}
-
-void SVIDFilterWidget::updateButtons()
-{
-    ui->bnAddCondition->setEnabled(count() < F::kMaxConditions);
-    ui->bnDelete->setEnabled(count() > 0);
-}
 
 // Every condition has its row, also one that matches every record ("---" three times), so that
 // the table's rows and the conditions keep the same numbers for Delete Select.
 void SVIDFilterWidget::RefillTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_table.Count(); ++i) {
         QList<QStandardItem *> row;
         row << new QStandardItem(SVIDAddressChoiceText(Get<int32_t>(m_working, F::kAddress + 4 * i)))
             << new QStandardItem(SVIDCommandChoiceText(Get<int32_t>(m_working, F::kCommand + 4 * i)))
             << new QStandardItem(SVIDAckChoiceText(Get<int32_t>(m_working, F::kAck + 4 * i)));
         m_pModel->appendRow(row);
     }
-    updateButtons();
+    m_table.UpdateButtons();
 }
 
 void SVIDFilterWidget::on_bnAddCondition_clicked()
@@ -137,7 +119,7 @@ void SVIDFilterWidget::on_bnAddCondition_clicked()
     dlg.setWindowTitle(tr("Hide Items Settings"));
     if (modalDialogs().execDialog(dlg) != QDialog::Accepted)
         return;
-    const int32_t n = count();
+    const int32_t n = m_table.Count();
     if (n >= F::kMaxConditions)
         return;
     const SVIDFilterCondition c = dlg.GetCondition();
@@ -151,51 +133,12 @@ void SVIDFilterWidget::on_bnAddCondition_clicked()
 
 void SVIDFilterWidget::on_bnDelete_clicked()
 {
-    const QModelIndex current = ui->tbCondition->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const int32_t n = count();
-    if (row < 0 || row >= n)
-        return;
-    m_pModel->removeRow(row);
-    for (int field : {F::kAddress, F::kCommand, F::kAck}) {
-        for (int i = row; i + 1 < n; ++i)
-            Put<int32_t>(m_working, field + 4 * i, Get<int32_t>(m_working, field + 4 * (i + 1)));
-        Put<int32_t>(m_working, field + 4 * (n - 1), 0);
-    }
-    Put<int32_t>(m_working, F::kCount, n - 1);
-    updateButtons();
-    On_WidgetChange();
+    m_table.RemoveCurrent({{F::kAddress, 4}, {F::kCommand, 4}, {F::kAck, 4}});
 }
 
-namespace {
-constexpr ConditionBlockLayout kConditionBlock{F::kSize, F::kMode, F::kActive, F::kCount};
-}
-
-void SVIDFilterWidget::FilterApply()
-{
-    if (!m_pFilter)
-        return;
-    ApplyConditionBlock(m_pFilter->Block(), m_working, kConditionBlock, ui->raShow->isChecked());
-    m_u8Changed = 0;
-}
-
-void SVIDFilterWidget::FilterClear()
-{
-    ClearConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    m_u8Changed = 0;
-    ui->raHide->setChecked(true);
-    RefillTable();
-}
-
-void SVIDFilterWidget::FilterUpdate2UI()
-{
-    const bool show = LoadConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
-    (show ? ui->raShow : ui->raHide)->setChecked(true);
-    RefillTable();
-    m_u8Changed = 0;
-}
+void SVIDFilterWidget::FilterApply() { m_table.Apply(); }
+void SVIDFilterWidget::FilterClear() { m_table.Clear(); }
+void SVIDFilterWidget::FilterUpdate2UI() { m_table.Load(); }
 
 void SVIDFilterWidget::RetranslateForm()
 {

@@ -4,6 +4,7 @@
 // matching records are shown or hidden. It edits a working copy of the filter block until
 // FilterApply.
 
+#include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
 #include "apps/mixscope/protocol/modules/svid/cSVIDFilter.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 
@@ -76,11 +77,9 @@ public slots:
     void on_bnDelete_clicked();
 
 private:
-    void updateButtons();
-    int32_t count() const;
-
     std::unique_ptr<Ui::SVIDFilterWidget> ui;
     cSVIDFilter *m_pFilter;
     QStandardItemModel *m_pModel;
     uint8_t m_working[SVIDFilterBlock::kSize] = {};
+    ConditionTable m_table;
 };

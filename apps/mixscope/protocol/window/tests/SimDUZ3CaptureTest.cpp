@@ -5,21 +5,13 @@
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/cDUZ3Param.h"
 #include "apps/mixscope/protocol/modules/duz3/tests/DUZ3BusWords.h"
-#include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace pawindow_simduz3_test {
 namespace {
 
-using pasimtest::ShownRecord;
 namespace P = DUZ3ParamBlock;
 
 class SimDUZ3Capture : public pasimtest::SimProtocolCapture
@@ -28,36 +20,21 @@ protected:
     SimDUZ3Capture() : SimProtocolCapture(P::kProtocolId, &RegisterDuz3Module, "DUZ3") {}
 };
 
+const pasimtest::SimCaptureRow kDUZ3Row =
+    pasimtest::SimCaptureRow("cDUZ3SetDlg", "DUZ3FilterWidget", "duz3_window.png")
+        .Served(pasimtest::DemoCaptureWords(&duz3test::DemoCapture))
+        .Decoded(8, [](const pasimtest::Records &expected) {
+            EXPECT_EQ(expected[0].cells[1].toInt(), 8);                                   // VID
+            EXPECT_EQ(expected[0].cells[4].toString(), QStringLiteral("064"));
+            EXPECT_EQ(expected[1].cells[7].toInt(), 21);                                  // COMP ACK (1)
+            EXPECT_EQ(expected[2].cells[5].toString(), QStringLiteral("Reg. Offset (22)"));
+            EXPECT_EQ(expected[6].cells[10].toString(), QStringLiteral("Completed Telemetry Stream"));
+            EXPECT_EQ(expected[7].cells[10].toString(), QStringLiteral("Enable CRC Verification"));
+        });
+
 TEST_F(SimDUZ3Capture, Duz3ChosenInTheProtocolDialogShowsThePacketsTheAnalyserServes)
 {
-    duz3test::BusWords bus = duz3test::DemoCapture();
-    bus.stream.IdleWide(200);
-
-    OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ModuleChosenWithItsPages("cDUZ3SetDlg", "DUZ3FilterWidget"));
-
-    uint8_t *param = window->Session()->GetParamData();
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
-    ASSERT_EQ(expected.size(), 8u);
-    EXPECT_EQ(expected[0].cells[1].toInt(), 8);                                   // VID
-    EXPECT_EQ(expected[0].cells[4].toString(), QStringLiteral("064"));
-    EXPECT_EQ(expected[1].cells[7].toInt(), 21);                                  // COMP ACK (1)
-    EXPECT_EQ(expected[2].cells[5].toString(), QStringLiteral("Reg. Offset (22)"));
-    EXPECT_EQ(expected[6].cells[10].toString(), QStringLiteral("Completed Telemetry Stream"));
-    EXPECT_EQ(expected[7].cells[10].toString(), QStringLiteral("Enable CRC Verification"));
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(expected.size(), shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
-
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/duz3_window.png"));
+    RunRow(kDUZ3Row);
 }
 
 } // namespace

@@ -6,20 +6,16 @@
 #include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
 #include "apps/mixscope/protocol/modules/espi/ceSPIParam.h"
 #include "apps/mixscope/protocol/modules/espi/tests/eSPIBusWords.h"
-#include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace pawindow_simespi_test {
 namespace {
@@ -33,55 +29,46 @@ protected:
     SimESPICapture() : SimProtocolCapture(P::kProtocolId, &RegisterEspiModule, "eSPI") {}
 };
 
-TEST_F(SimESPICapture, EspiChosenInTheProtocolDialogShowsTheTransactionsTheAnalyserServes)
+// The transactions' own rows of a lone decode, and the detail rows (flag 0x10) between them.
+void splitDetailRows(const pasimtest::Records &expected, pasimtest::Records &main, pasimtest::Records &details)
 {
-    espitest::BusWords bus = espitest::DemoCapture();
-    bus.stream.IdleWide(200);
-
-    OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ModuleChosenWithItsPages("ceSPISetDlg", "eSPIFilterWidget"));
-
-    uint8_t *param = window->Session()->GetParamData();
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
-    // The transactions' own rows; the detail rows (flag 0x10) between them tell the status bits
-    // of every response, the register's fields and the virtual wire group.
-    std::vector<ShownRecord> main, details;
     for (const ShownRecord &r : expected)
         (r.flags & 0x10 ? details : main).push_back(r);
-    ASSERT_EQ(main.size(), 9u);
-    EXPECT_EQ(main[0].cells[1].toString(), QStringLiteral("GET_STATUS(25)"));
-    EXPECT_EQ(main[1].cells[1].toString(), QStringLiteral("ACCEPT(08)"));
-    EXPECT_EQ(main[2].cells[1].toString(), QStringLiteral("GET_CONFIGURATION(21)"));
-    EXPECT_EQ(main[2].cells[5].toString(), QStringLiteral("0008"));
-    EXPECT_EQ(main[3].cells[6].toString(), QStringLiteral("07 00 00 80"));
-    EXPECT_EQ(main[4].cells[1].toString(), QStringLiteral("PUT_IOWR_SHORT(44)"));
-    EXPECT_EQ(main[6].cells[6].toString(), QStringLiteral("I = 02, D = 71"));
-    EXPECT_EQ(main[8].cells[1].toString(), QStringLiteral("Alert"));
-    // Status 030Fh: six bits for each of the four responses; General Capabilities: the register,
-    // its fields beside the status bits (one row each, 15 in all); System Event 2: the group and
-    // its three wires before that transaction's status bits.
-    ASSERT_EQ(details.size(), 6u + 15u + 6u + 4u + 6u);
-    EXPECT_EQ(details[0].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
-    EXPECT_EQ(details[6].cells[2].toString(), QStringLiteral("General Capabilities and Configurations"));
-    EXPECT_EQ(details[6].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
-    EXPECT_EQ(details[20].cells[3].toString(), QStringLiteral("OOB Message Channel(7)"));
-    EXPECT_EQ(details[27].cells[2].toString(), QStringLiteral("System Event 2"));
-    EXPECT_EQ(details[30].cells[3].toString(), QStringLiteral("1(Valid)"));
-    EXPECT_EQ(details[36].cells[9].toString(), QStringLiteral("(Bit 0) PC_FREE"));
+}
 
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(expected.size(), shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
+const pasimtest::SimCaptureRow kESPIRow =
+    pasimtest::SimCaptureRow("ceSPISetDlg", "eSPIFilterWidget", "espi_window.png")
+        .Served(pasimtest::DemoCaptureWords(&espitest::DemoCapture))
+        .Decoded(0, [](const pasimtest::Records &expected) {
+            // The transactions' own rows; the detail rows between them tell the status bits of
+            // every response, the register's fields and the virtual wire group.
+            pasimtest::Records main, details;
+            splitDetailRows(expected, main, details);
+            ASSERT_EQ(main.size(), 9u);
+            EXPECT_EQ(main[0].cells[1].toString(), QStringLiteral("GET_STATUS(25)"));
+            EXPECT_EQ(main[1].cells[1].toString(), QStringLiteral("ACCEPT(08)"));
+            EXPECT_EQ(main[2].cells[1].toString(), QStringLiteral("GET_CONFIGURATION(21)"));
+            EXPECT_EQ(main[2].cells[5].toString(), QStringLiteral("0008"));
+            EXPECT_EQ(main[3].cells[6].toString(), QStringLiteral("07 00 00 80"));
+            EXPECT_EQ(main[4].cells[1].toString(), QStringLiteral("PUT_IOWR_SHORT(44)"));
+            EXPECT_EQ(main[6].cells[6].toString(), QStringLiteral("I = 02, D = 71"));
+            EXPECT_EQ(main[8].cells[1].toString(), QStringLiteral("Alert"));
+            // Status 030Fh: six bits for each of the four responses; General Capabilities: the
+            // register, its fields beside the status bits (one row each, 15 in all); System Event
+            // 2: the group and its three wires before that transaction's status bits.
+            ASSERT_EQ(details.size(), 6u + 15u + 6u + 4u + 6u);
+            EXPECT_EQ(details[0].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
+            EXPECT_EQ(details[6].cells[2].toString(), QStringLiteral("General Capabilities and Configurations"));
+            EXPECT_EQ(details[6].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
+            EXPECT_EQ(details[20].cells[3].toString(), QStringLiteral("OOB Message Channel(7)"));
+            EXPECT_EQ(details[27].cells[2].toString(), QStringLiteral("System Event 2"));
+            EXPECT_EQ(details[30].cells[3].toString(), QStringLiteral("1(Valid)"));
+            EXPECT_EQ(details[36].cells[9].toString(), QStringLiteral("(Bit 0) PC_FREE"));
+        });
 
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/espi_window.png"));
+TEST_F(SimESPICapture, EspiChosenInTheProtocolDialogShowsTheTransactionsTheAnalyserServes)
+{
+    RunRow(kESPIRow);
 }
 
 // RPMC on the flash channel, as the analyser serves it: the OP1's fields, then the completion's
@@ -94,11 +81,9 @@ TEST_F(SimESPICapture, RpmcCommandAndItsCompletionShowTheirFields)
     OpenWindowServing(bus.stream.Words());
     ASSERT_TRUE(ModuleChosenWithItsPages("ceSPISetDlg", "eSPIFilterWidget"));
 
-    uint8_t *param = window->Session()->GetParamData();
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
-    std::vector<ShownRecord> main, details;
-    for (const ShownRecord &r : expected)
-        (r.flags & 0x10 ? details : main).push_back(r);
+    const pasimtest::Records expected = DecodedWithWindowBlock(bus.stream.Words());
+    pasimtest::Records main, details;
+    splitDetailRows(expected, main, details);
     ASSERT_EQ(main.size(), 6u);
     EXPECT_EQ(main[0].cells[2].toString(), QStringLiteral("eSPI RPMC OP1 (2nd device)(23)"));
     EXPECT_EQ(main[2].cells[2].toString(), QStringLiteral("eSPI RPMC OP2 (2nd device)(24)"));
@@ -143,9 +128,7 @@ TEST_F(SimESPICapture, RpmcCommandAndItsCompletionShowTheirFields)
     window->Ui()->detialEdit->moveCursor(QTextCursor::End);
     window->Ui()->detialEdit->ensureCursorVisible();
 
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/espi_rpmc_window.png"));
+    SaveWindowPicture("espi_rpmc_window.png");
 }
 
 } // namespace

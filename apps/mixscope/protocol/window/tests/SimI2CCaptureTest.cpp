@@ -74,15 +74,7 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     ASSERT_NO_FATAL_FAILURE(StartWindow(bus.words));
 
     // The records come while the capture runs; the last one may wait for the end of the data.
-    std::vector<Shown> shown;
-    QStringList markers;
-    ASSERT_NO_FATAL_FAILURE(Capture(expected.size() - 1, shown, markers));
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(CapturesAsExpected(expected, expected.size() - 1));
     EXPECT_GE(window->DataModel(0)->rowCount(), int(expected.size()));
 }
 
@@ -153,12 +145,7 @@ TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain
     std::vector<Shown> shown;
     QStringList markers;
     TableRows(shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectShownAsExpected(shown, markers, expected));
 
     window->StopStatusTimer();
 }

@@ -70,26 +70,15 @@ TEST_F(SimI3CCapture, I3CChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
     ASSERT_EQ(window->ProtocolId(), int(kI3C));
     ASSERT_EQ(window->Session()->ProtocolId(), kI3C);
 
-    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
-    window->SetUsbGeneration(3);
-    uint8_t *param = window->Session()->GetParamData();
-    param[284] = 0;
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(kI3C, param, bus.words);
+    ActAsRealDevice();
+    const std::vector<ShownRecord> expected = DecodedWithWindowBlock(bus.words);
     ASSERT_EQ(expected.size(), 4u);
     EXPECT_EQ(I3CRecordTypeName(expected[0].cells[1].toInt()), QStringLiteral("RSTDAA(06)"));
     EXPECT_EQ(I3CRecordTypeName(expected[1].cells[1].toInt()), QStringLiteral("GETPID(8D)"));
     EXPECT_EQ(expected[2].cells[6].toString(), QStringLiteral("01 02 03 04 05 06 "));
     EXPECT_EQ(expected[3].cells[6].toString(), QStringLiteral("11 22 "));
 
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    ASSERT_NO_FATAL_FAILURE(Capture(expected.size(), shown, markers));
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(CapturesAsExpected(expected));
 
     // The table shows them by the module's names, between the two markers.
     QAbstractItemModel *table = window->Ui()->tableView->model();

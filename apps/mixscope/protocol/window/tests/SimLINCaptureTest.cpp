@@ -57,22 +57,14 @@ TEST_F(SimLINCapture, LinChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
     EXPECT_EQ(B::Get<int64_t>(param, B::kSampleRate), 1000000);
 
     param[284] = 0;
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(kLIN, param, bus.words);
+    const std::vector<ShownRecord> expected = DecodedWithWindowBlock(bus.words);
     ASSERT_EQ(expected.size(), 5u);
     EXPECT_EQ(expected[0].cells[0].toString(), QStringLiteral("3C (7C)"));
     EXPECT_EQ(expected[1].cells[4].toString(), QStringLiteral("[7c:Parity error]"));
     EXPECT_EQ(expected[3].cells[4].toString(), QStringLiteral("CheckSum error"));
     EXPECT_EQ(expected[4].cells[0].toString(), QStringLiteral("05 (85)"));
 
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(expected.size(), shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(CapturesAsExpected(expected));
     EXPECT_GE(window->DataModel(0)->rowCount(), int(expected.size()));
 }
 

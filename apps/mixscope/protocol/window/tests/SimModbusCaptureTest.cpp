@@ -11,8 +11,6 @@
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTableView>
 #include <QTextBrowser>
 
@@ -23,7 +21,6 @@
 namespace pawindow_simmodbus_test {
 namespace {
 
-using pasimtest::ShownRecord;
 namespace P = MODBUSParamBlock;
 
 class SimModbusCapture : public pasimtest::SimProtocolCapture
@@ -32,70 +29,68 @@ protected:
     SimModbusCapture() : SimProtocolCapture(P::kProtocolId, &RegisterModbusModule, "Modbus") {}
 };
 
-TEST_F(SimModbusCapture, ModbusChosenInTheProtocolDialogShowsTheExchangesTheAnalyserServes)
+// The settings page stores the capture rate of its 9600 baud when it is confirmed.
+uint64_t pageSampleRate()
 {
-    // The settings page stores the capture rate of its 9600 baud when it is confirmed.
     cMODBUSParam rate;
     rate.SetSampleRate(cProtocolParam::SampleRateForBitRate(9600));
-    modbustest::Serial serial;
-    serial.samplePeriodPs = 1000000000000ull / rate.SampleRate();
-    modbustest::Exchange x(serial);
-    const uint64_t ms = 1000000000ull;
-    x.Add({0, modbustest::RtuFrame({0x11, 0x03, 0x00, 0x6B, 0x00, 0x02}), ms});
-    x.Add({1, modbustest::RtuFrame({0x11, 0x03, 0x04, 0x02, 0x2B, 0x00, 0x64}), 10 * ms});
-    auto bad = modbustest::RtuFrame({0x11, 0x06, 0x00, 0x01, 0x00, 0x03});
-    bad.back() ^= 0xFF;
-    x.Add({0, bad, 10 * ms});
-    // A frame is complete only once the line has been silent (or the capture ended): a last
-    // short request closes the damaged one while the capture runs.
-    x.Add({0, modbustest::RtuFrame({0x11, 0x07}), 10 * ms});
-    patest::CaptureStreamWriter w = x.Words();
-    w.IdleWide(200000);
+    return rate.SampleRate();
+}
 
-    OpenWindowServing(w.Words());
-    ASSERT_TRUE(ModuleChosenWithItsPages("cMODBUSSetDlg", "MODBUSFilterWidget"));
+const pasimtest::SimCaptureRow kModbusRow =
+    pasimtest::SimCaptureRow("cMODBUSSetDlg", "MODBUSFilterWidget", "modbus_window.png")
+        .Served([] {
+            modbustest::Serial serial;
+            serial.samplePeriodPs = 1000000000000ull / pageSampleRate();
+            modbustest::Exchange x(serial);
+            const uint64_t ms = 1000000000ull;
+            x.Add({0, modbustest::RtuFrame({0x11, 0x03, 0x00, 0x6B, 0x00, 0x02}), ms});
+            x.Add({1, modbustest::RtuFrame({0x11, 0x03, 0x04, 0x02, 0x2B, 0x00, 0x64}), 10 * ms});
+            auto bad = modbustest::RtuFrame({0x11, 0x06, 0x00, 0x01, 0x00, 0x03});
+            bad.back() ^= 0xFF;
+            x.Add({0, bad, 10 * ms});
+            // A frame is complete only once the line has been silent (or the capture ended): a
+            // last short request closes the damaged one while the capture runs.
+            x.Add({0, modbustest::RtuFrame({0x11, 0x07}), 10 * ms});
+            patest::CaptureStreamWriter w = x.Words();
+            w.IdleWide(200000);
+            return w.Words();
+        })
+        .Chosen([](PASubWindow &window) {
+            ASSERT_EQ(PAParamBlock::Get<uint64_t>(window.Session()->GetParamData(), PAParamBlock::kSampleRate),
+                      pageSampleRate());
+        })
+        .Decoded(4, [](const pasimtest::Records &expected) {
+            EXPECT_EQ(expected[0].cells[0].toString(), QStringLiteral("Tx(RTU N-8-1)"));
+            EXPECT_EQ(expected[0].cells[1].toString(), QStringLiteral("11"));
+            EXPECT_EQ(expected[0].cells[3].toString(), QStringLiteral("00 6B 00 02 "));
+            EXPECT_EQ(expected[1].cells[0].toString(), QStringLiteral("Rx(RTU N-8-1)"));
+            EXPECT_EQ(expected[1].cells[3].toString(), QStringLiteral("04 02 2B 00 64 "));
+            EXPECT_FALSE(expected[1].cells[5].toString().contains(QStringLiteral("(Err)")));
+            EXPECT_TRUE(expected[2].cells[5].toString().endsWith(QStringLiteral("(Err)")));
+            EXPECT_EQ(expected[2].flags, 2);
+        })
+        // The stop closes the last frame too.
+        .WaitFor(3)
+        .TableRows(6)
+        .Shown([](PASubWindow &window, const pasimtest::Records &) {
+            // A click on the response shows the module's detail: its type, address and function,
+            // and the hex dump of the data bytes its text cell shows.
+            QAbstractItemModel *table = window.Ui()->tableView->model();
+            window.on_tableView_clicked(table->index(2, 4));
+            const QString detail = window.Ui()->detialEdit->toPlainText();
+            for (const char *line : {"Rx(RTU)", "Address= 11", "Function= 03", "[Data Block]", "0h 04 02 2B 00 64 "})
+                EXPECT_TRUE(detail.contains(QLatin1String(line))) << line << " in\n" << detail.toStdString();
+            // The request's second row (the damaged write's) is a frame of its own: its type again.
+            window.on_tableView_clicked(table->index(3, 4));
+            const QString write = window.Ui()->detialEdit->toPlainText();
+            EXPECT_TRUE(write.contains(QLatin1String("Function= 06"))) << write.toStdString();
+            EXPECT_TRUE(write.contains(QLatin1String("0h 00 01 00 03 "))) << write.toStdString();
+        });
 
-    uint8_t *param = window->Session()->GetParamData();
-    ASSERT_EQ(PAParamBlock::Get<uint64_t>(param, PAParamBlock::kSampleRate), rate.SampleRate());
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, w.Words());
-    ASSERT_EQ(expected.size(), 4u);
-    EXPECT_EQ(expected[0].cells[0].toString(), QStringLiteral("Tx(RTU N-8-1)"));
-    EXPECT_EQ(expected[0].cells[1].toString(), QStringLiteral("11"));
-    EXPECT_EQ(expected[0].cells[3].toString(), QStringLiteral("00 6B 00 02 "));
-    EXPECT_EQ(expected[1].cells[0].toString(), QStringLiteral("Rx(RTU N-8-1)"));
-    EXPECT_EQ(expected[1].cells[3].toString(), QStringLiteral("04 02 2B 00 64 "));
-    EXPECT_FALSE(expected[1].cells[5].toString().contains(QStringLiteral("(Err)")));
-    EXPECT_TRUE(expected[2].cells[5].toString().endsWith(QStringLiteral("(Err)")));
-    EXPECT_EQ(expected[2].flags, 2);
-
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(3, shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    // The stop closes the last frame too.
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
-
-    // A click on the response shows the module's detail: its type, address and function, and
-    // the hex dump of the data bytes its text cell shows.
-    QAbstractItemModel *table = window->Ui()->tableView->model();
-    ASSERT_EQ(table->rowCount(), 6);
-    window->on_tableView_clicked(table->index(2, 4));
-    const QString detail = window->Ui()->detialEdit->toPlainText();
-    for (const char *line : {"Rx(RTU)", "Address= 11", "Function= 03", "[Data Block]", "0h 04 02 2B 00 64 "})
-        EXPECT_TRUE(detail.contains(QLatin1String(line))) << line << " in\n" << detail.toStdString();
-    // The request's second row (the damaged write's) is a frame of its own: its type again.
-    window->on_tableView_clicked(table->index(3, 4));
-    const QString write = window->Ui()->detialEdit->toPlainText();
-    EXPECT_TRUE(write.contains(QLatin1String("Function= 06"))) << write.toStdString();
-    EXPECT_TRUE(write.contains(QLatin1String("0h 00 01 00 03 "))) << write.toStdString();
-
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/modbus_window.png"));
+TEST_F(SimModbusCapture, ModbusChosenInTheProtocolDialogShowsTheExchangesTheAnalyserServes)
+{
+    RunRow(kModbusRow);
 }
 
 } // namespace

@@ -10,17 +10,11 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-#include "core/settings/tests/ShellFolderFixture.h"
+#include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "testing/ScriptedDesktop.h"
-#include "testing/ScriptedModalDialogs.h"
-#include "testing/acqlink/AcqlinkLibrary.h"
-#include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
-#include "testing/subwindow/TestSubWindowHost.h"
 #include "testing/EventLoopWait.h"
 
 #include <QDir>
@@ -32,23 +26,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 namespace pawindow_modes_test {
 namespace {
 
-namespace RL = RuntimeLibraryLoader;
 namespace MS = PAModeSettings;
 
 constexpr uint32_t kI2C = 2240;
-
-struct Folders : ShellFolderTest
-{
-    void TestBody() override {}
-    using ShellFolderTest::SetUp;
-    using ShellFolderTest::TearDown;
-    using ShellFolderTest::useDocumentFolder;
-};
 
 struct DiskCase
 {
@@ -58,38 +42,18 @@ struct DiskCase
 };
 
 template <class Case>
-class SimModeCapture : public ::testing::TestWithParam<Case>
+class SimModeCapture : public pasimtest::SimProtocolCapture, public ::testing::WithParamInterface<Case>
 {
 protected:
-    void SetUp() override
-    {
-        folders.SetUp();
-        folders.useDocumentFolder();
-        ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RegisterI2CModule());
-    }
+    SimModeCapture() : SimProtocolCapture(kI2C, &RegisterI2CModule, "I2C") {}
     void TearDown() override
     {
         window.reset();
         PASetDiskSpaceQuery(nullptr);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        PAUnregisterProtocolModule(kI2C);
-        folders.TearDown();
+        SimProtocolCapture::TearDown();
     }
 
-    Folders folders;
-    SimBench bench;
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    TestSubWindowHost host;
-    ScriptedModalDialogs dialogs;
     ScriptedDesktop desktopSeam;
-    std::unique_ptr<PASubWindow> window;
 };
 
 using SimLoggerCapture = SimModeCapture<DiskCase>;
@@ -107,25 +71,7 @@ TEST_P(SimLoggerCapture, ThePageStopsTheCaptureAndTheFinishedPartIsOfferedInTheF
     i2ctest::BusWords bus;
     bus.periods = 3;
     bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
-    sim::SimAnalyser::Config config;
-    config.modelId = 403;
-    config.capture.family = 4;
-    config.serial = "SIM-0001";
-    auto dev = bench.plug(config);
-    {
-        auto lock = dev->captureLock();
-        dev->capture().setProtocolPattern([words = bus.words](int64_t i) {
-            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-        });
-    }
-    ASSERT_TRUE(RL::load());
-    window = std::make_unique<PASubWindow>(&host);
-    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
-    window->SetModel();
-    window->show();
-    int32_t slot = -1;
-    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
-    window->SetDeviceSlot(0, slot);
+    ASSERT_NO_FATAL_FAILURE(OpenWindowOn(bus.words));
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
     window->SetUsbGeneration(3);
     uint8_t *block = window->Session()->GetParamData();
@@ -196,28 +142,13 @@ TEST_P(SimMonitorCapture, TheMemoryIsReadOutAfterItFilledAndItsRecordsAreListed)
     bus.periods = 3;
     bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
     const std::vector<uint32_t> frame = bus.words;
-    sim::SimAnalyser::Config config;
-    config.modelId = 403;
-    config.capture.family = 4;
-    config.serial = "SIM-0001";
-    auto dev = bench.plug(config);
-    {
-        auto lock = dev->captureLock();
-        // The three frames again and again, each run followed by gap words.
-        dev->capture().setProtocolPattern([frame](int64_t i) {
-            const int64_t period = int64_t(frame.size()) + 64;
-            const int64_t k = i % period;
-            return k < int64_t(frame.size()) ? frame[size_t(k)] : 0x80000000u;
-        });
-    }
-    ASSERT_TRUE(RL::load());
-    window = std::make_unique<PASubWindow>(&host);
-    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
-    window->SetModel();
-    window->show();
-    int32_t slot = -1;
-    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
-    window->SetDeviceSlot(0, slot);
+    // The three frames again and again, each run followed by gap words.
+    PlugAnalyserServingPattern([frame](int64_t i) {
+        const int64_t period = int64_t(frame.size()) + 64;
+        const int64_t k = i % period;
+        return k < int64_t(frame.size()) ? frame[size_t(k)] : 0x80000000u;
+    });
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
     window->SetUsbGeneration(3);
     uint8_t *block = window->Session()->GetParamData();

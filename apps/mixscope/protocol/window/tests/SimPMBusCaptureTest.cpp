@@ -5,13 +5,10 @@
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
-#include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTableView>
 #include <QTextBrowser>
 
@@ -22,7 +19,6 @@
 namespace pawindow_simpmbus_test {
 namespace {
 
-using pasimtest::ShownRecord;
 namespace P = PMBusParamBlock;
 
 class SimPMBusCapture : public pasimtest::SimProtocolCapture
@@ -31,53 +27,43 @@ protected:
     SimPMBusCapture() : SimProtocolCapture(P::kProtocolId, &RegisterPMBusModule, "PMBus") {}
 };
 
+const pasimtest::SimCaptureRow kPMBusRow =
+    pasimtest::SimCaptureRow("cPMBusSetDlg", "PMBusFilterWidget", "pmbus_window.png")
+        .Served([] {
+            i2ctest::BusWords bus;
+            bus.periods = 25;
+            bus.Start().Bytes({0xB4, 0x20, 0x17}).Stop();
+            bus.Start().Bytes({0xB4, 0x21, 0x00, 0x0A}).Stop();
+            bus.Start().Bytes({0xB4, 0x79}).Restart().Bytes({0xB5, 0x42, 0x80}).Stop();
+            bus.Start();
+            return bus.words;
+        })
+        .Decoded(4, [](const pasimtest::Records &expected) {
+            EXPECT_EQ(expected[0].cells[4].toString(), QStringLiteral("VOUT_MODE (20)"));
+            EXPECT_EQ(expected[1].cells[4].toString(), QStringLiteral("VOUT_COMMAND (21)"));
+            EXPECT_EQ(expected[2].cells[4].toString(), QStringLiteral("STATUS_WORD (79)"));
+            EXPECT_EQ(expected[3].cells[0].toInt(), 1);
+            EXPECT_EQ(expected[3].cells[2].toInt(), 2);
+        })
+        // The stop closes the last frame.
+        .WaitFor(3)
+        .TableRows(6)
+        .Shown([](PASubWindow &window, const pasimtest::Records &) {
+            // A click on the read half's data shows the status bits of the write half's command,
+            // and the VOUT_COMMAND data its voltage after the VOUT_MODE before it.
+            QAbstractItemModel *table = window.Ui()->tableView->model();
+            window.on_tableView_clicked(table->index(4, 6));
+            QString detail = window.Ui()->detialEdit->toPlainText();
+            EXPECT_TRUE(detail.contains(QStringLiteral("STATUS_WORD(79)"))) << detail.toStdString();
+            EXPECT_TRUE(detail.contains(QStringLiteral("8042:\nOFF\nCML\nVOUT"))) << detail.toStdString();
+            window.on_tableView_clicked(table->index(2, 6));
+            detail = window.Ui()->detialEdit->toPlainText();
+            EXPECT_TRUE(detail.contains(QStringLiteral("Voltage(5.00 V)"))) << detail.toStdString();
+        });
+
 TEST_F(SimPMBusCapture, PMBusChosenInTheProtocolDialogShowsTheTransactionsTheAnalyserServes)
 {
-    i2ctest::BusWords bus;
-    bus.periods = 25;
-    bus.Start().Bytes({0xB4, 0x20, 0x17}).Stop();
-    bus.Start().Bytes({0xB4, 0x21, 0x00, 0x0A}).Stop();
-    bus.Start().Bytes({0xB4, 0x79}).Restart().Bytes({0xB5, 0x42, 0x80}).Stop();
-    bus.Start();
-
-    OpenWindowServing(bus.words);
-    ASSERT_TRUE(ModuleChosenWithItsPages("cPMBusSetDlg", "PMBusFilterWidget"));
-
-    const uint8_t *param = window->Session()->GetParamData();
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.words);
-    ASSERT_EQ(expected.size(), 4u);
-    EXPECT_EQ(expected[0].cells[4].toString(), QStringLiteral("VOUT_MODE (20)"));
-    EXPECT_EQ(expected[1].cells[4].toString(), QStringLiteral("VOUT_COMMAND (21)"));
-    EXPECT_EQ(expected[2].cells[4].toString(), QStringLiteral("STATUS_WORD (79)"));
-    EXPECT_EQ(expected[3].cells[0].toInt(), 1);
-    EXPECT_EQ(expected[3].cells[2].toInt(), 2);
-
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(3, shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    // The stop closes the last frame.
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
-
-    // A click on the read half's data shows the status bits of the write half's command, and
-    // the VOUT_COMMAND data its voltage after the VOUT_MODE before it.
-    QAbstractItemModel *table = window->Ui()->tableView->model();
-    ASSERT_EQ(table->rowCount(), 6);
-    window->on_tableView_clicked(table->index(4, 6));
-    QString detail = window->Ui()->detialEdit->toPlainText();
-    EXPECT_TRUE(detail.contains(QStringLiteral("STATUS_WORD(79)"))) << detail.toStdString();
-    EXPECT_TRUE(detail.contains(QStringLiteral("8042:\nOFF\nCML\nVOUT"))) << detail.toStdString();
-    window->on_tableView_clicked(table->index(2, 6));
-    detail = window->Ui()->detialEdit->toPlainText();
-    EXPECT_TRUE(detail.contains(QStringLiteral("Voltage(5.00 V)"))) << detail.toStdString();
-
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/pmbus_window.png"));
+    RunRow(kPMBusRow);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTableView>
 #include <QThread>
 #include <QTest>
@@ -75,9 +74,7 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     const std::vector<Point> expected = decodedAlone(param, w.Words());
     ASSERT_EQ(expected.size(), 40u);
 
-    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
-    window->SetUsbGeneration(3);
-    window->Session()->GetParamData()[284] = 0;
+    ActAsRealDevice();
     window->onCaptureStart();
     ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     // The capture made a new chart for its points.
@@ -102,9 +99,7 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     EXPECT_TRUE(chart->isVisible());
     chart->GetView(0)->ShowLastPoints(40);
 
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/pwm_window.png"));
+    SaveWindowPicture("pwm_window.png");
 
     // Saved with its chart and opened again: the chart comes back with its points, and the
     // module draws into the series it brought.

@@ -7,15 +7,19 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/data/jXListRAM.h"
 #include "testing/EventLoopWait.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cstring>
@@ -34,7 +38,7 @@ ShownRecord ShownOf(const PAReportRecord &r)
     return s;
 }
 
-std::vector<ShownRecord> DecodedAlone(uint32_t module, const uint8_t *param, const std::vector<uint32_t> &words)
+Records DecodedAlone(uint32_t module, const uint8_t *param, const std::vector<uint32_t> &words)
 {
     PAProtocolSession session;
     EXPECT_EQ(session.Create(module), 1);
@@ -84,21 +88,30 @@ void SimProtocolCapture::TearDown()
 
 void SimProtocolCapture::PlugAnalyserServing(const std::vector<uint32_t> &words, bool silent)
 {
+    PlugAnalyserServingPattern(
+        [words](int64_t i) { return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u; }, silent);
+}
+
+void SimProtocolCapture::PlugAnalyserServingPattern(std::function<uint32_t(int64_t i)> pattern, bool silent)
+{
     sim::SimAnalyser::Config c;
     c.modelId = 403;
     c.capture.family = 4;
     c.serial = "SIM-0001";
     auto dev = bench.plug(c);
     auto lock = dev->captureLock();
-    dev->capture().setProtocolPattern([words](int64_t i) {
-        return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-    });
+    dev->capture().setProtocolPattern(std::move(pattern));
     dev->capture().setProtocolSilent(silent);
 }
 
 void SimProtocolCapture::OpenWindowOn(const std::vector<uint32_t> &words, bool silent)
 {
     PlugAnalyserServing(words, silent);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+}
+
+void SimProtocolCapture::OpenWindow()
+{
     ASSERT_TRUE(RL::load());
     window = std::make_unique<PASubWindow>(&host);
     ASSERT_TRUE(window->SetupProtocol(0, int(kI2CProtocol)));
@@ -143,9 +156,10 @@ bool SimProtocolCapture::ChooseModuleWithPage(const std::function<bool(QDialog &
 }
 
 ::testing::AssertionResult SimProtocolCapture::ModuleChosenWithItsPages(const char *pageName,
-                                                                       const char *filterWidgetName)
+                                                                       const char *filterWidgetName,
+                                                                       const std::function<void(QWidget *page)> &act)
 {
-    if (!ChooseModule(pageName))
+    if (!ChooseModule(pageName, act))
         return ::testing::AssertionFailure() << "the " << m_name << " module's settings page is not shown";
     if (window->Session()->ProtocolId() != m_module)
         return ::testing::AssertionFailure() << "the window runs protocol " << window->Session()->ProtocolId()
@@ -153,6 +167,18 @@ bool SimProtocolCapture::ChooseModuleWithPage(const std::function<bool(QDialog &
     if (!window->findChild<QWidget *>(QLatin1String(filterWidgetName)))
         return ::testing::AssertionFailure() << "the " << m_name << " filter widget is not in the filter panel";
     return ::testing::AssertionSuccess();
+}
+
+void SimProtocolCapture::ExpectListedUnderItsName(QDialog &dialog)
+{
+    auto *list = dialog.findChild<QListWidget *>("protocolList");
+    ASSERT_NE(list, nullptr);
+    int row = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->data(Qt::UserRole).toUInt() == m_module)
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->item(row)->text(), QString::fromUtf8(m_name));
 }
 
 void SimProtocolCapture::ActAsRealDevice()
@@ -196,6 +222,73 @@ void SimProtocolCapture::TableRows(std::vector<ShownRecord> &shown, QStringList 
         else
             shown.push_back(ShownOf(r));
     }
+}
+
+Records SimProtocolCapture::DecodedWithWindowBlock(const std::vector<uint32_t> &words)
+{
+    return DecodedAlone(m_module, window->Session()->GetParamData(), words);
+}
+
+void SimProtocolCapture::ExpectShownAsExpected(const Records &shown, const QStringList &markers,
+                                               const Records &expected)
+{
+    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].time, expected[i].time) << i;
+        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
+    }
+}
+
+void SimProtocolCapture::CapturesAsExpected(const Records &expected, size_t waitFor, Records *shown)
+{
+    Records records;
+    QStringList markers;
+    ASSERT_NO_FATAL_FAILURE(Capture(waitFor ? waitFor : expected.size(), records, markers));
+    ASSERT_NO_FATAL_FAILURE(ExpectShownAsExpected(records, markers, expected));
+    if (shown)
+        *shown = std::move(records);
+}
+
+int SimProtocolCapture::TableRowCount()
+{
+    return window->Ui()->tableView->model()->rowCount();
+}
+
+void SimProtocolCapture::SaveWindowPicture(const char *file)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1Char('/') + QLatin1String(file));
+}
+
+void SimProtocolCapture::RunRow(const SimCaptureRow &row)
+{
+    ASSERT_TRUE(row.words) << "the row serves no words";
+    const std::vector<uint32_t> words = row.words();
+    ASSERT_NO_FATAL_FAILURE(OpenWindowServing(words));
+    ASSERT_TRUE(ModuleChosenWithItsPages(row.page, row.filterWidget, row.pageStep));
+    if (row.chosen) {
+        ASSERT_NO_FATAL_FAILURE(row.chosen(*window));
+    }
+
+    const Records expected = DecodedWithWindowBlock(words);
+    if (row.records) {
+        ASSERT_EQ(expected.size(), row.records);
+    }
+    if (row.decoded) {
+        ASSERT_NO_FATAL_FAILURE(row.decoded(expected));
+    }
+
+    Records shown;
+    ASSERT_NO_FATAL_FAILURE(CapturesAsExpected(expected, row.waitFor, &shown));
+    if (row.tableRows >= 0) {
+        ASSERT_EQ(TableRowCount(), row.tableRows);
+    }
+    if (row.shown) {
+        ASSERT_NO_FATAL_FAILURE(row.shown(*window, shown));
+    }
+    SaveWindowPicture(row.picture);
 }
 
 } // namespace pasimtest

@@ -8,11 +8,6 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
-#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +16,6 @@
 namespace pawindow_simspi_test {
 namespace {
 
-using pasimtest::ShownRecord;
 namespace P = SPIParamBlock;
 
 class SimSPICapture : public pasimtest::SimProtocolCapture
@@ -30,46 +24,37 @@ protected:
     SimSPICapture() : SimProtocolCapture(P::kProtocolId, &RegisterSPIModule, "SPI") {}
 };
 
+const pasimtest::SimCaptureRow kSPIRow =
+    pasimtest::SimCaptureRow("cSPISetDlg", "SPIFilterWidget", "spi_window.png")
+        .Served([] {
+            spitest::SPIStream s;
+            s.Add({{'O', 0x12}, {'K', 0x34}, {'!', 0x56}});
+            s.Add({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}});
+            s.Add({{0xA5, 0x5A}}, false);
+            patest::CaptureStreamWriter w = s.Words();
+            w.IdleWide(200000);
+            return w.Words();
+        })
+        .Chosen([](PASubWindow &window) {
+            // The page confirmed its default choice, 200 MHz.
+            ASSERT_EQ(PAParamBlock::Get<uint64_t>(window.Session()->GetParamData(), PAParamBlock::kSampleRate),
+                      200000000u);
+        })
+        .Decoded(8, [](const pasimtest::Records &expected) {
+            EXPECT_EQ(expected[0].cells[0].toInt(), 0);
+            EXPECT_EQ(expected[0].cells[2].toString(), QStringLiteral("OK!"));
+            EXPECT_EQ(expected[1].cells[0].toInt(), 1);
+            EXPECT_EQ(expected[1].cells[2].toString(), QStringLiteral(".4V"));
+            EXPECT_EQ(expected[2].cells[1].toByteArray().size(), 9);
+            EXPECT_EQ(expected[4].cells[1].toByteArray().size(), 2);
+            EXPECT_EQ(expected[6].cells[1].toByteArray(), QByteArray("\x01\xA5", 2));
+        })
+        .WaitFor(3)
+        .TableRows(10);
+
 TEST_F(SimSPICapture, SPIChosenInTheProtocolDialogShowsTheFramesTheAnalyserServes)
 {
-    spitest::SPIStream s;
-    s.Add({{'O', 0x12}, {'K', 0x34}, {'!', 0x56}});
-    s.Add({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}});
-    s.Add({{0xA5, 0x5A}}, false);
-    patest::CaptureStreamWriter w = s.Words();
-    w.IdleWide(200000);
-
-    OpenWindowServing(w.Words());
-    ASSERT_TRUE(ModuleChosenWithItsPages("cSPISetDlg", "SPIFilterWidget"));
-
-    uint8_t *param = window->Session()->GetParamData();
-    // The page confirmed its default choice, 200 MHz.
-    ASSERT_EQ(PAParamBlock::Get<uint64_t>(param, PAParamBlock::kSampleRate), 200000000u);
-    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, w.Words());
-    ASSERT_EQ(expected.size(), 8u);
-    EXPECT_EQ(expected[0].cells[0].toInt(), 0);
-    EXPECT_EQ(expected[0].cells[2].toString(), QStringLiteral("OK!"));
-    EXPECT_EQ(expected[1].cells[0].toInt(), 1);
-    EXPECT_EQ(expected[1].cells[2].toString(), QStringLiteral(".4V"));
-    EXPECT_EQ(expected[2].cells[1].toByteArray().size(), 9);
-    EXPECT_EQ(expected[4].cells[1].toByteArray().size(), 2);
-    EXPECT_EQ(expected[6].cells[1].toByteArray(), QByteArray("\x01\xA5", 2));
-
-    std::vector<ShownRecord> shown;
-    QStringList markers;
-    Capture(3, shown, markers);
-    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].time, expected[i].time) << i;
-        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
-    }
-    QAbstractItemModel *table = window->Ui()->tableView->model();
-    EXPECT_EQ(table->rowCount(), 10);
-
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/spi_window.png"));
+    RunRow(kSPIRow);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // host the transport connects to is recorded and must be the loopback address.
 #include "apps/mixscope/stacking/dso/AgiDso.h"
 
+#include "apps/mixscope/stacking/dso/tests/VisaScopeTest.h"
 #include "apps/mixscope/stacking/report/VisaStatusText.h"
 #include "apps/mixscope/stacking/report/cStackConnectReportDlg.h"
 #include "platform/visa/VisaApi.h"
@@ -28,31 +29,10 @@ using Log = std::vector<std::string>;
 
 const char kAgiResource[] = "TCPIP::192.168.1.3::inst0::INSTR";
 
-class AgiDsoTest : public ::testing::Test
+class AgiDsoTest : public VisaScopeTest
 {
 protected:
-    void SetUp() override
-    {
-        clock.setAutoAdvance(true);
-        oldHook = jxvisa::SetVisaConnectHook([this](const std::string &host, int) {
-            hosts.push_back(host);
-            return host == "127.0.0.1";
-        });
-    }
-    void TearDown() override
-    {
-        jxvisa::SetVisaConnectHook(oldHook);
-        for (const std::string &r : jxvisa::RegisteredVisaResources())
-            jxvisa::UnregisterVisaResource(r);
-        for (const std::string &h : hosts)
-            EXPECT_EQ(h, "127.0.0.1");
-    }
-    sim::SimScpiScope &Scope(const sim::SimScpiScope::Config &config, const std::string &resource = kAgiResource)
-    {
-        scopes.push_back(std::make_unique<sim::SimScpiScope>(config));
-        jxvisa::RegisterVisaResource(resource, scopes.back()->port());
-        return *scopes.back();
-    }
+    AgiDsoTest() : VisaScopeTest(kAgiResource) {}
     static sim::SimScpiScope::Config Model(const std::string &name)
     {
         sim::SimScpiScope::Config c;
@@ -71,12 +51,6 @@ protected:
         scope.clearLog();
         return dso;
     }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    std::vector<std::string> hosts;
-    jxvisa::VisaConnectHook oldHook;
-    std::vector<std::unique_ptr<sim::SimScpiScope>> scopes;
 };
 
 } // namespace
@@ -298,25 +272,21 @@ TEST_F(AgiDsoTest, FamilyNineBytesMapAndItsStatusPollWaitsOneHundredMs)
 TEST_F(AgiDsoTest, RecordLengthsTrimsAndLongerBlocks)
 {
     // Families 3 and 4: channels 1 and 3 on give 8,000,000 points, 1 and 2 on 4,000,000.
-    {
+    struct Trim { unsigned displayMask; std::vector<std::vector<unsigned char>> waveform; const char *range; };
+    const Trim trims[] = {
+        {0x5, {{1, 2, 3}, {}, {4, 5, 6}}, ":TIMebase:RANGe 0.004"},
+        {0x3, {{1, 2, 3}, {4, 5, 6}}, ":TIMebase:RANGe 0.002"},
+    };
+    for (const Trim &t : trims) {
+        SCOPED_TRACE(t.range);
         sim::SimScpiScope::Config config = Model("DSO7014A");
-        config.displayMask = 0x5;
-        config.waveform = {{1, 2, 3}, {}, {4, 5, 6}};
+        config.displayMask = t.displayMask;
+        config.waveform = t.waveform;
         sim::SimScpiScope &scope = Scope(config);
         auto dso = Connect(scope);
         ASSERT_TRUE(dso->readWaveforms());
         const Log log = scope.logEndingWith(":TIMebase:RANGe +1.000000E-03");
-        EXPECT_NE(std::find(log.begin(), log.end(), ":TIMebase:RANGe 0.004"), log.end());
-    }
-    {
-        sim::SimScpiScope::Config config = Model("DSO7014A");
-        config.displayMask = 0x3;
-        config.waveform = {{1, 2, 3}, {4, 5, 6}};
-        sim::SimScpiScope &scope = Scope(config);
-        auto dso = Connect(scope);
-        ASSERT_TRUE(dso->readWaveforms());
-        const Log log = scope.logEndingWith(":TIMebase:RANGe +1.000000E-03");
-        EXPECT_NE(std::find(log.begin(), log.end(), ":TIMebase:RANGe 0.002"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), t.range), log.end());
     }
     // Family 5: a block longer than the record raises the points and the rate alike; the
     // channel read before keeps its bytes under the wider stride; a channel ending in 0x7F

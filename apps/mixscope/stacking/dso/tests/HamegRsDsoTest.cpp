@@ -5,6 +5,7 @@
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 
+#include "apps/mixscope/stacking/dso/tests/VisaScopeTest.h"
 #include "apps/mixscope/stacking/report/cStackConnectReportDlg.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
@@ -26,39 +27,10 @@ using Dialect = sim::SimScpiScope::Dialect;
 
 const char kHamegResource[] = "TCPIP::192.168.1.3::INSTR";
 
-// Gives the tests a short VISA time-out for replies that never end.
-template <class Driver>
-class Timed : public Driver
-{
-public:
-    void shortTimeout(uint32_t ms) { this->m_visa->viSetAttribute(this->m_instrSession, jxvisa::kAttrTimeoutValue, ms); }
-};
-
-class HamegRsDsoTest : public ::testing::Test
+class HamegRsDsoTest : public VisaScopeTest
 {
 protected:
-    void SetUp() override
-    {
-        clock.setAutoAdvance(true);
-        oldHook = jxvisa::SetVisaConnectHook([this](const std::string &host, int) {
-            hosts.push_back(host);
-            return host == "127.0.0.1";
-        });
-    }
-    void TearDown() override
-    {
-        jxvisa::SetVisaConnectHook(oldHook);
-        for (const std::string &r : jxvisa::RegisteredVisaResources())
-            jxvisa::UnregisterVisaResource(r);
-        for (const std::string &h : hosts)
-            EXPECT_EQ(h, "127.0.0.1");
-    }
-    sim::SimScpiScope &Scope(const sim::SimScpiScope::Config &config)
-    {
-        scopes.push_back(std::make_unique<sim::SimScpiScope>(config));
-        jxvisa::RegisterVisaResource(kHamegResource, scopes.back()->port());
-        return *scopes.back();
-    }
+    HamegRsDsoTest() : VisaScopeTest(kHamegResource) {}
     static sim::SimScpiScope::Config Hameg(const std::string &model, int channels = 4)
     {
         sim::SimScpiScope::Config c;
@@ -75,22 +47,6 @@ protected:
         c.dialect = Dialect::RohdeSchwarz;
         return c;
     }
-    // A driver connected over TCP/IP to the resource table's address, the log emptied.
-    template <class Driver>
-    std::unique_ptr<Timed<Driver>> Connect(sim::SimScpiScope &scope)
-    {
-        auto dso = std::make_unique<Timed<Driver>>();
-        EXPECT_TRUE(dso->openIpAddress(0x0301A8C0, 1));
-        scope.logAtLeast(1);
-        scope.clearLog();
-        return dso;
-    }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    std::vector<std::string> hosts;
-    jxvisa::VisaConnectHook oldHook;
-    std::vector<std::unique_ptr<sim::SimScpiScope>> scopes;
 };
 
 uint8_t Code(int k, int channel) { return uint8_t(k * 3 + channel); }

@@ -3,6 +3,7 @@
 // the scripted clock, the descriptor's scaling and hostile replies.
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 
+#include "apps/mixscope/stacking/dso/tests/VisaScopeTest.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "testing/ScriptedClock.h"
@@ -20,31 +21,12 @@ using LeCroyLog = std::vector<std::string>;
 
 const char kLeCroyResource[] = "TCPIP0::192.168.1.3::inst0::INSTR";
 
-class LeCroyTimed : public LeCroyDso2
-{
-public:
-    void shortTimeout(uint32_t ms) { m_visa->viSetAttribute(m_instrSession, jxvisa::kAttrTimeoutValue, ms); }
-};
+using LeCroyTimed = Timed<LeCroyDso2>;
 
-class LeCroyDsoTest : public ::testing::Test
+class LeCroyDsoTest : public VisaScopeTest
 {
 protected:
-    void SetUp() override
-    {
-        clock.setAutoAdvance(true);
-        oldHook = jxvisa::SetVisaConnectHook([this](const std::string &host, int) {
-            hosts.push_back(host);
-            return host == "127.0.0.1";
-        });
-    }
-    void TearDown() override
-    {
-        jxvisa::SetVisaConnectHook(oldHook);
-        for (const std::string &r : jxvisa::RegisteredVisaResources())
-            jxvisa::UnregisterVisaResource(r);
-        for (const std::string &h : hosts)
-            EXPECT_EQ(h, "127.0.0.1");
-    }
+    LeCroyDsoTest() : VisaScopeTest(kLeCroyResource) {}
     static sim::SimScpiScope::Config Model(const std::string &name, int channels = 2)
     {
         sim::SimScpiScope::Config c;
@@ -54,26 +36,7 @@ protected:
         c.points = 40;
         return c;
     }
-    sim::SimScpiScope &Scope(const sim::SimScpiScope::Config &config)
-    {
-        scopes.push_back(std::make_unique<sim::SimScpiScope>(config));
-        jxvisa::RegisterVisaResource(kLeCroyResource, scopes.back()->port());
-        return *scopes.back();
-    }
-    std::unique_ptr<LeCroyTimed> Connect(sim::SimScpiScope &scope)
-    {
-        auto dso = std::make_unique<LeCroyTimed>();
-        EXPECT_TRUE(dso->openIpAddress(0x0301A8C0, 1));
-        scope.logAtLeast(1);
-        scope.clearLog();
-        return dso;
-    }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    std::vector<std::string> hosts;
-    jxvisa::VisaConnectHook oldHook;
-    std::vector<std::unique_ptr<sim::SimScpiScope>> scopes;
+    std::unique_ptr<LeCroyTimed> Connect(sim::SimScpiScope &scope) { return VisaScopeTest::Connect<LeCroyDso2>(scope); }
 };
 
 const char kInspect[] = ":INSPECT? \"WAVEDESC\"";

@@ -4,6 +4,7 @@
 // input note and hostile replies.
 #include "apps/mixscope/stacking/dso/TekDso.h"
 
+#include "apps/mixscope/stacking/dso/tests/VisaScopeTest.h"
 #include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
@@ -29,33 +30,22 @@ const char kTekTtl[] = "TRIGGER:A:LEVEL TTL;MODE NORMAL";
 const char kTekExt[] = "TRIGGER:A:EDGE:SOURCE EXT;SLOPE RISE;COUPLING DC";
 const char kTekCh4[] = "TRIGGER:A:EDGE:SOURCE CH4;SLOPE RISE;COUPLING DC";
 
-class TekTimed : public TekDso
-{
-public:
-    void shortTimeout(uint32_t ms) { m_visa->viSetAttribute(m_instrSession, jxvisa::kAttrTimeoutValue, ms); }
-};
+using TekTimed = Timed<TekDso>;
 
-class TekDsoTest : public ::testing::Test
+class TekDsoTest : public VisaScopeTest
 {
 protected:
+    TekDsoTest() : VisaScopeTest(kTekResource) {}
     void SetUp() override
     {
         // The serial resources are the test's own lines only, never a real port.
         jxserial::SetSerialPortLocations(&ports);
-        clock.setAutoAdvance(true);
-        oldHook = jxvisa::SetVisaConnectHook([this](const std::string &host, int) {
-            hosts.push_back(host);
-            return host == "127.0.0.1";
-        });
+        VisaScopeTest::SetUp();
     }
     void TearDown() override
     {
         jxserial::SetSerialPortLocations(nullptr);
-        jxvisa::SetVisaConnectHook(oldHook);
-        for (const std::string &r : jxvisa::RegisteredVisaResources())
-            jxvisa::UnregisterVisaResource(r);
-        for (const std::string &h : hosts)
-            EXPECT_EQ(h, "127.0.0.1");
+        VisaScopeTest::TearDown();
     }
     static sim::SimScpiScope::Config Model(const std::string &name, int channels)
     {
@@ -69,27 +59,9 @@ protected:
         c.yIncrement = 0.004;
         return c;
     }
-    sim::SimScpiScope &Scope(const sim::SimScpiScope::Config &config, const char *resource = kTekResource)
-    {
-        scopes.push_back(std::make_unique<sim::SimScpiScope>(config));
-        jxvisa::RegisterVisaResource(resource, scopes.back()->port());
-        return *scopes.back();
-    }
-    std::unique_ptr<TekTimed> Connect(sim::SimScpiScope &scope)
-    {
-        auto dso = std::make_unique<TekTimed>();
-        EXPECT_TRUE(dso->openIpAddress(0x0301A8C0, 1));
-        scope.logAtLeast(1);
-        scope.clearLog();
-        return dso;
-    }
+    std::unique_ptr<TekTimed> Connect(sim::SimScpiScope &scope) { return VisaScopeTest::Connect<TekDso>(scope); }
 
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
     QStringList ports;
-    std::vector<std::string> hosts;
-    jxvisa::VisaConnectHook oldHook;
-    std::vector<std::unique_ptr<sim::SimScpiScope>> scopes;
 };
 
 // The channel states asked before every read: channel 1 is on and its offset is asked.

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/ev/i2c/EVI2C_General.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Trigger.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +31,16 @@ using namespace i2cev;
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using evpagetest::child;
 
 std::unique_ptr<EVI2C_Struct> defaults()
 {
-    auto bus = std::make_unique<EVI2C_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(1200, 500000000, 3, 7, -40);
-    return bus;
+    return evpagetest::defaultBus<EVI2C_Struct>(1200, 500000000, 3, 7, -40);
 }
 
 void savePicture(QWidget &page, const char *name)
 {
-    page.resize(page.sizeHint().expandedTo(QSize(730, 500)));
-    page.show();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+    evpagetest::grabAtLeast(page, name, QSize(730, 500));
 }
 
 } // namespace

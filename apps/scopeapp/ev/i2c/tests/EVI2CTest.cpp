@@ -21,29 +21,9 @@ using namespace i2cev;
 namespace {
 
 using evtest::Leaf;
+using evtest::members;
+using evtest::leaf;
 using evtest::pythonLeaves;
-
-// The direct members of path, in order, as "key:type".
-std::vector<std::string> members(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    std::vector<std::string> out;
-    for (const Leaf &l : leaves) {
-        if (l.path.size() <= path.size() + 1 || l.path.compare(0, path.size() + 1, path + "/") != 0)
-            continue;
-        const std::string rest = l.path.substr(path.size() + 1);
-        if (rest.find('/') == std::string::npos && rest.find('[') == std::string::npos)
-            out.push_back(rest + ":" + l.type);
-    }
-    return out;
-}
-
-const Leaf *leaf(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return &l;
-    return nullptr;
-}
 
 EV_SETTINGS imported(const char *json, bool *ok = nullptr, int32_t *error = nullptr)
 {
@@ -69,13 +49,7 @@ QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = n
 // 0..32, trigger bytes 0..24 (bits 0..2 of the flags), and the clock-count fields.
 QByteArray ownedBytes(const EV_SETTINGS &s)
 {
-    QByteArray out;
-    for (int i = 0; i < 2; ++i) {
-        const EV_SETTINGS_LINE &l = s.lines[i];
-        out += QByteArray::number(l.sSource) + "," + QByteArray::number(l.ucProbeKind) + "," +
-               QByteArray::number(l.ucProbeAtten) + "," + QByteArray::number(l.ucReserved) + "," +
-               QByteArray::number(qlonglong(l.i64Threshold)) + "," + QByteArray::number(l.ucHysteresis) + ";";
-    }
+    QByteArray out = evtest::lineFields(s.lines, 2);
     const int ranges[][2] = {{0, 5}, {8, 27}, {32, 390}, {392, 651}, {656, 755}, {760, 912}};
     for (const auto &r : ranges)
         out += QByteArray(reinterpret_cast<const char *>(s.limitBlock) + r[0], r[1] - r[0]).toHex();
@@ -377,18 +351,9 @@ TEST(EvJsonFrame, ReportModifiedFilesAndBuffers)
 
     // Exports that cannot be read back are refused: no bus 9, no word for speed mode 4, a line
     // without a channel.
-    EV_SETTINGS other = rec;
-    other.iBusType = 9;
-    EXPECT_TRUE(SaveEVSettingsJson(other, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 5);
-    other = rec;
-    other.busBlockA[kSpeedMode] = 4;
-    EXPECT_TRUE(SaveEVSettingsJson(other, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 1);
-    other = rec;
-    other.lines[1].sSource = -1;
-    EXPECT_TRUE(SaveEVSettingsJson(other, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 8);
+    evtest::expectRefused(rec, {{"bus 9", [](EV_SETTINGS &o) { o.iBusType = 9; }, 5},
+                                {"speed mode 4", [](EV_SETTINGS &o) { o.busBlockA[kSpeedMode] = 4; }, 1},
+                                {"no channel", [](EV_SETTINGS &o) { o.lines[1].sSource = -1; }, 8}});
     EXPECT_FALSE(SaveEVSettingsJsonFile(dir.filePath("no/folder/x.json"), rec, false));
 }
 

@@ -29,8 +29,7 @@ using evtest::Leaf;
 TEST_F(EvI2SSettings, ConstructedAndDefaults)
 {
     EVI2S_Struct d;
-    for (int k : {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation})
-        EXPECT_TRUE(d.hasPage(k));
+    expectPages(d, {true, true, true, true});
     EXPECT_EQ(d.pDecode->dataRate, 2500000);
     EXPECT_EQ(d.pDecode->dataBitsMinus1, 15);
     EXPECT_EQ(d.pTrigger->ucMethod, 16);
@@ -51,10 +50,7 @@ TEST_F(EvI2SSettings, ConstructedAndDefaults)
     EXPECT_EQ(l.voltMaxUnlimited, 2);
     const int64_t times[12][2] = {{140000, 0}, {140000, 0}, {0, 60000}, {0, 60000}, {0, 320000}, {0, 320000},
                                   {0, 0},      {0, 80000},  {0, 0},     {0, 0},     {0, 80000},  {0, 0}};
-    for (int r = 0; r < 12; ++r) {
-        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
-        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
-    }
+    expectRows(l.timeLimit, times);
     EXPECT_EQ(l.voltLimit[0][1], 400000);
     EXPECT_EQ(l.voltLimit[1][0], 2400000);
     EXPECT_EQ(d.pDecode->workingVoltage, 3300000);
@@ -72,15 +68,7 @@ TEST_F(EvI2SSettings, StoreChangesOnlyTheBusFields)
     d->pDecode->ucFlags = i2sev::kLsbFirst;
     d->pTrigger->value = 0x1234;
     d->pTrigger->durationMinus1 = 9;
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
-    d->StoreToSettings(s);
-    std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    const EV_SETTINGS s = expectStoredFields(*d, {
         {"outside", "0"},
         {"line2", "2,0,10,1,1600000,50"},
         {"freq", "2250000,2750000"},
@@ -98,38 +86,27 @@ TEST_F(EvI2SSettings, StoreChangesOnlyTheBusFields)
         {"method", "16"},
         {"value", "4660"},
         {"durationMinus1", "9"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(s.fDefault, 0xAA);
     EXPECT_EQ(s.lines[0].ucReserved, 1);
     EXPECT_EQ(reinterpret_cast<const uint8_t *>(&s.lines[0])[5], 0xAA);
 
     // Into a fresh object: every field back; the record's default flag taken.
-    EVI2S_Struct back;
-    s.fDefault = 0;
-    back.LoadFromSettings(s);
-    EXPECT_EQ(back.fSettingsDefault, 0);
-    EXPECT_EQ(std::memcmp(back.pLimits.get(), d->pLimits.get(), 267), 0);
-    EXPECT_EQ(back.pLimits->ucFlags, 0);
-    EXPECT_EQ(back.pDecode->ucFlags, i2sev::kLsbFirst);
-    EXPECT_EQ(std::memcmp(back.pDecode.get(), d->pDecode.get(), 19), 0);
-    EXPECT_EQ(std::memcmp(back.pTrigger.get(), d->pTrigger.get(), 22), 0);
+    const auto back = loadedBack(s);
+    EXPECT_EQ(std::memcmp(back->pLimits.get(), d->pLimits.get(), 267), 0);
+    EXPECT_EQ(back->pLimits->ucFlags, 0);
+    EXPECT_EQ(back->pDecode->ucFlags, i2sev::kLsbFirst);
+    EXPECT_EQ(std::memcmp(back->pDecode.get(), d->pDecode.get(), 19), 0);
+    EXPECT_EQ(std::memcmp(back->pTrigger.get(), d->pTrigger.get(), 22), 0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(back.stLines[i].sSource, d->stLines[i].sSource);
-        EXPECT_EQ(back.stLines[i].i64Threshold, d->stLines[i].i64Threshold);
+        EXPECT_EQ(back->stLines[i].sSource, d->stLines[i].sSource);
+        EXPECT_EQ(back->stLines[i].i64Threshold, d->stLines[i].i64Threshold);
     }
 }
 
 TEST_F(EvI2SJson, ReaderCases)
 {
-    struct Case
-    {
-        const char *body;
-        int32_t error;
-        const char *what;
-    };
-    const Case cases[] = {
+    const std::initializer_list<ReaderCase> cases = {
         {"", 0, "empty"},
         {"\"validation\": {\"general\": {\"workingVoltage\": 1800, \"dataRate\": 3072000, \"mode\": \"TDM\"}}, "
          "\"channel\": [{\"label\": \"WS\", \"source\": 1, \"probe\": \"direct-in\"}]",
@@ -155,20 +132,11 @@ TEST_F(EvI2SJson, ReaderCases)
         {"\"decode\": {\"dataBits\": \"16\"}, \"trigger\": {\"pattern\": {\"value\": \"1b\"}}", 0, "bitsText"},
         {"\"validation\": {\"advanced\": {\"clockCount\": 64}, \"general\": {\"dataRate\": 0}}", 0, "count"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body);
-        std::unique_ptr<Imported> r = import(doc(c.body));
-        EXPECT_EQ(r->ok, c.error == 0);
-        EXPECT_EQ(r->error, c.error);
-        if (!r->ok)
-            continue;
+    eachImported(cases, [&](const std::unique_ptr<Imported> &r, const std::string &what) {
         const EVI2S_Struct &d = *r->data;
         const EV_I2S_LIMITS &l = *d.pLimits;
         const EV_I2S_DECODE &dec = *d.pDecode;
         const EV_I2S_TRIGGER &t = *d.pTrigger;
-        const std::string what = c.what;
-        EXPECT_EQ(r->settings.iBusType, 4u);
-        EXPECT_EQ(r->settings.iLineCount, 3u);
         EXPECT_EQ(r->settings.fDefault, 0);
         if (what == "empty") {
             EXPECT_EQ(dec.workingVoltage, 3300000);
@@ -232,21 +200,13 @@ TEST_F(EvI2SJson, ReaderCases)
             EXPECT_EQ(r->settings.general.iClockCount, 64u);
             EXPECT_EQ(r->settings.general.i64ClockPeriod, 0u);
         }
-    }
+    });
 }
 
 TEST_F(EvI2SJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
-    bool ok = false;
-    const QByteArray text = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectExport(*d, {
         {"/protocol", "str:I2S"},
         {"/channel[2]/label", "str:SD"},
         {"/channel[2]/source", "int:3"},
@@ -266,9 +226,7 @@ TEST_F(EvI2SJson, ExportOfTheDefaultsAndBack)
         {"/validation/specification/time[0]/minimum", "float:140.0"},
         {"/validation/specification/time[6]/enable", "bool:false"},
         {"/validation/specification/voltage[1]/maximum", "absent"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    }));
 
     // Customised and back: the record comes back in every field the section carries.
     d->pDecode->dataBitsMinus1 = 7;
@@ -282,46 +240,36 @@ TEST_F(EvI2SJson, ExportOfTheDefaultsAndBack)
     d->pLimits->timeLimit[4][1] = 606550;
     d->general.fDefaultClockCount = 0;
     d->general.iClockCount = 42;
-    const EV_SETTINGS s = record(*d);
-    const QByteArray custom = exported(s, &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> more = pythonLeaves(custom);
-    EXPECT_EQ(leafValue(more, "/trigger/duration"), "absent");
-    EXPECT_EQ(leafValue(more, "/trigger/pattern/lowerValue"), "str:1Xh");
-    EXPECT_EQ(leafValue(more, "/trigger/pattern/upperValue"), "str:9Xh");
-    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:42");
-    std::unique_ptr<Imported> r = import(custom);
-    ASSERT_TRUE(r->ok) << r->error;
-    const EVI2S_Struct &b = *r->data;
-    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
-    EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
-    EXPECT_EQ(b.pLimits->timeMinUnlimited & 0xFFF, d->pLimits->timeMinUnlimited);
-    EXPECT_EQ(b.pLimits->ucFlags, i2sev::kCustomLimits);
-    EXPECT_EQ(b.pDecode->dataBitsMinus1, 7);
-    EXPECT_EQ(b.pDecode->mode, 1);
-    EXPECT_EQ(b.pDecode->ucFlags, i2sev::kLsbFirst);
-    EXPECT_EQ(b.pTrigger->ucMethod, d->pTrigger->ucMethod);
-    EXPECT_EQ(b.pTrigger->value, 0x10u);
-    EXPECT_EQ(b.pTrigger->upperValue, 0x90u);
-    EXPECT_EQ(b.pTrigger->upperMask, 0xF0u);
-    EXPECT_EQ(r->settings.general.iClockCount, 42u);
-    EXPECT_EQ(exported(r->settings), custom);
+    expectExportAndBack(*d, {
+        {"/trigger/duration", "absent"},
+        {"/trigger/pattern/lowerValue", "str:1Xh"},
+        {"/trigger/pattern/upperValue", "str:9Xh"},
+        {"/validation/advanced/clockCount", "int:42"},
+    }, [&](const Imported &r) {
+        const EVI2S_Struct &b = *r.data;
+        EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+        EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
+        EXPECT_EQ(b.pLimits->timeMinUnlimited & 0xFFF, d->pLimits->timeMinUnlimited);
+        EXPECT_EQ(b.pLimits->ucFlags, i2sev::kCustomLimits);
+        EXPECT_EQ(b.pDecode->dataBitsMinus1, 7);
+        EXPECT_EQ(b.pDecode->mode, 1);
+        EXPECT_EQ(b.pDecode->ucFlags, i2sev::kLsbFirst);
+        EXPECT_EQ(b.pTrigger->ucMethod, d->pTrigger->ucMethod);
+        EXPECT_EQ(b.pTrigger->value, 0x10u);
+        EXPECT_EQ(b.pTrigger->upperValue, 0x90u);
+        EXPECT_EQ(b.pTrigger->upperMask, 0xF0u);
+        EXPECT_EQ(r.settings.general.iClockCount, 42u);
+    });
 }
 
 TEST_F(EvI2SJson, WriterRefusesCodesWithoutAWord)
 {
-    for (int field = 0; field < 4; ++field) {
-        auto d = defaults();
+    expectWriterRefuses(4, [](auto &d, int field) {
         switch (field) {
         case 0: d->pDecode->mode = 4; break;
         case 1: d->pTrigger->ucMethod = i2sev::methodByte(6, 2, 0); break;
         case 2: d->pTrigger->ucMethod = i2sev::methodByte(0, 1, 0); break;
         case 3: d->pTrigger->ucMethod = i2sev::methodByte(0, 2, 7); break;
         }
-        bool ok = true;
-        int32_t error = 0;
-        exported(record(*d), &ok, &error);
-        EXPECT_FALSE(ok) << field;
-        EXPECT_EQ(error, kEVJsonNoWord) << field;
-    }
+    });
 }

@@ -8,6 +8,7 @@
 #include "apps/scopeapp/ev/i3c/EVI3C_General.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Trigger.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -32,28 +33,16 @@ using namespace i3cev;
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using evpagetest::child;
 
 std::unique_ptr<EVI3C_Struct> defaults()
 {
-    auto bus = std::make_unique<EVI3C_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(1500, 500000000, 3, 7, -30);
-    return bus;
+    return evpagetest::defaultBus<EVI3C_Struct>(1500, 500000000, 3, 7, -30);
 }
 
 void savePicture(QWidget &page, const char *name, QSize size = QSize(730, 500))
 {
-    page.resize(page.sizeHint().expandedTo(size));
-    page.show();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+    evpagetest::grabAtLeast(page, name, size);
 }
 
 void click(QAbstractButton *button)

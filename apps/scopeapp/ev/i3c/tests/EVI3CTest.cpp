@@ -18,20 +18,9 @@ using namespace i3cev;
 namespace {
 
 using evtest::Leaf;
+using evtest::members;
+using evtest::leaf;
 using evtest::pythonLeaves;
-
-std::vector<std::string> members(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    std::vector<std::string> out;
-    for (const Leaf &l : leaves) {
-        if (l.path.size() <= path.size() + 1 || l.path.compare(0, path.size() + 1, path + "/") != 0)
-            continue;
-        const std::string rest = l.path.substr(path.size() + 1);
-        if (rest.find('/') == std::string::npos && rest.find('[') == std::string::npos)
-            out.push_back(rest + ":" + l.type);
-    }
-    return out;
-}
 
 // The names of an array's items, in order.
 std::vector<std::string> names(const std::vector<Leaf> &leaves, const std::string &array)
@@ -42,14 +31,6 @@ std::vector<std::string> names(const std::vector<Leaf> &leaves, const std::strin
             l.path.compare(l.path.size() - 5, 5, "/name") == 0)
             out.push_back(l.value);
     return out;
-}
-
-const Leaf *leaf(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return &l;
-    return nullptr;
 }
 
 const char *kChannels = R"("channel": [{"label": "SCL", "source": 1, "probe": "x10"}, {"label": "SDA", "source": 2, "probe": "x10"}])";
@@ -66,13 +47,7 @@ EV_SETTINGS imported(const std::string &json, bool *ok = nullptr, int32_t *error
 
 QByteArray ownedBytes(const EV_SETTINGS &s)
 {
-    QByteArray out;
-    for (int i = 0; i < 2; ++i) {
-        const EV_SETTINGS_LINE &l = s.lines[i];
-        out += QByteArray::number(l.sSource) + "," + QByteArray::number(l.ucProbeKind) + "," +
-               QByteArray::number(l.ucProbeAtten) + "," + QByteArray::number(l.ucReserved) + "," +
-               QByteArray::number(qlonglong(l.i64Threshold)) + "," + QByteArray::number(l.ucHysteresis) + ";";
-    }
+    QByteArray out = evtest::lineFields(s.lines, 2);
     auto bytes = [](const uint8_t *p, int from, int to) {
         return QByteArray(reinterpret_cast<const char *>(p) + from, to - from).toHex() + "|";
     };
@@ -339,27 +314,19 @@ TEST(EvI3CJson, CodesWithoutWordsAndCustomisedSpeed)
     int32_t error = -1;
     const EV_SETTINGS base = imported(R"({"protocol": "MIPI I3C", )" + std::string(kChannels) + "}", &ok);
     ASSERT_TRUE(ok);
-    size_t written = 0;
-    EV_SETTINGS s = base;
-    s.busBlockB[kTriggerFlags] = 2;
-    s.busBlockB[kCccCode] = 0x7F;
-    EXPECT_TRUE(SaveEVSettingsJson(s, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 1);
-    s = base;
-    s.busBlockA[kSpeedMode] = 6;
-    EXPECT_TRUE(SaveEVSettingsJson(s, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 1);
-    s = base;
-    s.lines[0].sSource = -1;
-    EXPECT_TRUE(SaveEVSettingsJson(s, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 8);
-    s = base;
-    s.lines[1].ucProbeKind = 2;
-    EXPECT_TRUE(SaveEVSettingsJson(s, 1 << 20, &written, &error).isEmpty());
-    EXPECT_EQ(error, 1);
+    evtest::expectRefused(base, {{"CCC 7Fh",
+                                  [](EV_SETTINGS &o) {
+                                      o.busBlockB[kTriggerFlags] = 2;
+                                      o.busBlockB[kCccCode] = 0x7F;
+                                  },
+                                  1},
+                                 {"speed mode 6", [](EV_SETTINGS &o) { o.busBlockA[kSpeedMode] = 6; }, 1},
+                                 {"no channel", [](EV_SETTINGS &o) { o.lines[0].sSource = -1; }, 8},
+                                 {"probe kind 2", [](EV_SETTINGS &o) { o.lines[1].ucProbeKind = 2; }, 1}});
 
     // "Customized Speed" comes back as code 5 with the clock of the general block's period.
-    s = base;
+    size_t written = 0;
+    EV_SETTINGS s = base;
     s.busBlockA[kSpeedMode] = 5;
     put<int64_t>(s.busBlockA, kBusClock, 2000000);
     s.general.i64ClockPeriod = 500000;

@@ -5,6 +5,7 @@
 #include "apps/scopeapp/ev/pdm/EVPDM_EVParam.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_General.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,37 +24,12 @@
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using namespace evpagetest;
 
 std::unique_ptr<EVPDM_Struct> pdmDefaults()
 {
-    auto bus = std::make_unique<EVPDM_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(500, 500000000, 3, 7, -40);
-    return bus;
+    return defaultBus<EVPDM_Struct>(500, 500000000, 3, 7, -40);
 }
-
-void grabPage(QWidget &page, const char *name, QSize size)
-{
-    page.resize(size);
-    page.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
-}
-
-enum { kFreq, kTime, kVolt };
-
-int rowOf(EVTable *t, int slot) { return t->sourceRows().indexOf(uint16_t(slot)); }
-QString minText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->minimumEdit()->text(); }
-QString maxText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->maximumEdit()->text(); }
 
 } // namespace
 

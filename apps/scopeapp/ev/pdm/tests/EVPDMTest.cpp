@@ -29,10 +29,7 @@ using evtest::Leaf;
 TEST_F(EvPDMSettings, ConstructedAndDefaults)
 {
     EVPDM_Struct d;
-    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
-    EXPECT_TRUE(d.hasPage(kEVPageDecode));
-    EXPECT_FALSE(d.hasPage(kEVPageTrigger));
-    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    expectPages(d, {true, true, false, true});
     EXPECT_EQ(d.pDecode->clockFrequency, 300000);
     EXPECT_EQ(d.pDecode->decimationIndex, 5);
     EXPECT_EQ(d.pDecode->workingVoltage, 3300000);
@@ -43,10 +40,7 @@ TEST_F(EvPDMSettings, ConstructedAndDefaults)
     EXPECT_EQ(l.freqLimit[1], 3072000);
     const int64_t times[8][2] = {{130000, 196000}, {130000, 196000}, {0, 13000}, {0, 13000},
                                  {40000, 80000},   {0, 0},           {0, 100000}, {0, 0}};
-    for (int r = 0; r < 8; ++r) {
-        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
-        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
-    }
+    expectRows(l.timeLimit, times);
     EXPECT_EQ(l.timeMinUnlimited, 0xECu); // rows 2, 3, 5, 6, 7
     EXPECT_EQ(l.timeMaxUnlimited, 0xA0u); // rows 5, 7
     EXPECT_EQ(l.timeEnabled, 0xFFu);
@@ -74,43 +68,24 @@ TEST_F(EvPDMSettings, StoreChangesOnlyTheBusFields)
 {
     auto d = defaults();
     d->pTrigger[5] = 0x11;
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
-    d->StoreToSettings(s);
-    std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    const EV_SETTINGS s = expectStoredFields(*d, {
         {"outside", "0"},       {"default", "1"},          {"line1", "1,0,10,1,1600000,50"},
         {"customLimits", "0"},  {"freq", "0,3072000"},     {"timeEnable", "255"},
         {"timeNoMin", "236"},   {"voltEnable", "15"},      {"sampleRate", "50000000"},
         {"workingVoltage", "1800000"}, {"clockFrequency", "3072000"}, {"decimationIndex", "4"},
         {"mode", "2"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(s.busBlockB[5], 0xAA);
 
-    EVPDM_Struct back;
-    s.fDefault = 0;
-    back.LoadFromSettings(s);
-    EXPECT_EQ(back.fSettingsDefault, 0);
-    EXPECT_EQ(std::memcmp(back.pLimits.get(), d->pLimits.get(), 235), 0);
-    EXPECT_EQ(std::memcmp(back.pDecode.get(), d->pDecode.get(), 28), 0);
-    EXPECT_EQ(back.stLines[1].sSource, 1);
+    const auto back = loadedBack(s);
+    EXPECT_EQ(std::memcmp(back->pLimits.get(), d->pLimits.get(), 235), 0);
+    EXPECT_EQ(std::memcmp(back->pDecode.get(), d->pDecode.get(), 28), 0);
+    EXPECT_EQ(back->stLines[1].sSource, 1);
 }
 
 TEST_F(EvPDMJson, ReaderCases)
 {
-    struct Case
-    {
-        const char *body;
-        int32_t error;
-        const char *what;
-    };
-    const Case cases[] = {
+    const std::initializer_list<ReaderCase> cases = {
         {"", 0, "empty"},
         {"\"validation\": {\"general\": {\"clockSpeed\": \"876\"}}", 0, "clock876"},
         {"\"validation\": {\"general\": {\"clockSpeed\": \"3000\"}}", 0, "clock3000"},
@@ -131,19 +106,10 @@ TEST_F(EvPDMJson, ReaderCases)
         {"\"decode\": {\"mode\": 1}", 10, ""},
         {"\"validation\": {\"advanced\": {\"clockCount\": 1000}}", 0, "count"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body);
-        std::unique_ptr<Imported> r = import(doc(c.body));
-        EXPECT_EQ(r->ok, c.error == 0);
-        EXPECT_EQ(r->error, c.error);
-        if (!r->ok)
-            continue;
+    eachImported(cases, [&](const std::unique_ptr<Imported> &r, const std::string &what) {
         const EVPDM_Struct &d = *r->data;
         const EV_PDM_LIMITS &l = *d.pLimits;
         const EV_PDM_DECODE &dec = *d.pDecode;
-        const std::string what = c.what;
-        EXPECT_EQ(r->settings.iBusType, 6u);
-        EXPECT_EQ(r->settings.iLineCount, 2u);
         EXPECT_EQ(r->settings.fDefault, 0);
         if (what == "empty") {
             EXPECT_EQ(dec.workingVoltage, 3300000);
@@ -189,21 +155,13 @@ TEST_F(EvPDMJson, ReaderCases)
             EXPECT_EQ(r->settings.general.fDefaultClockCount, 0);
             EXPECT_EQ(r->settings.general.iClockCount, 1000u);
         }
-    }
+    });
 }
 
 TEST_F(EvPDMJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
-    bool ok = false;
-    const QByteArray text = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectExport(*d, {
         {"/protocol", "str:PDM"},
         {"/channel[0]/source", "int:1"},
         {"/channel[1]/source", "int:2"},
@@ -219,9 +177,7 @@ TEST_F(EvPDMJson, ExportOfTheDefaultsAndBack)
         {"/validation/specification/time[2]/minimum", "absent"},
         {"/validation/specification/time[2]/maximum", "float:13.0"},
         {"/validation/specification/voltage", "array:4"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    }));
 
     d->pDecode->byAudioFrequency = 1;
     d->pDecode->audioFrequency = 192;
@@ -230,30 +186,25 @@ TEST_F(EvPDMJson, ExportOfTheDefaultsAndBack)
     d->pLimits->timeLimit[1][1] = 195312;
     d->general.fDefaultClockCount = 0;
     d->general.iClockCount = 77;
-    const EV_SETTINGS s = record(*d);
-    const QByteArray custom = exported(s, &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> more = pythonLeaves(custom);
-    EXPECT_EQ(leafValue(more, "/decode/audioSettings/frequency"), "str:192");
-    EXPECT_EQ(leafValue(more, "/validation/general/clockSpeed"), "str:876");
-    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:77");
-    std::unique_ptr<Imported> r = import(custom);
-    ASSERT_TRUE(r->ok) << r->error;
-    const EVPDM_Struct &b = *r->data;
-    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
-    EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
-    EXPECT_EQ(b.pLimits->customLimits, 1);
-    EXPECT_EQ(b.pDecode->clockFrequency, 876000);
-    EXPECT_EQ(b.pDecode->audioFrequency, 192);
-    EXPECT_EQ(b.pDecode->byAudioFrequency, 1);
-    EXPECT_EQ(b.pDecode->mode, 0);
-    EXPECT_EQ(exported(r->settings), custom);
+    expectExportAndBack(*d, {
+        {"/decode/audioSettings/frequency", "str:192"},
+        {"/validation/general/clockSpeed", "str:876"},
+        {"/validation/advanced/clockCount", "int:77"},
+    }, [&](const Imported &r) {
+        const EVPDM_Struct &b = *r.data;
+        EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+        EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
+        EXPECT_EQ(b.pLimits->customLimits, 1);
+        EXPECT_EQ(b.pDecode->clockFrequency, 876000);
+        EXPECT_EQ(b.pDecode->audioFrequency, 192);
+        EXPECT_EQ(b.pDecode->byAudioFrequency, 1);
+        EXPECT_EQ(b.pDecode->mode, 0);
+    });
 }
 
 TEST_F(EvPDMJson, WriterRefusesCodesWithoutAWord)
 {
-    for (int field = 0; field < 5; ++field) {
-        auto d = defaults();
+    expectWriterRefuses(5, [](auto &d, int field) {
         switch (field) {
         case 0: d->pDecode->mode = 3; break;
         case 1: d->pDecode->decimationIndex = 13; break;
@@ -261,10 +212,5 @@ TEST_F(EvPDMJson, WriterRefusesCodesWithoutAWord)
         case 3: d->pDecode->clockFrequency = 3000000; break;
         case 4: d->stLines[0].ucProbeKind = 2; break;
         }
-        bool ok = true;
-        int32_t error = 0;
-        exported(record(*d), &ok, &error);
-        EXPECT_FALSE(ok) << field;
-        EXPECT_EQ(error, kEVJsonNoWord) << field;
-    }
+    });
 }

@@ -40,10 +40,7 @@ std::string timeNames(const std::vector<Leaf> &leaves)
 TEST_F(EvRFFESettings, ConstructedAndDefaults)
 {
     EVRFFE_Struct d;
-    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
-    EXPECT_FALSE(d.hasPage(kEVPageDecode));
-    EXPECT_TRUE(d.hasPage(kEVPageTrigger));
-    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    expectPages(d, {true, false, true, true});
     EXPECT_EQ(d.pLimits->ucFlags, rffeev::kTestPointBom);
     EXPECT_EQ(d.pDecode->workingVoltage, 1800000);
     EXPECT_EQ(d.stLines[1].sSource, -1);
@@ -65,12 +62,7 @@ TEST_F(EvRFFESettings, ConstructedAndDefaults)
         {-1, 25000}, {2100, 15000}, {-1, 25000}, {2100, 15000}, {2750, -1}, {6750, -1}, {6750, -1}, {0, -1},
         {2250, -1}, {6250, -1}, {28100, -1}, {28100, -1}, {3500, 6500}, {30200, -1}, {30200, -1}, {2300, 4300},
         {-1, 25000}, {2100, 15000}, {-1, 60000}, {2100, 15000}, {3750, -1}, {6750, -1}, {6750, -1}, {0, -1}};
-    for (int r = 0; r < 32; ++r) {
-        EXPECT_EQ(l.i64TimeLimit[r][0], times[r][0] < 0 ? 0 : times[r][0]) << r;
-        EXPECT_EQ(l.i64TimeLimit[r][1], times[r][1] < 0 ? 0 : times[r][1]) << r;
-        EXPECT_EQ((l.timeMinUnlimited >> r) & 1, times[r][0] < 0 ? 1u : 0u) << r;
-        EXPECT_EQ((l.timeMaxUnlimited >> r) & 1, times[r][1] < 0 ? 1u : 0u) << r;
-    }
+    expectRowsOrUnlimited(l.i64TimeLimit, l.timeMinUnlimited, l.timeMaxUnlimited, times);
     EXPECT_EQ(l.timeMinUnlimited >> 32, 0u);
     EXPECT_EQ(l.frequencyRange, 2);
     EXPECT_EQ(d.pTrigger->commandCode, 0x40);
@@ -88,14 +80,7 @@ TEST_F(EvRFFESettings, StoreChangesOnlyTheBusFields)
     d->pDecode->ucFlags = 0x01;
     d->pTrigger->flags = 0x05;
     d->pTrigger->dataValue[7] = 0x3C;
-    EV_SETTINGS s = filled(0xAA);
-    d->StoreToSettings(s);
-    std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    const EV_SETTINGS s = expectStoredFields(*d, {
         {"outside", "0"},
         {"line0", "0,0,10,1,900000,50"},
         {"line1", "1,0,10,1,900000,50"},
@@ -107,9 +92,7 @@ TEST_F(EvRFFESettings, StoreChangesOnlyTheBusFields)
         {"workingVoltage", "1800000"},
         {"decodeFlags", "171"},  // 0xAB: sRead over the fill
         {"triggerFlags", "165"}, // 0xA5
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(s.busBlockB[8 + 7], 0x3C);
     EXPECT_EQ(s.limitBlock[19], 0xAA);
     EXPECT_EQ(s.limitBlock[597], 0xAA);
@@ -117,26 +100,17 @@ TEST_F(EvRFFESettings, StoreChangesOnlyTheBusFields)
     EXPECT_EQ(s.busBlockB[26], 0xAA);
     EXPECT_EQ(s.lines[2].ucHysteresis, 0xAA);
 
-    EVRFFE_Struct back;
-    s.fDefault = 0;
-    back.LoadFromSettings(s);
-    EXPECT_EQ(back.fSettingsDefault, 0);
-    EXPECT_EQ(back.pLimits->ucFlags, 0x01);
-    EXPECT_EQ(back.pDecode->ucFlags, 0x01);
-    EXPECT_EQ(back.pTrigger->flags, 0x05);
-    EXPECT_EQ(back.pLimits->ucUnused19[0], 0);
-    EXPECT_EQ(back.pTrigger->dataValue[7], 0x3C);
+    const auto back = loadedBack(s);
+    EXPECT_EQ(back->pLimits->ucFlags, 0x01);
+    EXPECT_EQ(back->pDecode->ucFlags, 0x01);
+    EXPECT_EQ(back->pTrigger->flags, 0x05);
+    EXPECT_EQ(back->pLimits->ucUnused19[0], 0);
+    EXPECT_EQ(back->pTrigger->dataValue[7], 0x3C);
 }
 
 TEST_F(EvRFFEJson, ReaderCases)
 {
-    struct Case
-    {
-        const char *body;
-        int32_t error;
-        const char *what;
-    };
-    const Case cases[] = {
+    const std::initializer_list<ReaderCase> cases = {
         {"", 0, "alone"},
         {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"t_SU_S\", \"enable\": true, \"minimum\": 2.5}]}}",
          0, "oneItem"},
@@ -160,19 +134,10 @@ TEST_F(EvRFFEJson, ReaderCases)
          "{\"general\": {\"workingVoltage\": 1200}, \"advanced\": {\"clockCount\": 77}}",
          0, "channel"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body);
-        std::unique_ptr<Imported> r = import(doc(c.body));
-        EXPECT_EQ(r->ok, c.error == 0);
-        EXPECT_EQ(r->error, c.error);
-        if (!r->ok)
-            continue;
+    eachImported(cases, [&](const std::unique_ptr<Imported> &r, const std::string &what) {
         const EVRFFE_Struct &d = *r->data;
         const EV_RFFE_LIMITS &l = *d.pLimits;
         const EV_RFFE_TRIGGER &t = *d.pTrigger;
-        const std::string what = c.what;
-        EXPECT_EQ(r->settings.iBusType, 5u);
-        EXPECT_EQ(r->settings.iLineCount, 2u);
         // Whatever the document holds.
         const EV_SETTINGS_GENERAL &g = r->settings.general;
         EXPECT_EQ(g.i64ClockPeriod, 38461u);
@@ -236,7 +201,7 @@ TEST_F(EvRFFEJson, ReaderCases)
             EXPECT_EQ(g.fDefaultClockCount, 0);
             EXPECT_EQ(g.iClockCount, 77u);
         }
-    }
+    });
 }
 
 // The time items of an export: the rows that apply to the test point, read operation and range.
@@ -271,30 +236,18 @@ TEST_F(EvRFFEJson, ExportedTimeRowsPerTestPoint)
         d->pDecode->ucFlags = c.sync ? rffeev::kSyncRead : 0;
         d->pLimits->frequencyRange = c.range;
         d->pLimits->i64TimeLimit[30][0] = 6800;
-        bool ok = false;
-        const std::vector<Leaf> leaves = pythonLeaves(exported(record(*d), &ok));
-        ASSERT_TRUE(ok);
+        std::vector<Leaf> leaves;
+        ASSERT_NO_FATAL_FAILURE(exportLeaves(*d, leaves));
         EXPECT_EQ(timeNames(leaves), c.names) << c.bom << c.sync << int(c.range);
     }
 }
 
 TEST_F(EvRFFEJson, ExportOfTheDefaults)
 {
-    auto d = defaults();
-    bool ok = false;
-    const QByteArray text = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    std::string order;
-    for (const Leaf &l : leaves)
-        if (l.path.find('/', 1) == std::string::npos && l.path.size() > 1 && l.path.find('[') == std::string::npos)
-            order += l.path.substr(1) + " ";
-    EXPECT_EQ(order, "importSchema reportModified protocol channel trigger validation ");
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    std::vector<Leaf> leaves;
+    ASSERT_NO_FATAL_FAILURE(exportLeaves(*defaults(), leaves));
+    EXPECT_EQ(topLevelKeys(leaves), "importSchema reportModified protocol channel trigger validation ");
+    expectLeaves(leaves, {
         {"/protocol", "str:MIPI RFFE"},
         {"/channel[1]/label", "str:SDATA"},
         {"/channel[1]/source", "int:2"},
@@ -313,9 +266,7 @@ TEST_F(EvRFFEJson, ExportOfTheDefaults)
         {"/validation/specification/time[0]/minimum", "float:10.8"},
         {"/validation/specification/time[0]/maximum", "absent"},
         {"/validation/specification/voltage[1]/maximum", "float:1800.0"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    });
 }
 
 TEST_F(EvRFFEJson, TriggerPatternsBothWays)
@@ -398,47 +349,42 @@ TEST_F(EvRFFEJson, ExportImportsBackTheCarriedFields)
         d->stLines[1].sSource = 6;
         d->general.fDefaultClockCount = 0;
         d->general.iClockCount = 900;
-        const EV_SETTINGS s = record(*d);
-        bool ok = false;
-        const QByteArray text = exported(s, &ok);
-        ASSERT_TRUE(ok);
-        std::unique_ptr<Imported> r = import(text);
-        ASSERT_TRUE(r->ok) << r->error;
-        const EVRFFE_Struct &b = *r->data;
-        const EV_RFFE_LIMITS &k = *b.pLimits;
-        // The rows written come back in every byte; the others untested.
-        for (int row = 0; row < 32; ++row) {
-            const bool applies = rffeev::TimeRowApplies(row, bom, true, 1);
-            SCOPED_TRACE(row);
-            const uint64_t bit = uint64_t(1) << row;
-            if (applies) {
-                EXPECT_EQ(k.timeEnabled & bit, l.timeEnabled & bit);
-                EXPECT_EQ(k.timeMinUnlimited & bit, l.timeMinUnlimited & bit);
-                EXPECT_EQ(k.timeMaxUnlimited & bit, l.timeMaxUnlimited & bit);
-                EXPECT_EQ(k.i64TimeLimit[row][0], l.i64TimeLimit[row][0]);
-                EXPECT_EQ(k.i64TimeLimit[row][1], l.i64TimeLimit[row][1]);
-            } else {
-                EXPECT_EQ(k.timeEnabled & bit, 0u);
-                EXPECT_EQ(k.timeMinUnlimited & bit, bit);
+        ASSERT_NO_FATAL_FAILURE(expectExportAndBack(*d, {}, [&](const Imported &r) {
+            const EVRFFE_Struct &b = *r.data;
+            const EV_RFFE_LIMITS &k = *b.pLimits;
+            // The rows written come back in every byte; the others untested.
+            for (int row = 0; row < 32; ++row) {
+                const bool applies = rffeev::TimeRowApplies(row, bom, true, 1);
+                SCOPED_TRACE(row);
+                const uint64_t bit = uint64_t(1) << row;
+                if (applies) {
+                    EXPECT_EQ(k.timeEnabled & bit, l.timeEnabled & bit);
+                    EXPECT_EQ(k.timeMinUnlimited & bit, l.timeMinUnlimited & bit);
+                    EXPECT_EQ(k.timeMaxUnlimited & bit, l.timeMaxUnlimited & bit);
+                    EXPECT_EQ(k.i64TimeLimit[row][0], l.i64TimeLimit[row][0]);
+                    EXPECT_EQ(k.i64TimeLimit[row][1], l.i64TimeLimit[row][1]);
+                } else {
+                    EXPECT_EQ(k.timeEnabled & bit, 0u);
+                    EXPECT_EQ(k.timeMinUnlimited & bit, bit);
+                }
             }
-        }
-        // The rows' bits of the masks: the reader sets the bits above the last row, which no
-        // row owns.
-        EXPECT_EQ(std::memcmp(k.i64FreqLimit, l.i64FreqLimit, 16), 0);
-        EXPECT_EQ(k.freqMinUnlimited & 1, l.freqMinUnlimited & 1);
-        EXPECT_EQ(k.freqMaxUnlimited & 1, l.freqMaxUnlimited & 1);
-        EXPECT_EQ(k.freqEnabled, l.freqEnabled);
-        EXPECT_EQ(std::memcmp(k.i64VoltLimit, l.i64VoltLimit, 32), 0);
-        EXPECT_EQ(k.voltMinUnlimited & 3, l.voltMinUnlimited & 3);
-        EXPECT_EQ(k.voltMaxUnlimited & 3, l.voltMaxUnlimited & 3);
-        EXPECT_EQ(k.voltEnabled, l.voltEnabled);
-        EXPECT_EQ(k.ucFlags & 3, l.ucFlags & 3);
-        EXPECT_EQ(b.pDecode->workingVoltage, 1250000);
-        EXPECT_EQ(b.pDecode->ucFlags, rffeev::kSyncRead);
-        EXPECT_EQ(b.stLines[1].sSource, 6);
-        EXPECT_EQ(b.stLines[1].i64Threshold, 625000);
-        EXPECT_EQ(r->settings.general.iClockCount, 900u);
-        EXPECT_EQ(exported(r->settings), text);
+            // The rows' bits of the masks: the reader sets the bits above the last row, which no
+            // row owns.
+            EXPECT_EQ(std::memcmp(k.i64FreqLimit, l.i64FreqLimit, 16), 0);
+            EXPECT_EQ(k.freqMinUnlimited & 1, l.freqMinUnlimited & 1);
+            EXPECT_EQ(k.freqMaxUnlimited & 1, l.freqMaxUnlimited & 1);
+            EXPECT_EQ(k.freqEnabled, l.freqEnabled);
+            EXPECT_EQ(std::memcmp(k.i64VoltLimit, l.i64VoltLimit, 32), 0);
+            EXPECT_EQ(k.voltMinUnlimited & 3, l.voltMinUnlimited & 3);
+            EXPECT_EQ(k.voltMaxUnlimited & 3, l.voltMaxUnlimited & 3);
+            EXPECT_EQ(k.voltEnabled, l.voltEnabled);
+            EXPECT_EQ(k.ucFlags & 3, l.ucFlags & 3);
+            EXPECT_EQ(b.pDecode->workingVoltage, 1250000);
+            EXPECT_EQ(b.pDecode->ucFlags, rffeev::kSyncRead);
+            EXPECT_EQ(b.stLines[1].sSource, 6);
+            EXPECT_EQ(b.stLines[1].i64Threshold, 625000);
+            EXPECT_EQ(r.settings.general.iClockCount, 900u);
+        }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/ev/smbus/EVSMBUS_General.h"
 #include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 #include "apps/scopeapp/ev/smbus/EVSMBUS_Trigger.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,37 +29,12 @@ using namespace smbusev;
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using namespace evpagetest;
 
 std::unique_ptr<EVSMBUS_Struct> smbusDefaults()
 {
-    auto bus = std::make_unique<EVSMBUS_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(500, 500000000, 3, 7, -40);
-    return bus;
+    return defaultBus<EVSMBUS_Struct>(500, 500000000, 3, 7, -40);
 }
-
-void grabPage(QWidget &page, const char *name, QSize size)
-{
-    page.resize(size);
-    page.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
-}
-
-enum { kFreq, kTime, kVolt };
-
-int rowOf(EVTable *t, int slot) { return t->sourceRows().indexOf(uint16_t(slot)); }
-QString minText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->minimumEdit()->text(); }
-QString maxText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->maximumEdit()->text(); }
 
 // A click on the button's indicator: a button stretched by its layout takes no click beyond its text.
 void clickButton(QAbstractButton *button)

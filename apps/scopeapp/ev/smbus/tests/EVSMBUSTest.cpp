@@ -29,18 +29,12 @@ using EvSMBUSJson = evtest::EvBusTest<EVSMBUS_Struct, kBus>;
 using EvSMBUSSettings = evtest::EvBusTest<EVSMBUS_Struct, kBus>;
 using evtest::Leaf;
 
-int64_t timeMin(const EV_SMBUS_LIMITS &l, int r) { return l.timeLimit[r][0]; }
-int64_t timeMax(const EV_SMBUS_LIMITS &l, int r) { return l.timeLimit[r][1]; }
-
 } // namespace
 
 TEST_F(EvSMBUSSettings, ConstructedAndDefaults)
 {
     EVSMBUS_Struct d;
-    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
-    EXPECT_TRUE(d.hasPage(kEVPageDecode));
-    EXPECT_FALSE(d.hasPage(kEVPageTrigger));
-    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    expectPages(d, {true, true, false, true});
     EXPECT_EQ(d.stLines[0].sSource, -1);
     EXPECT_EQ(d.pDecode->speedMode, 1);
     EXPECT_EQ(d.pDecode->clockFrequency, 300000u);
@@ -60,17 +54,9 @@ TEST_F(EvSMBUSSettings, ConstructedAndDefaults)
                                   {4000000, -1}, {4700000, -1},   {4000000, 50000000}, {-1, 1000000},
                                   {-1, 300000},  {-1, 1000000},   {-1, 300000},  {4700000, -1},
                                   {-1, 3450000}, {-1, 3450000},   {-1, 25000000000}, {-1, 10000000000}};
-    for (int r = 0; r < 16; ++r) {
-        EXPECT_EQ(timeMin(l, r), times[r][0] < 0 ? 0 : times[r][0]) << r;
-        EXPECT_EQ(timeMax(l, r), times[r][1] < 0 ? 0 : times[r][1]) << r;
-        EXPECT_EQ((l.timeMinUnlimited >> r) & 1, times[r][0] < 0 ? 1 : 0) << r;
-        EXPECT_EQ((l.timeMaxUnlimited >> r) & 1, times[r][1] < 0 ? 1 : 0) << r;
-    }
+    expectRowsOrUnlimited(l.timeLimit, l.timeMinUnlimited, l.timeMaxUnlimited, times);
     const int64_t volts[4][2] = {{0, 800000}, {1350000, 3300000}, {2970000, 3640000}, {-330000, 330000}};
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(l.voltLimit[r][0], volts[r][0]) << r;
-        EXPECT_EQ(l.voltLimit[r][1], volts[r][1]) << r;
-    }
+    expectRows(l.voltLimit, volts);
     EXPECT_EQ(l.voltMinUnlimited, 1);
     EXPECT_EQ(l.freqEnabled, 1);
     EXPECT_EQ(l.timeEnabled, 0x0FFF);
@@ -104,24 +90,16 @@ TEST_F(EvSMBUSSettings, StoreChangesOnlyTheBusFieldsAndLoadGivesThemBack)
     d->stLines[1].ucProbeKind = 3;
     d->stLines[1].ucProbeAtten = 77;
     d->stLines[0].ucProbeKind = 1;
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
-    d->StoreToSettings(s);
+    EV_SETTINGS s = storedOver(*d, 0xAA);
     std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    expectFields(f, {
         {"outside", "0"},          {"default", "1"},           {"custom", "1"},
         {"line0", "0,1,0,1,1600000,50"}, {"line1", "1,0,10,1,1600000,50"},
         {"timeEnable", "4095"},    {"voltEnable", "243"},      {"sampleRate", "250000000"},
         {"workingVoltage", "5000000"}, {"clockFrequency", "333000"}, {"addressMode", "1"},
         {"speedMode", "4"},        {"busCapacitance", "1"},    {"options", "50"},
         {"specVersion", "1"},      {"specMarker", "83"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     // The cumulative clock-low extend limit of the target, row 14's maximum, in picoseconds.
     EXPECT_EQ(QByteArray::fromStdString(f["time"]).split(',').value(29), "25000000000");
     // Bit 0 of the option byte stays the record's (0xAA has it clear).
@@ -390,15 +368,7 @@ TEST_F(EvSMBUSJson, EmptyRootAndTheLimitItems)
 TEST_F(EvSMBUSJson, ExportAsPythonReadsItAndBack)
 {
     auto d = defaults();
-    bool ok = false;
-    const QByteArray text = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectExport(*d, {
         {"/protocol", "str:SMBUS"},
         {"/channel[0]/label", "str:SCL"},
         {"/channel[0]/source", "int:1"},
@@ -419,9 +389,7 @@ TEST_F(EvSMBUSJson, ExportAsPythonReadsItAndBack)
         {"/validation/specification/time[7]/maximum", "float:1000.0"},
         {"/validation/specification/voltage", "array:2"},
         {"/validation/specification/voltage[1]/maximum", "float:3300.0"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    }));
 
     // Codes without a word are written as what the loader reads them as.
     struct Odd
@@ -463,6 +431,7 @@ TEST_F(EvSMBUSJson, ExportAsPythonReadsItAndBack)
     d->pLimits->timeMinUnlimited |= 1u << 7;
     d->general.fDefaultClockCount = 0;
     d->general.iClockCount = 77;
+    bool ok = false;
     const QByteArray custom = exported(record(*d), &ok);
     ASSERT_TRUE(ok);
     const std::vector<Leaf> more = pythonLeaves(custom);

@@ -4,6 +4,7 @@
 #include "apps/scopeapp/ev/EvLimitFormat.h"
 #include "apps/scopeapp/ev/spi/EVSPI_EVParam.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,35 +23,20 @@
 
 namespace {
 
+using evpagetest::rowOf; // the table row of a slot; -1 when it is not shown
+using evpagetest::minText;
+using evpagetest::maxText;
+
 enum { kFreq, kTime, kVolt };
 
 std::unique_ptr<EVSPI_Struct> spiDefaults()
 {
-    auto bus = std::make_unique<EVSPI_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(500, 250000000, 3, 7, -40);
-    return bus;
+    return evpagetest::defaultBus<EVSPI_Struct>(500, 250000000, 3, 7, -40);
 }
-
-// The row of a table showing the parameter at slot `slot`; -1 when it is not shown.
-int rowOf(EVTable *table, int slot)
-{
-    return table->sourceRows().indexOf(uint16_t(slot));
-}
-
-QString minText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->minimumEdit()->text(); }
-QString maxText(EVTable *t, int slot) { return t->rowItems(rowOf(t, slot))->maximumEdit()->text(); }
 
 void grabPage(QWidget &page, const char *name)
 {
-    page.resize(713, 583);
-    page.show();
-    // The layouts settle on their posted requests.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+    evpagetest::grabPage(page, name, QSize(713, 583));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Trigger.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,28 +25,16 @@
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using evpagetest::child;
 
 std::unique_ptr<EVSPI_Struct> defaults()
 {
-    auto bus = std::make_unique<EVSPI_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(500, 250000000, 3, 7, -40);
-    return bus;
+    return evpagetest::defaultBus<EVSPI_Struct>(500, 250000000, 3, 7, -40);
 }
 
 void savePicture(QWidget &page, const char *name)
 {
-    page.resize(page.sizeHint().expandedTo(QSize(730, 385)));
-    page.show();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+    evpagetest::grabAtLeast(page, name, QSize(730, 385));
 }
 
 } // namespace

@@ -20,80 +20,12 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"spi", "4-wire SPI", 2, 4, RegisterEVSPI, 500, 250000000, 3, 7, -40};
 
-EV_SETTINGS filled(uint8_t byte)
-{
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), byte, sizeof s);
-    return s;
-}
-
-// The fields of the SPI layout as Python's struct reads them from the record.
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/spi/tests/spi_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
+using EvSPISettings = evtest::EvBusTest<EVSPI_Struct, kBus>;
+using EvSPIJson = evtest::EvBusTest<EVSPI_Struct, kBus>;
 using evtest::Leaf;
-using evtest::pythonLeaves;
-
-const Leaf *leaf(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return &l;
-    return nullptr;
-}
-
-// The document's import into a fresh record, and the SPI data read back from it.
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVSPI_Struct> data{new EVSPI_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVSPI();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVSPI();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *protocol, const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"") + protocol + "\"" +
-           (rest[0] ? ", " : "") + rest + "}";
-}
+using evtest::leaf;
 
 // A record holding SPI settings of every kind the documents carry.
 EV_SETTINGS customised(uint8_t spiType)
@@ -169,7 +101,7 @@ QByteArray carriedBytes(const EV_SETTINGS &s, int lines)
 
 } // namespace
 
-TEST(EvSPISettings, FreshObjectAndDefaults)
+TEST_F(EvSPISettings, FreshObjectAndDefaults)
 {
     EVSPI_Struct d;
     for (const EV_SETTINGS_LINE &l : d.stLines)
@@ -203,7 +135,7 @@ TEST(EvSPISettings, FreshObjectAndDefaults)
     EXPECT_EQ(d.fSettingsDefault, 1);
 }
 
-TEST(EvSPISettings, DefaultsKeepTheTypeAndTrigger)
+TEST_F(EvSPISettings, DefaultsKeepTheTypeAndTrigger)
 {
     EVSPI_Struct d;
     d.pBus->iSpiType = 1;
@@ -227,19 +159,14 @@ TEST(EvSPISettings, DefaultsKeepTheTypeAndTrigger)
 
 // Filled with 0xAA, then stored: Python's struct reader finds the defaults in the fields, and no
 // byte outside them (line entries 4-127 included) changed.
-TEST(EvSPISettings, StoreChangesOnlyTheBusFields)
+TEST_F(EvSPISettings, StoreChangesOnlyTheBusFields)
 {
     EVSPI_Struct d;
     d.SetDefaults();
     d.pTrigger->iFixedOffset = 0xF123;
-    EV_SETTINGS s = filled(0xAA);
-    d.StoreToSettings(s);
+    EV_SETTINGS s = storedOver(d, 0xAA);
     std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    expectFields(f, {
         {"outside", "0"},
         {"line0", "0,0,10,1,1600000,50"},
         {"line3", "3,0,10,1,1600000,50"},
@@ -261,13 +188,11 @@ TEST(EvSPISettings, StoreChangesOnlyTheBusFields)
         {"trigFlags", "168"},     // 0xA8
         {"fixedOffset", "41251"}, // 0xA123: the low 12 bits over the fill
         {"trigVersion", "2"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(d.fSettingsDefault, 1);
 }
 
-TEST(EvSPISettings, CustomBitMergesIntoItsByte)
+TEST_F(EvSPISettings, CustomBitMergesIntoItsByte)
 {
     for (const bool custom : {true, false}) {
         EVSPI_Struct d;
@@ -287,7 +212,7 @@ TEST(EvSPISettings, CustomBitMergesIntoItsByte)
     EXPECT_EQ(s.busBlockB[2] | s.busBlockB[3] << 8, 0x5123);
 }
 
-TEST(EvSPISettings, StoreThenLoadGivesEveryField)
+TEST_F(EvSPISettings, StoreThenLoadGivesEveryField)
 {
     const EV_SETTINGS s = customised(0);
     EV_SETTINGS t = s;
@@ -305,7 +230,7 @@ TEST(EvSPISettings, StoreThenLoadGivesEveryField)
 }
 
 // The readers' cases: a document and what its import gives (or the error it fails with).
-TEST(EvSPIJson, ReaderCases)
+TEST_F(EvSPIJson, ReaderCases)
 {
     struct Case
     {
@@ -440,7 +365,7 @@ TEST(EvSPIJson, ReaderCases)
 }
 
 // Exports read by Python's json (keys, order, types) and imported back byte for byte.
-TEST(EvSPIJson, ExportReadsBackByteForByte)
+TEST_F(EvSPIJson, ExportReadsBackByteForByte)
 {
     for (const uint8_t type : {uint8_t(0), uint8_t(1)}) {
         const EV_SETTINGS s = customised(type);
@@ -488,7 +413,7 @@ TEST(EvSPIJson, ExportReadsBackByteForByte)
     }
 }
 
-TEST(EvSPIJson, WriterRefusesTypesWithoutAWord)
+TEST_F(EvSPIJson, WriterRefusesTypesWithoutAWord)
 {
     for (const uint8_t type : {uint8_t(2), uint8_t(3)}) {
         EV_SETTINGS s = customised(type);
@@ -502,7 +427,7 @@ TEST(EvSPIJson, WriterRefusesTypesWithoutAWord)
 
 // The fixture files (the fuzz target's seeds too) import, and their exports import to the same
 // record.
-TEST(EvSPIJson, FixturesImportAndReadBack)
+TEST_F(EvSPIJson, FixturesImportAndReadBack)
 {
     struct Case
     {

@@ -29,10 +29,7 @@ using evtest::Leaf;
 TEST_F(EvSPMISettings, ConstructedAndDefaults)
 {
     EVSPMI_Struct d;
-    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
-    EXPECT_FALSE(d.hasPage(kEVPageDecode));
-    EXPECT_TRUE(d.hasPage(kEVPageTrigger));
-    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    expectPages(d, {true, false, true, true});
     EXPECT_EQ(d.pDecode->decodeTag, spmiev::kDecodeTag);
     EXPECT_EQ(d.pDecode->testSignalMask, 3);
     d.pLimits->ucFlags = spmiev::kLowSpeedDevice | spmiev::kCustomLimits;
@@ -42,10 +39,7 @@ TEST_F(EvSPMISettings, ConstructedAndDefaults)
     EXPECT_EQ(l.freqLimit[0], 32000);
     EXPECT_EQ(l.freqLimit[1], 26000000);
     const int64_t times[7][2] = {{12000, 0}, {12000, 0}, {2100, 5300}, {2100, 5300}, {0, 11000}, {1000, 0}, {5000, 0}};
-    for (int r = 0; r < 7; ++r) {
-        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
-        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
-    }
+    expectRows(l.timeLimit, times);
     EXPECT_EQ(l.timeEnabled, 0x7Fu);
     EXPECT_EQ(l.timeMaxUnlimited, 0x63u); // rows 0, 1, 5, 6
     EXPECT_EQ(l.timeMinUnlimited, 0u);
@@ -64,22 +58,12 @@ TEST_F(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
     d->pDecode->addressFilterValue = 0x1234;
     d->pDecode->addressFilterType = 1;
     d->pTrigger->dataMask[15] = 0xF0;
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
-    d->StoreToSettings(s);
-    std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    const EV_SETTINGS s = expectStoredFields(*d, {
         {"outside", "0"},        {"line1", "1,0,10,1,900000,50"}, {"timeEnable", "127"},
         {"limitFlags", "168"},   {"workingVoltage", "1800000"},   {"version", "1"},
         {"filterEnabled", "1"},  {"filterValue", "4660"},         {"tag", "b'1FAS'"},
         {"filterType", "1"},     {"signalMask", "3"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(s.busBlockB[24 + 15], 0xF0);
     EXPECT_EQ(s.busBlockA[11 + 7], 0xAA);
 
@@ -96,27 +80,18 @@ TEST_F(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
         t.busBlockA[17] = r.mask;
         if (!r.tag)
             std::memset(t.busBlockA + 12, 0, 4);
-        t.fDefault = 0;
-        EVSPMI_Struct back;
-        back.LoadFromSettings(t);
-        EXPECT_EQ(back.pDecode->addressFilterType, r.wantType);
-        EXPECT_EQ(back.pDecode->testSignalMask, r.wantMask);
-        EXPECT_EQ(back.pDecode->addressFilterEnabled, r.wantEnabled);
-        EXPECT_EQ(back.pDecode->decodeTag, spmiev::kDecodeTag);
-        EXPECT_EQ(back.pDecode->workingVoltage, 1800000);
-        EXPECT_EQ(back.fSettingsDefault, 0);
+        const auto back = loadedBack(t);
+        EXPECT_EQ(back->pDecode->addressFilterType, r.wantType);
+        EXPECT_EQ(back->pDecode->testSignalMask, r.wantMask);
+        EXPECT_EQ(back->pDecode->addressFilterEnabled, r.wantEnabled);
+        EXPECT_EQ(back->pDecode->decodeTag, spmiev::kDecodeTag);
+        EXPECT_EQ(back->pDecode->workingVoltage, 1800000);
     }
 }
 
 TEST_F(EvSPMIJson, ReaderCases)
 {
-    struct Case
-    {
-        const char *body;
-        int32_t error;
-        const char *what;
-    };
-    const Case cases[] = {
+    const std::initializer_list<ReaderCase> cases = {
         {"", 0, "empty"},
         {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"t_S\", \"enable\": true, \"minimum\": 1}]}}", 0,
          "item"},
@@ -141,20 +116,11 @@ TEST_F(EvSPMIJson, ReaderCases)
         {"\"channel\": [{\"label\": \"SDATA\", \"source\": 0, \"probe\": \"x10\"}]", 8, ""},
         {"\"validation\": {\"specification\": {\"voltage\": [{\"name\": \"V_Low\"}]}}", 9, ""},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body);
-        std::unique_ptr<Imported> r = import(doc(c.body));
-        EXPECT_EQ(r->ok, c.error == 0);
-        EXPECT_EQ(r->error, c.error);
-        if (!r->ok)
-            continue;
+    eachImported(cases, [&](const std::unique_ptr<Imported> &r, const std::string &what) {
         const EVSPMI_Struct &d = *r->data;
         const EV_SPMI_LIMITS &l = *d.pLimits;
         const EV_SPMI_DECODE &dec = *d.pDecode;
         const EV_SPMI_TRIGGER &t = *d.pTrigger;
-        const std::string what = c.what;
-        EXPECT_EQ(r->settings.iBusType, 7u);
-        EXPECT_EQ(r->settings.iLineCount, 2u);
         EXPECT_EQ(r->settings.general.iTriggerPosition, 40);
         if (what == "empty") {
             EXPECT_EQ(l.timeEnabled | l.freqEnabled | l.voltEnabled, 0u);
@@ -198,21 +164,13 @@ TEST_F(EvSPMIJson, ReaderCases)
             EXPECT_EQ(t.dataValue[15], 16);
             EXPECT_EQ(t.dataMask[15], 0xFF);
         }
-    }
+    });
 }
 
 TEST_F(EvSPMIJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
-    bool ok = false;
-    const QByteArray text = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectExport(*d, {
         {"/protocol", "str:MIPI SPMI"},
         {"/decode/version", "str:2.0"},
         {"/trigger/commandSequence", "str:Any Command"},
@@ -228,9 +186,7 @@ TEST_F(EvSPMIJson, ExportOfTheDefaultsAndBack)
         {"/validation/specification/time", "array:7"},
         {"/validation/specification/time[5]/name", "str:t_S"},
         {"/validation/specification/voltage[1]/name", "str:V_H"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    }));
 
     d->pTrigger->commandCode = 0x00;
     d->pTrigger->commandMask = 0xF0;
@@ -245,26 +201,23 @@ TEST_F(EvSPMIJson, ExportOfTheDefaultsAndBack)
     d->pDecode->addressFilterValue = 9;
     d->general.fDefaultClockCount = 0;
     d->general.iClockCount = 33;
-    const QByteArray custom = exported(record(*d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> more = pythonLeaves(custom);
-    EXPECT_EQ(leafValue(more, "/trigger/commandSequence"), "str:Extended Register Write");
-    EXPECT_EQ(leafValue(more, "/trigger/slaveAddress"), "str:01X1b");
-    EXPECT_EQ(leafValue(more, "/trigger/registerAddress"), "str:001Fh");
-    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:33");
-    std::unique_ptr<Imported> r = import(custom);
-    ASSERT_TRUE(r->ok) << r->error;
-    const EVSPMI_Struct &b = *r->data;
-    EXPECT_EQ(std::memcmp(b.pTrigger.get(), d->pTrigger.get(), 40), 0);
-    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
-    EXPECT_EQ(b.pLimits->ucFlags, spmiev::kLowSpeedDevice | spmiev::kCustomLimits);
-    EXPECT_EQ(b.pDecode->addressFilterValue, 9);
-    EXPECT_EQ(r->settings.general.iClockCount, 33u);
-    EXPECT_EQ(exported(r->settings), custom);
+    ASSERT_NO_FATAL_FAILURE(expectExportAndBack(*d, {
+        {"/trigger/commandSequence", "str:Extended Register Write"},
+        {"/trigger/slaveAddress", "str:01X1b"},
+        {"/trigger/registerAddress", "str:001Fh"},
+        {"/validation/advanced/clockCount", "int:33"},
+    }, [&](const Imported &r) {
+        const EVSPMI_Struct &b = *r.data;
+        EXPECT_EQ(std::memcmp(b.pTrigger.get(), d->pTrigger.get(), 40), 0);
+        EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+        EXPECT_EQ(b.pLimits->ucFlags, spmiev::kLowSpeedDevice | spmiev::kCustomLimits);
+        EXPECT_EQ(b.pDecode->addressFilterValue, 9);
+        EXPECT_EQ(r.settings.general.iClockCount, 33u);
+    }));
 
     // A code and mask of no row: no "commandSequence", read back as Any Command.
     d->pTrigger->commandCode = 0x41;
-    const QByteArray odd = exported(record(*d), &ok);
+    const QByteArray odd = exported(record(*d));
     EXPECT_EQ(leafValue(pythonLeaves(odd), "/trigger/commandSequence"), "absent");
     std::unique_ptr<Imported> back = import(odd);
     ASSERT_TRUE(back->ok);
@@ -273,16 +226,10 @@ TEST_F(EvSPMIJson, ExportOfTheDefaultsAndBack)
 
 TEST_F(EvSPMIJson, WriterRefusesCodesWithoutAWord)
 {
-    for (int field = 0; field < 2; ++field) {
-        auto d = defaults();
+    expectWriterRefuses(2, [](auto &d, int field) {
         if (field == 0)
             d->pDecode->version = 2;
         else
             d->stLines[1].ucProbeKind = 3;
-        bool ok = true;
-        int32_t error = 0;
-        exported(record(*d), &ok, &error);
-        EXPECT_FALSE(ok) << field;
-        EXPECT_EQ(error, kEVJsonNoWord) << field;
-    }
+    });
 }

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/ev/uart/EVUART_General.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Trigger.h"
+#include "apps/scopeapp/ev/tests/EvPagesTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +27,16 @@
 
 namespace {
 
-template <typename W> W *child(QWidget &page, const char *name)
-{
-    W *w = page.findChild<W *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using evpagetest::child;
 
 std::unique_ptr<EVUART_Struct> uartDefaults()
 {
-    auto bus = std::make_unique<EVUART_Struct>();
-    bus->SetDefaults();
-    bus->SetGeneralDefaults(500, 1000000000, 1, 4, -40);
-    return bus;
+    return evpagetest::defaultBus<EVUART_Struct>(500, 1000000000, 1, 4, -40);
 }
 
 void grabPage(QWidget &page, const char *name, QSize size = QSize(730, 385))
 {
-    page.resize(size);
-    page.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
-    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+    evpagetest::grabPage(page, name, size);
 }
 
 enum { kTol, kBaud, kTime, kVolt };

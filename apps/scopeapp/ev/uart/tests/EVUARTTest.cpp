@@ -89,10 +89,7 @@ QByteArray carriedBytes(const EV_SETTINGS &s)
 TEST_F(EvUARTSettings, DefaultsAsTheStandardGives)
 {
     EVUART_Struct d;
-    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
-    EXPECT_TRUE(d.hasPage(kEVPageDecode));
-    EXPECT_FALSE(d.hasPage(kEVPageTrigger));
-    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    expectPages(d, {true, true, false, true});
     EXPECT_EQ(d.pBus->i64BaudRate, 96000);
     EXPECT_EQ(d.pBus->i64VoltHigh, 8000000);
     d.fGeneralChanged = 1;
@@ -107,10 +104,7 @@ TEST_F(EvUARTSettings, DefaultsAsTheStandardGives)
     EXPECT_EQ(l.i64TolLimit[1], 5);
     EXPECT_EQ(l.iTolEnable, 1);
     const int64_t volts[4][2] = {{-5500000, -4500000}, {4500000, 5500000}, {0, 5500000}, {-5500000, 0}};
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(l.i64VoltLimit[r][0], volts[r][0]) << r;
-        EXPECT_EQ(l.i64VoltLimit[r][1], volts[r][1]) << r;
-    }
+    expectRows(l.i64VoltLimit, volts);
     EXPECT_EQ(l.iVoltEnable, 0x0F);
     EXPECT_EQ(l.i64BaudLimit[1], 3686400);
     EXPECT_EQ(d.pBus->i64SampleRate, 200000000);
@@ -128,14 +122,7 @@ TEST_F(EvUARTSettings, StoreChangesOnlyTheBusFields)
     EVUART_Struct d;
     d.SetDefaults();
     d.pBlockB[7] = 0x42;
-    EV_SETTINGS s = filled(0xAA);
-    d.StoreToSettings(s);
-    std::map<std::string, std::string> f = pythonFields(s);
-    struct Case
-    {
-        const char *field, *value;
-    };
-    const Case cases[] = {
+    const EV_SETTINGS s = expectStoredFields(d, {
         {"outside", "0"},
         {"default", "1"},
         {"line0", "0,0,10,0,0,50"},
@@ -159,9 +146,7 @@ TEST_F(EvUARTSettings, StoreChangesOnlyTheBusFields)
         {"dataBits", "4"},
         {"parity", "0"},
         {"flags", "168"}, // 0xA8: bits 0-2 cleared, the fill's upper bits kept
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(f[c.field], c.value) << c.field;
+    });
     EXPECT_EQ(s.busBlockB[7], 0x42);
     EXPECT_EQ(s.busBlockB[8], 0);
     EXPECT_EQ(s.limitBlock[91], 0xAA);
@@ -170,27 +155,17 @@ TEST_F(EvUARTSettings, StoreChangesOnlyTheBusFields)
 
     // Loaded back: the same fields, the record's default flag, and the foreign bits of byte 45
     // stay the object's.
-    EVUART_Struct back;
-    back.pBus->iFlags = 0x80;
-    s.fDefault = 0;
-    back.LoadFromSettings(s);
-    EXPECT_EQ(back.fSettingsDefault, 0);
-    EXPECT_EQ(back.pBus->iFlags, 0x80);
-    EXPECT_EQ(back.pLimits->i64TimeLimit[4][0], 271000);
-    EXPECT_EQ(back.pLimits->ucUnused91[0], 0);
-    EXPECT_EQ(back.pBus->i64VoltLow, -5000000);
+    const auto back = loadedBack(s, [](EVUART_Struct &b) { b.pBus->iFlags = 0x80; });
+    EXPECT_EQ(back->pBus->iFlags, 0x80);
+    EXPECT_EQ(back->pLimits->i64TimeLimit[4][0], 271000);
+    EXPECT_EQ(back->pLimits->ucUnused91[0], 0);
+    EXPECT_EQ(back->pBus->i64VoltLow, -5000000);
 }
 
 // The readers' cases: a document and what its import gives (or the error it fails with).
 TEST_F(EvUARTJson, ReaderCases)
 {
-    struct Case
-    {
-        const char *body;
-        int32_t error;
-        const char *what;
-    };
-    const Case cases[] = {
+    const std::initializer_list<ReaderCase> cases = {
         {"", 0, "alone"},
         {"\"decode\": {\"format\": {\"dataBits\": 8}}", 0, "bits8"},
         {"\"decode\": {\"format\": {\"dataBits\": \"8\"}}", 0, "bitsText"},
@@ -215,19 +190,10 @@ TEST_F(EvUARTJson, ReaderCases)
          "\"minimum\": 4500.0004}]}, \"advanced\": {\"clockCount\": 42}}",
          0, "limits"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body);
-        std::unique_ptr<Imported> r = import(doc(c.body));
-        EXPECT_EQ(r->ok, c.error == 0);
-        EXPECT_EQ(r->error, c.error);
-        if (!r->ok)
-            continue;
+    eachImported(cases, [&](const std::unique_ptr<Imported> &r, const std::string &what) {
         const EVUART_Struct &d = *r->data;
         const EV_UART_LIMITS &l = *d.pLimits;
         const EV_UART_BUS &b = *d.pBus;
-        const std::string what = c.what;
-        EXPECT_EQ(r->settings.iBusType, 3u);
-        EXPECT_EQ(r->settings.iLineCount, 1u);
         EXPECT_EQ(r->settings.fDefault, 0);
         if (what == "alone") {
             EXPECT_EQ(b.iFlags & 7, uartev::kAutoDetect);
@@ -286,7 +252,7 @@ TEST_F(EvUARTJson, ReaderCases)
             EXPECT_EQ(r->settings.general.fDefaultClockCount, 0);
             EXPECT_EQ(r->settings.general.iClockCount, 42u);
         }
-    }
+    });
 }
 
 // The defaults' export as Python's json reads it: the keys in order with their types.
@@ -295,20 +261,10 @@ TEST_F(EvUARTJson, ExportOfTheDefaults)
     EVUART_Struct d;
     d.SetDefaults();
     d.SetGeneralDefaults(500, 1000000000, 1, 4, -40);
-    bool ok = false;
-    const QByteArray text = exported(record(d), &ok);
-    ASSERT_TRUE(ok);
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    std::string order;
-    for (const Leaf &l : leaves)
-        if (l.path.find('/', 1) == std::string::npos && l.path.size() > 1 && l.path.find('[') == std::string::npos)
-            order += l.path.substr(1) + " ";
-    EXPECT_EQ(order, "importSchema reportModified protocol channel decode validation ");
-    struct Case
-    {
-        const char *path, *value;
-    };
-    const Case cases[] = {
+    std::vector<Leaf> leaves;
+    ASSERT_NO_FATAL_FAILURE(exportLeaves(d, leaves));
+    EXPECT_EQ(topLevelKeys(leaves), "importSchema reportModified protocol channel decode validation ");
+    expectLeaves(leaves, {
         {"/protocol", "str:UART"},
         {"/channel", "array:1"},
         {"/channel[0]/label", "str:Data"},
@@ -335,9 +291,7 @@ TEST_F(EvUARTJson, ExportOfTheDefaults)
         {"/validation/specification/time[0]/minimum", "absent"},
         {"/validation/specification/voltage", "array:2"},
         {"/validation/specification/voltage[0]/minimum", "float:-5500.0"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    });
     // The members of the items in order.
     std::string items;
     for (const Leaf &l : leaves)
@@ -354,29 +308,24 @@ TEST_F(EvUARTJson, ExportOfTheDefaults)
 TEST_F(EvUARTJson, ExportImportsBackTheCarriedFields)
 {
     const EV_SETTINGS s = customised();
-    bool ok = false;
-    int32_t error = -1;
-    const QByteArray text = exported(s, &ok, &error);
-    ASSERT_TRUE(ok) << error;
-    const std::vector<Leaf> leaves = pythonLeaves(text);
-    EXPECT_EQ(leafValue(leaves, "/decode/format/baudRate"), "str:115200");
-    EXPECT_EQ(leafValue(leaves, "/decode/format/stopBits"), "str:3.5");
-    EXPECT_EQ(leafValue(leaves, "/validation/specification/time[0]/maximum"), "float:606.55");
-    EXPECT_EQ(leafValue(leaves, "/validation/advanced/clockCount"), "int:321");
-    std::unique_ptr<Imported> r = import(text);
-    ASSERT_TRUE(r->ok) << r->error;
-    EXPECT_EQ(carriedBytes(r->settings).toStdString(), carriedBytes(s).toStdString());
-    // What the file does not name: the bit time and peak voltages untested, the measured baud
-    // rate and the sample rate at their defaults, the user's limits applying.
-    const EV_UART_LIMITS &l = *r->data->pLimits;
-    EXPECT_EQ(l.iTimeEnable & 0x10, 0);
-    EXPECT_EQ(l.iVoltEnable & 0x0C, 0);
-    EXPECT_EQ(l.i64BaudLimit[1], 3686400);
-    EXPECT_EQ(l.ucCustomSpec, 1);
-    EXPECT_EQ(r->data->pBus->i64SampleRate, 200000000);
-    EXPECT_EQ(r->settings.general.i64SampleRate, 1000000000u);
-    // A second export is the same text.
-    EXPECT_EQ(exported(r->settings), text);
+    // Imported back, and a second export is the same text.
+    expectExportAndBack(s, {
+        {"/decode/format/baudRate", "str:115200"},
+        {"/decode/format/stopBits", "str:3.5"},
+        {"/validation/specification/time[0]/maximum", "float:606.55"},
+        {"/validation/advanced/clockCount", "int:321"},
+    }, [&](const Imported &r) {
+        EXPECT_EQ(carriedBytes(r.settings).toStdString(), carriedBytes(s).toStdString());
+        // What the file does not name: the bit time and peak voltages untested, the measured
+        // baud rate and the sample rate at their defaults, the user's limits applying.
+        const EV_UART_LIMITS &l = *r.data->pLimits;
+        EXPECT_EQ(l.iTimeEnable & 0x10, 0);
+        EXPECT_EQ(l.iVoltEnable & 0x0C, 0);
+        EXPECT_EQ(l.i64BaudLimit[1], 3686400);
+        EXPECT_EQ(l.ucCustomSpec, 1);
+        EXPECT_EQ(r.data->pBus->i64SampleRate, 200000000);
+        EXPECT_EQ(r.settings.general.i64SampleRate, 1000000000u);
+    });
 }
 
 TEST_F(EvUARTJson, BaudRatesBothWays)

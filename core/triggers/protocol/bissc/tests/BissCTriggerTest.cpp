@@ -6,7 +6,7 @@
 #include "core/triggers/protocol/bissc/BissC_TrigObjWidget.h"
 #include "core/triggers/protocol/bissc/BissC_Trigger.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
-#include "testing/python/TriggerBlockReader.h"
+#include "core/triggers/protocol/dali/tests/ConditionFamilyTests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +33,8 @@ using namespace jx::triggers::bissc;
 
 namespace bissctest {
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
-
-// The record (and the block when given) through the Python reader; empty on failure.
-std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
-                                                std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/bissc/tests/read_bissc_block.py", record, block, length,
-                                               error);
-}
+using conditionfamilytest::ZeroRecord;
+const conditionfamilytest::BlockReader<long long> ReadWithPython{"core/triggers/protocol/bissc/tests/read_bissc_block.py"};
 
 } // namespace bissctest
 
@@ -87,28 +80,13 @@ TEST(BissCTrigger, RecordAndBlockReadBackInPythonForSeveralDialogStates)
         {"not a number for the length stores 0", 100000000, [](BissC_Trigger &d) { d.leBitLength->setText("abc"); },
          false, {{"two_us", 200}, {"length_bits", 0}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        BissC_Trigger dialog(&record, 0, 64);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        ASSERT_EQ(dialog.GetFwBlockSize(), 344);
-        std::string error;
-        const auto fields = ReadWithPython(record, block.get(), 344, error);
-        ASSERT_FALSE(fields.empty()) << c.name << ": " << error;
-        EXPECT_EQ(fields.at("length"), 344) << c.name;
-        EXPECT_EQ(fields.at("header_zero"), 1) << c.name;
-        EXPECT_EQ(fields.at("program_packed"), 1) << c.name;
-        EXPECT_EQ(fields.at("options_copied"), 1) << c.name;
-        EXPECT_EQ(fields.at("entries_copied"), 1) << c.name;
-        for (const auto &[key, value] : c.expected)
-            EXPECT_EQ(fields.at(key), value) << c.name << ": " << key;
-        EXPECT_EQ(dialog.usedChannels, (QList<int>{dialog.MaPicker()->value(), dialog.SloPicker()->value()}))
-            << c.name;
-    }
+    conditionfamilytest::RunStateCases<BissC_Trigger>(
+        cases, ReadWithPython, {64, {}, 344, {"header_zero", "program_packed", "options_copied", "entries_copied"}},
+        [](const auto &c) { return c.rate; },
+        [](BissC_Trigger &dialog, const std::map<std::string, long long> &, const char *name) {
+            EXPECT_EQ(dialog.usedChannels, (QList<int>{dialog.MaPicker()->value(), dialog.SloPicker()->value()}))
+                << name;
+        });
 }
 
 TEST(BissCTrigger, ResetAndDefaultRecordsReadBackInPython)
@@ -307,19 +285,14 @@ TEST(BissCTrigger, CancelLeavesTheCallersRecordByteForByteAndOkReopensTheSame)
         QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
     }
     std::memset(RecordBytes(record) + 1500, 0xA5, 700);
-    ClauseTrigRecord before = record;
-    {
-        BissC_Trigger dialog(&record, 0, 16);
+    conditionfamilytest::ExpectCancelKeepsRecord<BissC_Trigger>(record, [](BissC_Trigger &dialog) {
         EXPECT_TRUE(dialog.ckStartFrame->isChecked());
         EXPECT_EQ(dialog.cbType->currentIndex(), 1);
         EXPECT_EQ(dialog.MaPicker()->value(), 5);
         dialog.ckCRC4Err->setChecked(true);
         dialog.leBitLength->setText("40");
         QTest::mouseClick(dialog.bnDefault, Qt::LeftButton);
-        QTest::mouseClick(dialog.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
-    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    });
 }
 
 TEST(BissCTrigger, ScopeVariantNamesItsChannelsAndLeavesTheUsedListAlone)
@@ -328,17 +301,8 @@ TEST(BissCTrigger, ScopeVariantNamesItsChannelsAndLeavesTheUsedListAlone)
     BissC_Trigger dialog(&record, 0, 16, nullptr, ClauseDialogLayout::Scope);
     dialog.MaPicker()->setValue(6);
     dialog.SloPicker()->setValue(2);
-    QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-    dialog.usedChannels = {99};
-    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-    EXPECT_EQ(dialog.usedChannels, QList<int>{99});
-    EXPECT_EQ(dialog.GetUsedChannels(), (QList<int>{6, 2}));
-    EXPECT_EQ(block[8], 6);
-    EXPECT_EQ(block[9], 2);
-    ClauseTrigRecord untouched = ZeroRecord(1234);
-    dialog.MakeDefaultRecord(&untouched);
-    EXPECT_EQ(untouched.sampleRate, 1234u);
-    EXPECT_EQ(RecordBytes(untouched)[kLengthOffset], 0);
+    conditionfamilytest::ExpectScopeBlockLeavesUsedList(dialog, {6, 2});
+    conditionfamilytest::ExpectScopeMakesNoDefaultRecord(dialog, kLengthOffset);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dialog.Box(0), &enter);
     jxtest::SaveWidgetGrab(dialog, "bissc_trigger_scope");

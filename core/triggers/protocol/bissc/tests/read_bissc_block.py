@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 344-byte firmware block of a BiSS-C trigger (TrigType 45) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_bissc_block.py <block.bin> <record.bin>"""
+"""The fields of the 344-byte firmware block of a BiSS-C trigger (TrigType 45) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['data_type'] = record[112]
     out['enables'] = record[231]
     out['ma'], out['slo'] = struct.unpack_from('<ii', record, 328)
@@ -45,8 +39,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:144] == record[336:343])
         out['entries_copied'] = int(block[144:344] == record[343:543])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

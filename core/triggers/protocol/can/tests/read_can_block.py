@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 364-byte firmware block of a CAN trigger (TrigType 8) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_can_block.py <block.bin> <record.bin>"""
+"""The fields of the 364-byte firmware block of a CAN trigger (TrigType 8) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['port'] = record[112]
     out['bit_rate'], out['data_bit_rate'], out['sample_point'] = struct.unpack_from('<III', record, 121)
     out['fd'] = record[133]
@@ -43,8 +37,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:148] == record[333:344])
         out['entries_copied'] = int(block[148:364] == record[344:560])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -8,7 +8,7 @@
 #include "core/triggers/protocol/dali/DALI_TrigObj.h"
 #include "core/triggers/protocol/dali/DALI_TrigObjWidget.h"
 #include "core/triggers/protocol/dali/DALI_Trigger.h"
-#include "testing/python/TriggerBlockReader.h"
+#include "core/triggers/protocol/dali/tests/ConditionFamilyTests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,15 +31,8 @@ using namespace jx::triggers::dali;
 
 namespace dalitest {
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
-
-// The record (and the block when given) through the Python reader; empty on failure.
-std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
-                                                std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/dali/tests/read_dali_block.py", record, block, length,
-                                               error);
-}
+using conditionfamilytest::ZeroRecord;
+const conditionfamilytest::BlockReader<long long> ReadWithPython{"core/triggers/protocol/dali/tests/read_dali_block.py"};
 
 // The six entries in the order address, mask, data, mask, opcode, mask.
 std::string Entries(const DALI_TrigObjWidget &w)
@@ -110,30 +103,14 @@ TEST(DALITrigger, RecordAndBlockReadBackInPythonForSeveralDialogStates)
          {{"options", 0x81}, {"c3_flags", 0x89}, {"c3_frame_type", 1}, {"c3_kind", 3}, {"c3_addr", 0xC1},
           {"c3_addr_mask", 0x81}, {"c3_opcode", 0}, {"c3_opcode_mask", 0xFF}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(1000000);
-        DALI_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        dialog.usedChannels = {1, 2, 3};
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        ASSERT_EQ(dialog.GetFwBlockSize(), 200);
-        std::string error;
-        const auto fields = ReadWithPython(record, block.get(), 200, error);
-        ASSERT_FALSE(fields.empty()) << c.name << ": " << error;
-        EXPECT_EQ(fields.at("length"), 200) << c.name;
-        EXPECT_EQ(fields.at("header_zero"), 1) << c.name;
-        EXPECT_EQ(fields.at("program_packed"), 1) << c.name;
-        EXPECT_EQ(fields.at("options_copied"), 1) << c.name;
-        EXPECT_EQ(fields.at("entries_copied"), 1) << c.name;
-        for (const auto &[key, value] : c.expected)
-            EXPECT_EQ(fields.at(key), value) << c.name << ": " << key;
-        // One used channel, and the record keeps its own.
-        EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.spCCCH->value()}) << c.name;
-        EXPECT_EQ(fields.at("channel"), dialog.spCCCH->value()) << c.name;
-    }
+    conditionfamilytest::RunStateCases<DALI_Trigger>(
+        cases, ReadWithPython, {16, {1, 2, 3}, 200, {"header_zero", "program_packed", "options_copied", "entries_copied"}},
+        [](const auto &) { return 1000000; },
+        [](DALI_Trigger &dialog, const std::map<std::string, long long> &fields, const char *name) {
+            // One used channel, and the record keeps its own.
+            EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.spCCCH->value()}) << name;
+            EXPECT_EQ(fields.at("channel"), dialog.spCCCH->value()) << name;
+        });
 }
 
 TEST(DALITrigger, ResetAndDefaultRecordsReadBackInPython)
@@ -193,13 +170,7 @@ TEST(DALITrigger, SignalChannelHasOnlyTheDaliLine)
 {
     ClauseTrigRecord record = ZeroRecord();
     DALI_ClauseStruct family(&record, false);
-    family.SetSignalChannel(0, 11);
-    family.SetSignalChannel(1, 22);
-    EXPECT_EQ(family.GetSignalChannel(0), 11);
-    EXPECT_EQ(family.GetSignalChannel(1), -1);
-    int32_t channel = 0;
-    std::memcpy(&channel, RecordBytes(family.m_Record) + kChannelOffset, 4);
-    EXPECT_EQ(channel, 11);
+    const int32_t channel = conditionfamilytest::ExpectOnlyLineChannel(family, kChannelOffset);
     ClauseTrigRecord clean = ZeroRecord();
     std::memcpy(RecordBytes(clean) + kChannelOffset, &channel, 4);
     EXPECT_EQ(std::memcmp(&clean, &family.m_Record, sizeof clean), 0);
@@ -614,18 +585,13 @@ TEST(DALITrigger, OkStoresTheHiddenOptionsAsTheyCameAndCancelLeavesTheRecord)
     EXPECT_EQ(RecordBytes(record)[kOptionsOffset], 0x8F);
 
     std::memset(RecordBytes(record) + 1500, 0xA5, 700);
-    const ClauseTrigRecord before = record;
-    {
-        DALI_Trigger dialog(&record, 0, 16);
+    conditionfamilytest::ExpectCancelKeepsRecord<DALI_Trigger>(record, [](DALI_Trigger &dialog) {
         dialog.spCCCH->setValue(9);
         dialog.cbTrigEnd->setChecked(true);
         QTest::mouseClick(dialog.bnDefault, Qt::LeftButton);
         EXPECT_EQ(dialog.spCCCH->value(), 0);
         EXPECT_TRUE(dialog.cbTrigData->isChecked());   // the hidden boxes keep their states
-        QTest::mouseClick(dialog.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
-    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    });
 }
 
 TEST(DALITrigger, ScopeVariantNamesItsChannelAndLeavesTheUsedListAlone)
@@ -634,16 +600,8 @@ TEST(DALITrigger, ScopeVariantNamesItsChannelAndLeavesTheUsedListAlone)
     DALI_Trigger dialog(&record, 0, 16, nullptr, ClauseDialogLayout::Scope);
     EXPECT_EQ(dialog.GetChMapBegin(), -1);
     dialog.spCCCH->setValue(6);
-    QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-    dialog.usedChannels = {99};
-    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-    EXPECT_EQ(dialog.usedChannels, QList<int>{99});
-    EXPECT_EQ(dialog.GetUsedChannels(), QList<int>{6});
-    EXPECT_EQ(block[8], 6);
-    ClauseTrigRecord untouched = ZeroRecord(1234);
-    dialog.MakeDefaultRecord(&untouched);
-    EXPECT_EQ(untouched.sampleRate, 1234u);
-    EXPECT_EQ(RecordBytes(untouched)[kOptionsOffset], 0);
+    conditionfamilytest::ExpectScopeBlockLeavesUsedList(dialog, {6});
+    conditionfamilytest::ExpectScopeMakesNoDefaultRecord(dialog, kOptionsOffset);
 
     ClauseTrigRecord other = ZeroRecord();
     DALI_Trigger analyser(&other, 0, 16);

@@ -1,14 +1,10 @@
 #!/usr/bin/python3
-"""Reads the 200-byte firmware block of a DALI trigger (TrigType 31) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_dali_block.py <block.bin> <record.bin>"""
+"""The fields of the 200-byte firmware block of a DALI trigger (TrigType 31) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
@@ -16,9 +12,7 @@ def u24(data, offset):
     return data[offset] | data[offset + 1] << 8 | data[offset + 2] << 16
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['mark'], = struct.unpack_from('<I', record, 0)
     out['data_rate'], = struct.unpack_from('<I', record, 168)
     out['enables'] = record[231]
@@ -54,8 +48,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:144] == record[333:340])
         out['entries_copied'] = int(block[144:200] == record[340:396])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -8,7 +8,7 @@
 #include "core/triggers/protocol/dpaux/DP_AUX_TrigObjWidget.h"
 #include "core/triggers/protocol/dpaux/DP_AUX_Trigger.h"
 #include "core/triggers/protocol/dpaux/DpAuxAddressList.h"
-#include "testing/python/TriggerBlockReader.h"
+#include "core/triggers/protocol/dali/tests/ConditionFamilyTests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,15 +34,8 @@ using namespace jx::triggers::dpaux;
 
 namespace dpauxtest {
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
-
-// The record (and the block when given) through the Python reader; empty on failure.
-std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
-                                                std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/dpaux/tests/read_dpaux_block.py", record, block, length,
-                                               error);
-}
+using conditionfamilytest::ZeroRecord;
+const conditionfamilytest::BlockReader<long long> ReadWithPython{"core/triggers/protocol/dpaux/tests/read_dpaux_block.py"};
 
 int AddressItem(uint32_t address)
 {
@@ -52,6 +45,26 @@ int AddressItem(uint32_t address)
 std::vector<int> Bytes(const uint8_t *bytes, int count)
 {
     return std::vector<int>(bytes, bytes + count);
+}
+
+// States both the storing and the reloading tables start from: a Native Write of two bytes, 12h
+// and X4h, to 00100h LINK_BW_SET, and a MOT I2C Read of three bytes 00h, 50h and 0Xh.
+void NativeWriteToLinkBwSet(DP_AUX_TrigObjWidget &w)
+{
+    w.cbCmd->setCurrentIndex(7);
+    w.cbAddr->setCurrentIndex(AddressItem(0x100));
+    w.cbLen->setCurrentIndex(2);
+    w.DataEdit(0)->setText("12");
+    w.DataEdit(1)->setText("X4");
+}
+
+void MotI2cReadOfThreeBytes(DP_AUX_TrigObjWidget &w)
+{
+    w.cbCmd->setCurrentIndex(5);
+    w.cbDataSize->setCurrentIndex(3);
+    w.DataEdit(0)->setText("00");
+    w.DataEdit(1)->setText("50");
+    w.DataEdit(2)->setText("0X");
 }
 
 } // namespace dpauxtest
@@ -106,28 +119,12 @@ TEST(DPAUXTrigger, RecordAndBlockReadBackInPythonForSeveralDialogStates)
          {{"c0_count", 5}, {"c0_v0", 0x80}, {"c0_v1", 0x01}, {"c0_v2", 0x00}, {"c0_v3", 0x00}, {"c0_v4", 0xA5},
           {"c0_m4", 0xFF}, {"c0_m5", 0}, {"c0_reply", 0}, {"c0_summary", 0x1044}, {"enables", 1}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        DP_AUX_Trigger dialog(&record, 0, 36);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        dialog.usedChannels = {7, 8};
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        ASSERT_EQ(dialog.GetFwBlockSize(), 484);
-        std::string error;
-        const auto fields = ReadWithPython(record, block.get(), 484, error);
-        ASSERT_FALSE(fields.empty()) << c.name << ": " << error;
-        EXPECT_EQ(fields.at("length"), 484) << c.name;
-        EXPECT_EQ(fields.at("header_zero"), 1) << c.name;
-        EXPECT_EQ(fields.at("program_packed"), 1) << c.name;
-        EXPECT_EQ(fields.at("params_copied"), 1) << c.name;
-        EXPECT_EQ(fields.at("entries_copied"), 1) << c.name;
-        for (const auto &[key, value] : c.expected)
-            EXPECT_EQ(fields.at(key), value) << c.name << ": " << key;
-        EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.ChannelPicker()->value()}) << c.name;
-    }
+    conditionfamilytest::RunStateCases<DP_AUX_Trigger>(
+        cases, ReadWithPython, {36, {7, 8}, 484, {"header_zero", "program_packed", "params_copied", "entries_copied"}},
+        [](const auto &c) { return c.rate; },
+        [](DP_AUX_Trigger &dialog, const std::map<std::string, long long> &, const char *name) {
+            EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.ChannelPicker()->value()}) << name;
+        });
 }
 
 TEST(DPAUXTrigger, ResetAndDefaultRecordsReadBackInPython)
@@ -230,13 +227,7 @@ TEST(DPAUXTrigger, ConditionEditorStoresItsChoices)
         int zeroMasksFrom;                // masks from here to 19 are 0; -1 not checked
     } cases[] = {
         {"Native Write to 00100h LINK_BW_SET, 2 bytes",
-         [](DP_AUX_TrigObjWidget &w) {
-             w.cbCmd->setCurrentIndex(7);
-             w.cbAddr->setCurrentIndex(AddressItem(0x100));
-             w.cbLen->setCurrentIndex(2);
-             w.DataEdit(0)->setText("12");
-             w.DataEdit(1)->setText("X4");
-         },
+         NativeWriteToLinkBwSet,
          6, false, false, {0x80, 0x01, 0x00, 0x01, 0x12, 0x04}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 6},
         {"Native Read of a customized F0000",
          [](DP_AUX_TrigObjWidget &w) {
@@ -270,13 +261,7 @@ TEST(DPAUXTrigger, ConditionEditorStoresItsChoices)
          3, true, false, {0x10, 0x50, 0x70}, {0xF0, 0xF0, 0xFF}, -1},
         {"Any CMD", [](DP_AUX_TrigObjWidget &) {}, 0, false, false, {0, 0, 0, 0}, {0, 0, 0, 0}, -1},
         {"MOT I2C Read with 3 bytes",
-         [](DP_AUX_TrigObjWidget &w) {
-             w.cbCmd->setCurrentIndex(5);
-             w.cbDataSize->setCurrentIndex(3);
-             w.DataEdit(0)->setText("00");
-             w.DataEdit(1)->setText("50");
-             w.DataEdit(2)->setText("0X");
-         },
+         MotI2cReadOfThreeBytes,
          4, false, false, {0x50, 0x00, 0x50, 0x00}, {0xFF, 0xFF, 0xFF, 0xF0}, -1},
     };
     for (const auto &c : cases) {
@@ -326,22 +311,10 @@ TEST(DPAUXTrigger, ConditionsComeBackFromTheRecord)
          "Reply", "I2C ACK", nullptr, 0, {}},
         {"Any CMD", [](DP_AUX_TrigObjWidget &) {}, "Request", "Any CMD", nullptr, -1, {"XX"}},
         {"MOT I2C Read with 3 bytes",
-         [](DP_AUX_TrigObjWidget &w) {
-             w.cbCmd->setCurrentIndex(5);
-             w.cbDataSize->setCurrentIndex(3);
-             w.DataEdit(0)->setText("00");
-             w.DataEdit(1)->setText("50");
-             w.DataEdit(2)->setText("0X");
-         },
+         MotI2cReadOfThreeBytes,
          "Request", "MOT I2C Read", nullptr, 3, {"00", "50", "0X", "XX"}},
         {"Native Write to LINK_BW_SET",
-         [](DP_AUX_TrigObjWidget &w) {
-             w.cbCmd->setCurrentIndex(7);
-             w.cbAddr->setCurrentIndex(AddressItem(0x100));
-             w.cbLen->setCurrentIndex(2);
-             w.DataEdit(0)->setText("12");
-             w.DataEdit(1)->setText("X4");
-         },
+         NativeWriteToLinkBwSet,
          "Request", "Native Write", "00100h LINK_BW_SET", -1, {"12", "X4", "XX"}},
         {"Native Read of a customized F0000",
          [](DP_AUX_TrigObjWidget &w) {
@@ -540,9 +513,7 @@ TEST(DPAUXTrigger, DialogDataRatePortAndCancel)
     // A stored AUX-port choice opens and stays; Cancel leaves the record byte for byte.
     RecordBytes(record)[kPortOffset] = 1;
     std::memset(RecordBytes(record) + 1500, 0xA5, 700);
-    const ClauseTrigRecord before = record;
-    {
-        DP_AUX_Trigger dialog(&record, 0, 16);
+    conditionfamilytest::ExpectCancelKeepsRecord<DP_AUX_Trigger>(record, [](DP_AUX_Trigger &dialog) {
         EXPECT_TRUE(dialog.raAuxPort->isChecked());
         EXPECT_TRUE(dialog.IsPortMapping());
         EXPECT_EQ(dialog.GetMappingNames(), QStringList{"DP Aux"});
@@ -551,10 +522,7 @@ TEST(DPAUXTrigger, DialogDataRatePortAndCancel)
         dialog.leDatRate->setText("2500");
         dialog.cbTrigSlEnd->setChecked(true);
         QTest::mouseClick(dialog.bnDefault, Qt::LeftButton);
-        QTest::mouseClick(dialog.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
-    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    });
 
     ClauseTrigRecord fresh = ZeroRecord();
     DP_AUX_Trigger shown(&fresh, 0, 16);
@@ -571,15 +539,7 @@ TEST(DPAUXTrigger, ScopeVariantNamesItsChannelAndLeavesTheUsedListAlone)
     ClauseTrigRecord record = ZeroRecord(250000000);
     DP_AUX_Trigger dialog(&record, 0, 16, nullptr, ClauseDialogLayout::Scope);
     dialog.ChannelPicker()->setValue(6);
-    QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-    dialog.usedChannels = {99};
-    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-    EXPECT_EQ(dialog.usedChannels, QList<int>{99});
-    EXPECT_EQ(dialog.GetUsedChannels(), QList<int>{6});
-    EXPECT_EQ(block[8], 6);
+    conditionfamilytest::ExpectScopeBlockLeavesUsedList(dialog, {6});
     EXPECT_TRUE(dialog.GetMappingNames().isEmpty());
-    ClauseTrigRecord untouched = ZeroRecord(1234);
-    dialog.MakeDefaultRecord(&untouched);
-    EXPECT_EQ(untouched.sampleRate, 1234u);
-    EXPECT_EQ(RecordBytes(untouched)[kFlagsOffset], 0);
+    conditionfamilytest::ExpectScopeMakesNoDefaultRecord(dialog, kFlagsOffset);
 }

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 484-byte firmware block of a DisplayPort AUX trigger (TrigType 34) and the
-2288-byte trigger record it was built from, field by field from their byte tables, and prints
-name=value lines.
-
-usage: read_dpaux_block.py <block.bin> <record.bin>"""
+"""The fields of the 484-byte firmware block of a DisplayPort AUX trigger (TrigType 34) and its
+record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['mark'], = struct.unpack_from('<I', record, 0)
     out['half_bit_rate'], = struct.unpack_from('<I', record, 128)
     out['enables'] = record[231]
@@ -46,8 +40,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['params_copied'] = int(block[137:148] == record[333:344])
         out['entries_copied'] = int(block[148:484] == record[344:680])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

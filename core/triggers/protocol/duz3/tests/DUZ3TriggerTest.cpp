@@ -16,6 +16,7 @@
 #include "core/triggers/clause/cEditValueChecker.h"
 #include "core/seams/ModalDialogs.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "core/triggers/protocol/svid/tests/VRBusTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -43,29 +44,15 @@ using namespace jx::triggers::duz3;
 
 namespace duz3test {
 
-using Fields = std::map<std::string, long long>;
+using namespace vrbustest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/duz3/tests/read_duz3_block.py", record, block,
-                                               length, error);
-}
-
-DUZ3_TrigObjWidget *Editor(DUZ3_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
+const auto Read = BlockReader("core/triggers/protocol/duz3/tests/read_duz3_block.py");
 
 void Enter(QLineEdit *edit, const QString &text)
 {
     edit->setText(text);
     emit edit->editingFinished();
 }
-
-using jxtest::SameBytes;
-using jxtest::ReopenKeepsBytes;
 
 QColor TextColour(QLineEdit *edit)
 {
@@ -501,21 +488,11 @@ TEST(DUZ3Trigger, ResetRecordCancelAndStoredChannels)
     EXPECT_EQ(RecordBytes(r)[kFlagsAOffset], 0);
 
     ClauseTrigRecord kept = ZeroRecord();
-    {
-        DUZ3_Trigger d(&kept, 0, 16);
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    }
-    const ClauseTrigRecord before = kept;
-    {
-        DUZ3_Trigger d(&kept, 0, 16);
+    ExpectCancelKeepsRecord<DUZ3_Trigger>(kept, [](auto &d) {
         d.spSVC->setValue(12);
         d.ckSVTStart->click();
         d.raVoltType2->click();
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-    }
-    std::string where;
-    EXPECT_TRUE(SameBytes(before, kept, where)) << where;
+    });
 
     WriteAt<int32_t>(kept, kSvcOffset, 7);
     WriteAt<int32_t>(kept, kSvcOffset + 8, 11);
@@ -525,13 +502,7 @@ TEST(DUZ3Trigger, ResetRecordCancelAndStoredChannels)
     EXPECT_EQ(block[8], 7);
     EXPECT_EQ(block[9], 1);
     EXPECT_EQ(block[10], 11);
-    ClauseTrigRecord scopeRecord = ZeroRecord();
-    DUZ3_Trigger scope(&scopeRecord, 0, 16, nullptr, ClauseDialogLayout::Scope);
-    QTest::mouseClick(scope.bnOK, Qt::LeftButton);
-    EXPECT_EQ(scope.GetUsedChannels(), (QList<int>{0, 1, 2}));
-    scope.usedChannels = {42};
-    scope.BuildFwBlock();
-    EXPECT_EQ(scope.usedChannels, QList<int>{42});
+    ExpectScopeNamesChannels<DUZ3_Trigger>(QList<int>{0, 1, 2});
 }
 
 TEST(DUZ3Trigger, OnePacketDialogImageContract)

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 216-byte firmware block of a DUZ3 trigger (TrigType 36) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-With no block file content, only the record is read.
-
-usage: read_duz3_block.py <block.bin> <record.bin>"""
+"""The fields of the 216-byte firmware block of a DUZ3 trigger (TrigType 36) and its record. With no
+block file content, only the record is read."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['svc'], out['svd'], out['svt'] = struct.unpack_from('<iii', record, 329)
     a, b = record[341], record[342]
     out['flags_a'], out['options_b'] = a, b
@@ -41,8 +35,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['params_copied'] = int(block[137:144] == record[341:348])
         out['conditions_copied'] = int(block[144:216] == record[348:420])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -1,15 +1,11 @@
 #!/usr/bin/python3
-"""Reads the 584-byte firmware block of an eSPI trigger (TrigType 22) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines
-(signed fields as signed numbers).
-
-usage: read_espi_block.py <block.bin> <record.bin>"""
+"""The fields of the 584-byte firmware block of an eSPI trigger (TrigType 22) and its record (signed
+fields as signed numbers)."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 SIGNALS = ('sclk', 'cs', 'io0', 'io1', 'io2', 'io3', 'alert')
@@ -23,9 +19,7 @@ def delay_code(code, whole_bits):
     return code >> whole_bits, whole
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['tclqv'], = struct.unpack_from('<i', record, 112)
     for s, name in enumerate(SIGNALS):
         out[name], = struct.unpack_from('<i', record, 329 + 4 * s)
@@ -75,8 +69,7 @@ def main():
         out['params_copied'] = int(block[137:144] == record[357:364])
         out['entries_copied'] = int(block[144:584] == record[364:804])
         out['last_block_byte'] = block[583]
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -9,6 +9,7 @@
 #include "core/triggers/protocol/hidi2c/HIDoverI2C_Trigger.h"
 #include "core/triggers/protocol/i2c/I2CConditionEntry.h"
 #include "core/triggers/protocol/i2c/I2C_ClauseStruct.h"
+#include "core/triggers/protocol/i2c/tests/I2CDialogTestParts.h"
 #include "core/triggers/protocol/i2c/tests/I2CTestRecords.h"
 #include "ui_HIDoverI2C_TrigObjWidget.h"
 #include "ui_HIDoverI2C_Trigger.h"
@@ -29,21 +30,6 @@ using namespace jx::triggers::i2crec;
 using namespace i2ctest;
 
 namespace hidtrigtest {
-
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
-}
-
-void Click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 int RowOf(const char *text)
 {

@@ -4,6 +4,7 @@
 #include "core/triggers/protocol/i2c/I2C_Trigger.h"
 #include "core/triggers/protocol/i2c/SetI2CTimingViolationDlg.h"
 #include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/tests/I2CDialogTestParts.h"
 #include "core/triggers/protocol/i2c/tests/I2CTestRecords.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "ui_I2C_Trigger.h"
@@ -23,21 +24,6 @@ using namespace jx::triggers::i2crec;
 using namespace i2ctest;
 
 namespace i2csettingstest {
-
-void SaveSettingsGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
-}
-
-void Press(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 QStringList EntryTexts(SetI2CTimingViolationDlg &d)
 {
@@ -87,7 +73,7 @@ TEST(ClockStretchingDialog, WhatItShowsOnOpeningAndWhatOkStores)
             EXPECT_EQ(f.ckViolation->isChecked(), c.held.violationCheck);
             EXPECT_TRUE(f.leTimeout->isEnabled()) << "opened with stored flags the entry keeps its form state";
         }
-        Press(f.bnOK);
+        Click(f.bnOK);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(family.m_ClockStretch.timeoutNs, c.storedNs);
         EXPECT_EQ(family.m_ClockStretch.violationCheck, !c.defaultState && c.held.violationCheck);
@@ -100,7 +86,7 @@ TEST(ClockStretchingDialog, TheEntryRefusesMoreThan67108860)
     I2C_ClauseStruct family(&r, false);
     cSetClkStretchingDlg dialog(&family, cSetClkStretchingDlg::kBusI2C);
     auto &f = *dialog.Form();
-    Press(f.ckTrigTimeout);
+    Click(f.ckTrigTimeout);
     EXPECT_TRUE(f.leTimeout->isEnabled());
     QTest::keyClicks(f.leTimeout, "67108860");
     EXPECT_EQ(f.leTimeout->text(), "67108860");
@@ -108,10 +94,10 @@ TEST(ClockStretchingDialog, TheEntryRefusesMoreThan67108860)
     QTest::keyClicks(f.leTimeout, "67108861");
     EXPECT_NE(f.leTimeout->text(), "67108861");
     EXPECT_LE(f.leTimeout->text().toLongLong(), 67108860);
-    Press(f.bnOK);
+    Click(f.bnOK);
     EXPECT_TRUE(family.m_ClockStretch.timeoutCheck);
     EXPECT_LE(family.m_ClockStretch.timeoutNs, 67108860u);
-    SaveSettingsGrab(dialog, "clock_stretching_settings");
+    SaveGrab(dialog, "clock_stretching_settings");
 }
 
 TEST(ClockStretchingDialog, DefaultThenCancelChangesNothing)
@@ -120,10 +106,10 @@ TEST(ClockStretchingDialog, DefaultThenCancelChangesNothing)
     I2C_ClauseStruct family(&r, false);
     family.m_ClockStretch = {true, true, 4321, false};
     cSetClkStretchingDlg dialog(&family, cSetClkStretchingDlg::kBusI2C);
-    Press(dialog.Form()->bnDefault);
+    Click(dialog.Form()->bnDefault);
     EXPECT_FALSE(dialog.Form()->ckTrigClkStretching->isChecked());
     EXPECT_TRUE(dialog.Form()->leTimeout->text().isEmpty());
-    Press(dialog.Form()->bnCancel);
+    Click(dialog.Form()->bnCancel);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(family.m_ClockStretch.clockStretchCheck);
     EXPECT_TRUE(family.m_ClockStretch.timeoutCheck);
@@ -136,8 +122,8 @@ TEST(ClockStretchingDialog, AStructureWithoutTheSettingsStoresNothing)
     I2C_Trigger owner(&r, 0, 16); // any dialog's structure that is not of the I2C family
     cSetClkStretchingDlg dialog(nullptr, cSetClkStretchingDlg::kBusSMBus);
     EXPECT_EQ(dialog.BusKind(), 1);
-    Press(dialog.Form()->ckViolation);
-    Press(dialog.Form()->bnOK);
+    Click(dialog.Form()->ckViolation);
+    Click(dialog.Form()->bnOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -154,7 +140,7 @@ TEST(TimingViolationDialog, OpensInTheDefaultStateWhenTheEnableIsOff)
         EXPECT_FALSE(dialog.Check(row)->isChecked()) << row;
         EXPECT_FALSE(dialog.Entry(row)->isEnabled()) << row;
     }
-    SaveSettingsGrab(dialog, "timing_violation_settings");
+    SaveGrab(dialog, "timing_violation_settings");
 }
 
 TEST(TimingViolationDialog, StoredLimitsShowInNanosecondsAndTheOthersTheirOpeningValues)
@@ -197,12 +183,12 @@ TEST(TimingViolationDialog, OkStoresEachCheckedLimitInFiveNanosecondUnits)
         SetI2CTimingViolationDlg dialog(&family);
         for (int row = 0; row < SetI2CTimingViolationDlg::kRows; ++row)
             if (dialog.Check(row)->isChecked())
-                Press(dialog.Check(row));
+                Click(dialog.Check(row));
         if (c.row >= 0) {
-            Press(dialog.Check(c.row));
+            Click(dialog.Check(c.row));
             dialog.Entry(c.row)->setText(c.text);
         }
-        Press(dialog.Form()->bnOK);
+        Click(dialog.Form()->bnOK);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         for (int i = 0; i < I2CTimingLimits::kCount; ++i)
             EXPECT_EQ(family.m_TimingLimits.limits[i], c.row >= 0 && i == c.limitIndex ? c.stored : 0) << i;
@@ -222,10 +208,10 @@ TEST(TimingViolationDialog, DefaultThenCancelLeavesRecordCopyAndStructureAsTheyW
     ASSERT_EQ(RecordBytes(before)[kViolationOffset] & kViolationBit, kViolationBit);
 
     SetI2CTimingViolationDlg dialog(&family);
-    Press(dialog.Form()->bnDefault);
+    Click(dialog.Form()->bnDefault);
     EXPECT_EQ(EntryTexts(dialog), (QStringList{"800", "50", "800", "800", "800", "50", "2500", "300"}));
     EXPECT_FALSE(dialog.Check(6)->isChecked());
-    Press(dialog.Form()->bnCancel);
+    Click(dialog.Form()->bnCancel);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(std::memcmp(&before, &family.m_Record, sizeof before), 0);
     EXPECT_TRUE(family.m_TimingLimits.enable);
@@ -238,7 +224,7 @@ TEST(TimingViolationDialog, ValuesOutsideTheRangeCannotBeEntered)
     ClauseTrigRecord r = ZeroRecord();
     I2C_ClauseStruct family(&r, false);
     SetI2CTimingViolationDlg dialog(&family);
-    Press(dialog.Check(0));
+    Click(dialog.Check(0));
     QLineEdit *entry = dialog.Entry(0);
     entry->clear();
     QTest::keyClicks(entry, "286701");
@@ -253,17 +239,17 @@ TEST(TimingViolationDialog, TheTriggerDialogOpensBothSettingsDialogsWithTheirTit
     I2C_Trigger trigger(&r, 0, 16);
     dialogs.actOnNextDialog([](QDialog &d) {
         auto &dlg = static_cast<SetI2CTimingViolationDlg &>(d);
-        Press(dlg.Check(6));
+        Click(dlg.Check(6));
         dlg.Entry(6)->setText("2500");
-        Press(dlg.Form()->bnOK);
+        Click(dlg.Form()->bnOK);
     });
-    Press(trigger.Form()->bnTimingViolation);
+    Click(trigger.Form()->bnTimingViolation);
     ASSERT_EQ(dialogs.shownDialogs().size(), 1);
     EXPECT_EQ(dialogs.shownDialogs().last().title, "Timing Violation Settings");
     EXPECT_EQ(dialogs.shownDialogs().last().className, "SetI2CTimingViolationDlg");
     EXPECT_TRUE(trigger.ClauseStruct()->m_TimingLimits.enable);
     EXPECT_EQ(trigger.ClauseStruct()->m_TimingLimits.limits[5], 500);
-    Press(trigger.Form()->bnOK);
+    Click(trigger.Form()->bnOK);
     EXPECT_EQ(At<uint16_t>(r, 357), 250) << "tBUF 500 at 100 MHz";
     EXPECT_EQ(RecordBytes(r)[kViolationOffset] & kViolationBit, kViolationBit);
 }

@@ -7,6 +7,7 @@
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 #include "core/triggers/protocol/i2c/I2C_Trigger.h"
 #include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/tests/I2CDialogTestParts.h"
 #include "core/triggers/protocol/i2c/tests/I2CTestRecords.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "ui_I2C_TrigObjWidget.h"
@@ -25,28 +26,6 @@
 using namespace jx::triggers;
 using namespace jx::triggers::i2crec;
 using namespace i2ctest;
-
-namespace i2cdialogtest {
-
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
-}
-
-void Click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
-} // namespace i2cdialogtest
-
-using namespace i2cdialogtest;
 
 TEST(I2CTriggerDialog, AFreshDialogOverAnEmptyRecordOpensInTheDefaultState)
 {

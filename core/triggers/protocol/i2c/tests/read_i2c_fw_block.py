@@ -1,29 +1,21 @@
 #!/usr/bin/python3
-"""Reads the 307-byte firmware block of an I2C-family trigger (TrigType 9 or 29) and the
-2288-byte trigger record it was built from, field by field from the block's byte table, and
-prints what it found as name=value lines.
-
-usage: read_i2c_fw_block.py <block.bin> <record.bin>"""
+"""The fields of the 307-byte firmware block of an I2C-family trigger (TrigType 9 or 29) and its
+record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
-import pack_clause  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
+import protocol_block  # noqa: E402
 
 LIMITS = ['tSU_STA', 'tHD_STA', 'tSU_DAT', 'tHD_DAT', 'tSU_STO', 'tBUF', 'tLOW', 'tHIGH']
 
 
-def main():
-    block = open(sys.argv[1], 'rb').read()
-    record = open(sys.argv[2], 'rb').read()
-    assert len(record) == 2288, len(record)
-    out = {'length': len(block)}
+def fields(out, block, record):
     out['header_zero'] = int(not any(block[0:8]) and not any(block[10:48]))
     out['scl'] = block[8]
     out['sda'] = block[9]
-    out['program_packed'] = int(block[48:137] == pack_clause.pack(record[240:328]))
+    out['program_packed'] = protocol_block.program_packed(block, record)
     params = block[137:163]
     out['reserved_zero'] = int(not any(params[0:3]) and params[9] == 0)
     word, = struct.unpack_from('<I', params, 3)
@@ -45,9 +37,7 @@ def main():
         out['c%d_datamask' % n], = struct.unpack_from('>I', e, 13)
         out['c%d_ack' % n] = e[17]
     out['tail_is_record'] = int(block[137:307] == record[337:507])
-    for k, v in out.items():
-        print('%s=%d' % (k, v))
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields, protocol_block.length_only)

@@ -1,17 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 78-byte firmware block of an I2S trigger (TrigType 10) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_i2s_block.py <block.bin> <record.bin>"""
+"""The fields of the 78-byte firmware block of an I2S trigger (TrigType 10) and its record."""
+import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
+import protocol_block  # noqa: E402
 
-def main():
-    block = open(sys.argv[1], 'rb').read()
-    record = open(sys.argv[2], 'rb').read()
-    assert len(record) == 2288, len(record)
-    out = {'length': len(block)}
+
+def fields(out, block, record):
     out['rate'], = struct.unpack_from('<Q', record, 32)
     out['full_scale'], = struct.unpack_from('<i', record, 112)
     out['method'], out['compare'], out['preset'], out['unit'] = record[116:120]
@@ -42,9 +39,7 @@ def main():
     va, ma, vb, mb = struct.unpack_from('<iIiI', p, 14)
     out['value_a'], out['mask_a'], out['value_b'], out['mask_b'] = va, ma, vb, mb
     out['nonzero_params'] = sum(1 for x in p if x)
-    for key, value in out.items():
-        print('%s=%d' % (key, value))
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields, protocol_block.length_only)

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 307-byte firmware block of a MIPI I3C trigger (TrigType 32, 49, 50) and the
-2288-byte trigger record it was built from, field by field from their byte tables, and prints
-name=value lines.
-
-usage: read_i3c_block.py <block.bin> <record.bin>"""
+"""The fields of the 307-byte firmware block of a MIPI I3C trigger (TrigType 32, 49, 50) and its
+record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['port'] = record[328]
     out['scl'], out['sda'] = struct.unpack_from('<ii', record, 329)
     out['simple'], out['errors'], out['type_errors'] = record[344:347]
@@ -46,8 +40,7 @@ def main():
         out['b_program'] = protocol_block.program_packed(block, record)
         out['b_options'] = int(block[137:163] == record[337:363])
         out['b_entries'] = int(block[163:307] == record[363:507])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

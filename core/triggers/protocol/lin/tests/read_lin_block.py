@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 297-byte firmware block of a LIN trigger (TrigType 11) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_lin_block.py <block.bin> <record.bin>"""
+"""The fields of the 297-byte firmware block of a LIN trigger (TrigType 11) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['bit_rate'], = struct.unpack_from('<I', record, 112)
     out['enables'] = record[231]
     out['channel'], = struct.unpack_from('<i', record, 328)
@@ -43,8 +37,7 @@ def main():
         out['b_program'] = protocol_block.program_packed(block, record)
         out['b_options'] = int(block[137:145] == record[332:340])
         out['b_entries'] = int(block[145:297] == record[340:492])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

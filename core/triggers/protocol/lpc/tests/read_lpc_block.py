@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 324-byte firmware block of an LPC trigger (TrigType 23) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_lpc_block.py <block.bin> <record.bin>"""
+"""The fields of the 324-byte firmware block of an LPC trigger (TrigType 23) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['tag'], = struct.unpack_from('<H', record, 2)
     out['aux'] = record[120]
     out['enables'] = record[231]
@@ -49,8 +43,7 @@ def main():
         out['b_program'] = protocol_block.program_packed(block, record)
         out['b_options'] = int(block[137:140] == record[357:360])
         out['b_entries'] = int(block[140:324] == record[360:544])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

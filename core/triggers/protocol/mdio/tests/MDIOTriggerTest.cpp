@@ -192,7 +192,7 @@ TEST(MDIOTrigger, TheEditorFollowsTheStartCodeAndTheRangesAndReloadsItsCondition
     EXPECT_EQ(e->cbOP->itemText(3), QStringLiteral("10 (Read)"));
     EXPECT_EQ(e->cbOP->itemText(4), QStringLiteral("11"));
     e->cbOP->setCurrentIndex(3);
-    e->SaveToObject();
+    e->StoreCondition();
     EXPECT_EQ(d.ClauseStruct()->Condition(0)->m_u8Frame, 0x13);
     e->cbST->setCurrentIndex(0);
     EXPECT_EQ(e->cbOP->currentText(), QStringLiteral("Any"));

@@ -1,21 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 212-byte firmware block of an MDIO trigger (TrigType 12) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_mdio_block.py <block.bin> <record.bin>"""
+"""The fields of the 212-byte firmware block of an MDIO trigger (TrigType 12) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
-import pack_clause  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['tag'], = struct.unpack_from('<H', record, 2)
     out['enables'] = record[231]
     out['mdc'], out['mdio'] = struct.unpack_from('<ii', record, 328)
@@ -48,10 +41,9 @@ def main():
         out['b_mdio'] = block[9]
         out['b_header_zero'] = int(not any(block[0:8]) and not any(block[10:48]))
         # PackMDIOBlock: the packed program, then record bytes 336-338 and 339-410.
-        out['b_packed'] = int(block[48:212] == pack_clause.pack(record[240:328]) + record[336:339] +
+        out['b_packed'] = int(block[48:212] == protocol_block.pack_clause.pack(record[240:328]) + record[336:339] +
                               record[339:411])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -1,14 +1,10 @@
 #!/usr/bin/python3
-"""Reads the 528-byte firmware block of an MII trigger (TrigType 39) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_mii_block.py <block.bin> <record.bin>"""
+"""The fields of the 528-byte firmware block of an MII trigger (TrigType 39) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 EVENTS = {'false_carrier': 2, 'carrier_ext': 3, 'carrier_ext_err': 4, 'eof': 5, 'sof': 6}
@@ -16,9 +12,7 @@ ERRORS = {'collision': 0, 'rx_err_pin': 1, 'crc_err': 2, 'frame_err': 3, 'format
 MODE = {'latch_falling': 0, 'rgmii': 1, 'gmii': 2, 'rmii': 3, 'mii': 4, 'rmii_x10_bit': 5, 'rx': 6, 'tx': 7}
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['rmii_x10'] = record[113]
     out['phase_delay'], = struct.unpack_from('<q', record, 114)
     for s in range(40):
@@ -60,8 +54,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['params_copied'] = int(block[137:144] == record[488:495])
         out['entries_copied'] = int(block[144:528] == record[495:879])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

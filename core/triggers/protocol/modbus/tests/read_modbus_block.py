@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 416-byte firmware block of a Modbus trigger (TrigType 33) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_modbus_block.py <block.bin> <record.bin>"""
+"""The fields of the 416-byte firmware block of a Modbus trigger (TrigType 33) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['tag'], = struct.unpack_from('<H', record, 2)
     out['port'] = record[112]
     out['text_bits'] = record[113]
@@ -54,8 +48,7 @@ def main():
         out['b_program'] = protocol_block.program_packed(block, record)
         out['b_settings'] = int(block[137:148] == record[337:348])
         out['b_entries'] = int(block[148:416] == record[348:616])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -11,6 +11,7 @@
 #include "core/triggers/protocol/pmbus/PMBus_TrigObjWidget.h"
 #include "core/triggers/protocol/pmbus/PMBus_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "core/triggers/protocol/smbus/tests/SMBusFamilyTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 #include "ui_cSetClkStretchingDlg.h"
 
@@ -36,19 +37,12 @@ using namespace jx::triggers::pmbus;
 
 namespace pmbustest {
 
-using Fields = std::map<std::string, unsigned long long>;
-
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
+using namespace smbusfamilytest;
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
-    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/protocol/pmbus/tests/read_pmbus_block.py",
-                                                        record, block, length, error);
-}
-
-PMBus_TrigObjWidget *Editor(PMBus_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
+    return smbusfamilytest::ReadBlock("core/triggers/protocol/pmbus/tests/read_pmbus_block.py", record, block,
+                                      length, error);
 }
 
 // The record decoded by a structure without editors and encoded again; where it differs.
@@ -62,18 +56,6 @@ std::string RoundTrip(const ClauseTrigRecord &record, ClauseTrigRecord &again)
         if (a[i] != b[i])
             where += "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]) + "; ";
     return where;
-}
-
-// "Clock Stretching" ticked and the settings as the clock-stretching dialog would leave them.
-void SetStretch(PMBus_Trigger &d, bool stretch, bool timeout, bool violation, uint32_t ns)
-{
-    d.ckClkStretching->setChecked(true);
-    d.on_ckClkStretching_clicked(true);
-    ClockStretchSettings &s = d.ClauseStruct()->m_ClockStretch;
-    s.clockStretchCheck = stretch;
-    s.timeoutCheck = timeout;
-    s.violationCheck = violation;
-    s.timeoutNs = ns;
 }
 
 } // namespace pmbustest
@@ -169,17 +151,9 @@ TEST(PMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
              e->edData_Value[1]->setText("1XXXXXX0b");
          },
          false, {{"c6_offset", 0}, {"c6_fixed", 0}, {"c6_end", 2}, {"c6_d3", 0x80}, {"c6_dm3", 0x81}}},
-        {"remapping mode with PMBCLK 2 and PMBDAT 7", 200000000,
-         [](PMBus_Trigger &d) {
-             d.SclPicker()->setValue(2);
-             d.SdaPicker()->setValue(7);
-         },
+        {"remapping mode with PMBCLK 2 and PMBDAT 7", 200000000, [](PMBus_Trigger &d) { SetChannels(d, 2, 7); },
          true, {{"clk", 2}, {"dat", 7}, {"b_clk", 255}, {"b_dat", 3}}},
-        {"no remapping with PMBCLK 2 and PMBDAT 7", 200000000,
-         [](PMBus_Trigger &d) {
-             d.SclPicker()->setValue(2);
-             d.SdaPicker()->setValue(7);
-         },
+        {"no remapping with PMBCLK 2 and PMBDAT 7", 200000000, [](PMBus_Trigger &d) { SetChannels(d, 2, 7); },
          false, {{"b_clk", 2}, {"b_dat", 7}}},
     };
     for (const auto &c : cases) {
@@ -475,17 +449,7 @@ TEST(PMBusTrigger, ClockStretchingDialogFromThePMBusDialog)
     d.ckClkStretching->click();
     EXPECT_TRUE(d.bnClkStretching->isEnabled());
     ScriptedModalDialogs modal;
-    modal.actOnNextDialog([](QDialog &dialog) {
-        auto *stretch = dynamic_cast<cSetClkStretchingDlg *>(&dialog);
-        ASSERT_NE(stretch, nullptr);
-        EXPECT_EQ(stretch->BusKind(), cSetClkStretchingDlg::kBusPMBus);
-        EXPECT_EQ(dialog.windowTitle(), "Clock Stretching Settings");
-        stretch->Form()->ckTrigClkStretching->setChecked(true);
-        stretch->Form()->ckTrigTimeout->click();
-        stretch->Form()->leTimeout->setText("1000");
-        stretch->Form()->ckViolation->setChecked(true);
-        stretch->findChild<QPushButton *>("bnOK")->click();
-    });
+    AnswerStretchDialog(modal, cSetClkStretchingDlg::kBusPMBus, true);
     QTest::mouseClick(d.bnClkStretching, Qt::LeftButton);
     const ClockStretchSettings &s = d.ClauseStruct()->m_ClockStretch;
     EXPECT_TRUE(s.clockStretchCheck);
@@ -537,9 +501,7 @@ TEST(PMBusTrigger, ClockStretchingDialogFromThePMBusDialog)
     QTest::mouseClick(d.bnDefault, Qt::LeftButton);
     EXPECT_TRUE(d.ckClkStretching->isChecked());
 
-    jxtest::SaveWidgetGrab(d, "pmbus_trigger");
-    Editor(d, 0)->show();
-    jxtest::SaveWidgetGrab(*Editor(d, 0), "pmbus_trigobjwidget");
+    GrabDialogAndEditor(d, "pmbus_trigger", "pmbus_trigobjwidget");
 }
 
 TEST(PMBusTrigger, TheAnalysersPageCarriesItsSettingsThroughTheStructure)

@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/profibus/ProfiBus_TrigObj.h"
 #include "core/triggers/protocol/profibus/ProfiBus_TrigObjWidget.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
+#include "core/triggers/protocol/profibus/tests/TimedEntryTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -32,25 +33,10 @@ using namespace jx::triggers::profibus;
 
 namespace profibustest {
 
-using Fields = std::map<std::string, unsigned long long>;
+using namespace timedentrytest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<unsigned long long>(
-        "core/triggers/protocol/profibus/tests/read_profibus_block.py", record, block, length, error);
-}
-
-ProfiBus_TrigObjWidget *Editor(ProfiBus_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
-
-bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
-{
-    return jxtest::FamilyRoundTrips<ProfiBus_ClauseStruct>(record, where);
-}
+const BlockReader Read{"core/triggers/protocol/profibus/tests/read_profibus_block.py"};
+const RoundTrip<ProfiBus_ClauseStruct> RoundTrips{};
 
 QStringList ShownLabels(ProfiBus_TrigObjWidget &e)
 {

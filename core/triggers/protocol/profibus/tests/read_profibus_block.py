@@ -1,21 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 399-byte firmware block of a PROFIBUS trigger (TrigType 13) and the 2288-byte
-trigger record it was built from, field by field from their byte tables, and prints name=value
-lines.
-
-usage: read_profibus_block.py <block.bin> <record.bin>"""
+"""The fields of the 399-byte firmware block of a PROFIBUS trigger (TrigType 13) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['bit_rate'], = struct.unpack_from('<I', record, 120)
     out['port'] = record[124]
     out['enables'] = record[231]
@@ -55,8 +48,7 @@ def main():
         out['b_137_142'] = int.from_bytes(block[137:143], 'big')
         out['timing_copied'] = int(block[137:143] == record[333:339])
         out['entries_copied'] = int(block[143:399] == record[339:595])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

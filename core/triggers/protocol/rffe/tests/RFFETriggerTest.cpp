@@ -9,6 +9,8 @@
 #include "core/triggers/protocol/rffe/RFFE_TrigObjWidget.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 #include "core/triggers/clause/RecordField.h"
+#include "core/triggers/protocol/spmi/tests/OnePacketDialogChecks.h"
+#include "core/triggers/protocol/svid/tests/VRBusTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -34,20 +36,11 @@ using namespace jx::triggers::rffe;
 
 namespace rffetest {
 
-using Fields = std::map<std::string, long long>;
+using vrbustest::Editor;
+using vrbustest::Fields;
+using vrbustest::ZeroRecord;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/rffe/tests/read_rffe_block.py", record, block,
-                                               length, error);
-}
-
-RFFE_TrigObjWidget *Editor(RFFE_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
+const auto Read = vrbustest::BlockReader("core/triggers/protocol/rffe/tests/read_rffe_block.py");
 
 // Row chosen, then the entries typed: AL, AH, SA, D1 ... (null leaves an entry).
 void Enter(RFFE_TrigObjWidget *e, int row, std::vector<const char *> texts)
@@ -307,21 +300,11 @@ TEST(RFFETrigger, ResetRecordAndCancel)
     }
 
     ClauseTrigRecord kept = ZeroRecord();
-    {
-        RFFE_Trigger d(&kept, 0, 16);
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    }
-    const ClauseTrigRecord before = kept;
-    {
-        RFFE_Trigger d(&kept, 0, 16);
+    vrbustest::ExpectCancelKeepsRecord<RFFE_Trigger>(kept, [](RFFE_Trigger &d) {
         d.spSCLK->setValue(12);
         d.ckParityError->setChecked(true);
         Enter(Editor(d, 0), 5, {"11h", nullptr, "2h", "33h", "44h"});
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-    }
-    std::string where;
-    EXPECT_TRUE(SameBytes(before, kept, where)) << where;
+    });
 }
 
 TEST(RFFETrigger, OnePacketDialogImageContract)
@@ -340,38 +323,29 @@ TEST(RFFETrigger, OnePacketDialogImageContract)
 
     // Byte 119 clear: the page holds no set condition, the editor starts empty; Cancel returns
     // the bytes handed in.
-    {
-        RFFE_SingleTrigDlg d(condition, image, nullptr);
-        RFFE_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->Command_Sel->currentIndex(), 0);
-        EXPECT_EQ(e->Input_AL->text(), "XXh");
-        EXPECT_FALSE(e->Input_AL->isEnabled());
-        EXPECT_EQ(e->parentWidget(), d.frame);
-        EXPECT_EQ(d.frame->size(), QSize(380, 380));
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-        EXPECT_EQ(std::memcmp(d.Image(), image, 128), 0);
-    }
+    onepackettest::ExpectCancelReturnsCondition<RFFE_SingleTrigDlg>(
+        condition, kConditionSize, image,
+        [](RFFE_TrigObjWidget *e) {
+            EXPECT_EQ(e->Command_Sel->currentIndex(), 0);
+            EXPECT_EQ(e->Input_AL->text(), "XXh");
+            EXPECT_FALSE(e->Input_AL->isEnabled());
+        },
+        [&](RFFE_SingleTrigDlg &d) { EXPECT_EQ(std::memcmp(d.Image(), image, 128), 0); });
     // Byte 119 set: the stored condition fills the editor; OK hands the same bytes back with the
     // command row at image byte 17 and condition 0's enable bit at 119.
     image[119] = 1;
-    {
-        RFFE_SingleTrigDlg d(condition, image, nullptr);
-        d.setWindowTitle("MIPI RFFE Trigger Settings");
-        RFFE_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->Command_Sel->currentIndex(), kRegWrRow);
-        EXPECT_EQ(e->Input_AL->text(), "1Fh");
-        EXPECT_EQ(e->Input_SA->text(), "3h");
-        EXPECT_EQ(e->Input_D[0]->text(), "A5h");
-        jxtest::SaveWidgetGrab(d, "rffe_singletrigdlg");
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-        EXPECT_EQ(d.Image()[17], kRegWrRow);
-        EXPECT_EQ(d.Image()[119] & 1, 1);
-        EXPECT_EQ(d.Image()[9], 0);
-    }
+    onepackettest::ExpectOkReturnsCondition<RFFE_SingleTrigDlg>(
+        condition, kConditionSize, image, "MIPI RFFE Trigger Settings", "rffe_singletrigdlg",
+        [](RFFE_TrigObjWidget *e) {
+            EXPECT_EQ(e->Command_Sel->currentIndex(), kRegWrRow);
+            EXPECT_EQ(e->Input_AL->text(), "1Fh");
+            EXPECT_EQ(e->Input_SA->text(), "3h");
+            EXPECT_EQ(e->Input_D[0]->text(), "A5h");
+        },
+        [](RFFE_SingleTrigDlg &d) {
+            EXPECT_EQ(d.Image()[17], kRegWrRow);
+            EXPECT_EQ(d.Image()[9], 0);
+        });
     // Default empties the condition: OK then stores any command.
     {
         RFFE_SingleTrigDlg d(condition, image, nullptr);

@@ -1,25 +1,19 @@
 #!/usr/bin/python3
-"""Reads the firmware block of an SD/SDIO/eMMC trigger (TrigType 17) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-A 528-byte block is the oscilloscope program's layout (parameters two bytes earlier, conditions
-at 592); no block or a 532-byte one the analyser's.
-
-usage: read_sd_block.py <block.bin> <record.bin>"""
+"""The fields of the firmware block of an SD/SDIO/eMMC trigger (TrigType 17) and its record. A
+528-byte block is the oscilloscope program's layout (parameters two bytes earlier, conditions at
+592); no block or a 532-byte one the analyser's."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
+def fields(out, block, record):
     scope = len(block) == 528
     s = -2 if scope else 0
     cond = 592 if scope else 596
-    out = protocol_block.header_fields(block, record)
 
     def u32(off):
         return struct.unpack_from('<I', record, off + s)[0]
@@ -85,8 +79,7 @@ def main():
         plen = 103 if scope else 107
         out['params_copied'] = int(block[137:137 + plen] == record[489:489 + plen])
         out['conditions_copied'] = int(block[137 + plen:] == record[cond:cond + 288])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

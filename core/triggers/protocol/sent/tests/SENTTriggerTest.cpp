@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/sent/SENT_TrigObj.h"
 #include "core/triggers/protocol/sent/SENT_TrigObjWidget.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
+#include "core/triggers/protocol/profibus/tests/TimedEntryTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -31,25 +32,10 @@ using namespace jx::triggers::sent;
 
 namespace senttest {
 
-using Fields = std::map<std::string, unsigned long long>;
+using namespace timedentrytest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/protocol/sent/tests/read_sent_block.py",
-                                                        record, block, length, error);
-}
-
-SENT_TrigObjWidget *Editor(SENT_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
-
-bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
-{
-    return jxtest::FamilyRoundTrips<SENT_ClauseStruct>(record, where);
-}
+const BlockReader Read{"core/triggers/protocol/sent/tests/read_sent_block.py"};
+const RoundTrip<SENT_ClauseStruct> RoundTrips{};
 
 void SetNibbles(SENT_TrigObjWidget &e, const QStringList &texts)
 {

@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 288-byte firmware block of a SENT trigger (TrigType 44) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_sent_block.py <block.bin> <record.bin>"""
+"""The fields of the 288-byte firmware block of a SENT trigger (TrigType 44) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['aux'], out['sent_version'], out['nibbles'], out['format'], out['tick_index'] = record[227:232]
     out['channel'], out['tick'] = struct.unpack_from('<iI', record, 329)
     mode, option, error = record[337:340]
@@ -53,8 +47,7 @@ def main():
         out['b_tick'], = struct.unpack_from('<I', block, 137)
         out['options_copied'] = int(block[137:144] == record[333:340])
         out['entries_copied'] = int(block[144:288] == record[340:484])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -1,18 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 116-byte firmware block of a setup/hold violation trigger (TrigType 42) and the
-2288-byte trigger record it was built from, field by field from their byte tables, and prints
-name=value lines.
-
-usage: read_setuphold_block.py <block.bin> <record.bin>"""
+"""The fields of the 116-byte firmware block of a setup/hold violation trigger (TrigType 42) and its
+record."""
+import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
+import protocol_block  # noqa: E402
 
-def main():
-    block = open(sys.argv[1], 'rb').read()
-    record = open(sys.argv[2], 'rb').read()
-    assert len(record) == 2288, len(record)
-    out = {'length': len(block)}
+
+def fields(out, block, record):
     out['rate'], = struct.unpack_from('<Q', record, 32)
     out['flags'] = record[112]
     out['accepted'] = record[112] & 1
@@ -37,9 +34,7 @@ def main():
         out['hold_byte'] = holds.pop() if len(holds) == 1 else (0 if not holds else -1)
         for i in (0, 1, 8, 9, 31):
             out['setup_%d' % i], out['hold_%d' % i] = pairs[i]
-    for key, value in out.items():
-        print('%s=%d' % (key, value))
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields, protocol_block.length_only)

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Reads the firmware block of a serial-flash trigger (TrigType 21: 516 bytes with 47-byte
-condition entries; the oscilloscope program's 484 bytes with 43-byte entries) and the 2288-byte
-trigger record it was built from, field by field from their byte tables, and prints name=value
-lines (condition k's fields prefixed c<k>_).
-
-usage: read_sflash_block.py <block.bin> <record.bin>"""
+"""The fields of the firmware block of a serial-flash trigger (TrigType 21: 516 bytes with 47-byte
+condition entries; the oscilloscope program's 484 bytes with 43-byte entries) and its record
+(condition k's fields prefixed c<k>_)."""
+import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
+import protocol_block  # noqa: E402
 
 ANALYSER = {'size': 47, 'cmd': 2, 'cycles': 9, 'addr': 10, 'amask': 14, 'end': (18, '<H'), 'data': 20,
             'dmask': 24, 'dtr_cycles': 28, 'addr_hi': 29, 'amask_hi': 33, 'end2': (37, '<H'), 'b': 39, 'bmask': 43}
@@ -18,12 +19,8 @@ def one_hot(bits):
     return {1: 0, 2: 1, 4: 2, 8: 3, 16: 4}.get(bits & 0x1F, -1)
 
 
-def main():
-    block = open(sys.argv[1], 'rb').read()
-    record = open(sys.argv[2], 'rb').read()
-    assert len(record) == 2288, len(record)
+def fields(out, block, record):
     lay = SCOPE if len(block) == 484 else ANALYSER
-    out = {'length': len(block)}
     out['size_mark'], out['revision'] = struct.unpack_from('<Hh', record, 0)
     out['settings'] = record[4] & 1
     out['rate'], = struct.unpack_from('<Q', record, 32)
@@ -75,9 +72,7 @@ def main():
         out['codes_match'] = int(block[137:140] == record[377:380])
         n = 8 * lay['size']
         out['entries_match'] = int(block[140:140 + n] == record[380:380 + n])
-    for key, value in out.items():
-        print('%s=%d' % (key, value))
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields, protocol_block.length_only)

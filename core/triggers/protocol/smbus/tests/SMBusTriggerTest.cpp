@@ -11,6 +11,7 @@
 #include "core/triggers/protocol/smbus/SMBus_TrigObjWidget.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "core/triggers/protocol/smbus/tests/SMBusFamilyTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 #include "ui_cSetClkStretchingDlg.h"
 
@@ -36,35 +37,17 @@ using namespace jx::triggers::smbus;
 
 namespace smbustest {
 
-using Fields = std::map<std::string, unsigned long long>;
-
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
+using namespace smbusfamilytest;
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
-    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/protocol/smbus/tests/read_smbus_block.py",
-                                                        record, block, length, error);
-}
-
-SMBus_TrigObjWidget *Editor(SMBus_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
+    return smbusfamilytest::ReadBlock("core/triggers/protocol/smbus/tests/read_smbus_block.py", record, block,
+                                      length, error);
 }
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
     return jxtest::FamilyRoundTrips<SMBus_ClauseStruct>(record, where);
-}
-
-void SetStretch(SMBus_Trigger &d, bool stretch, bool timeout, bool violation, uint32_t ns)
-{
-    d.ckClkStretching->setChecked(true);
-    d.on_ckClkStretching_clicked(true);
-    ClockStretchSettings &s = d.ClauseStruct()->m_ClockStretch;
-    s.clockStretchCheck = stretch;
-    s.timeoutCheck = timeout;
-    s.violationCheck = violation;
-    s.timeoutNs = ns;
 }
 
 } // namespace smbustest
@@ -119,18 +102,10 @@ TEST(SMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
          false,
          {{"main", 1}, {"c2_cmd", 9}, {"c2_cmd_mask", 0xFF}, {"c2_item", 9}, {"c2_free", 0}, {"c2_ack", 2},
           {"c2_ack_care", 2}}},
-        {"widget mode with channels 5 and 6", 200000000,
-         [](SMBus_Trigger &d) {
-             d.SclPicker()->setValue(5);
-             d.SdaPicker()->setValue(6);
-         },
-         true, {{"scl", 5}, {"sda", 6}, {"b_scl", 1}, {"b_sda", 2}}},
-        {"widget mode with channels 2 and 3", 200000000,
-         [](SMBus_Trigger &d) {
-             d.SclPicker()->setValue(2);
-             d.SdaPicker()->setValue(3);
-         },
-         true, {{"b_scl", 255}, {"b_sda", 255}}},
+        {"widget mode with channels 5 and 6", 200000000, [](SMBus_Trigger &d) { SetChannels(d, 5, 6); }, true,
+         {{"scl", 5}, {"sda", 6}, {"b_scl", 1}, {"b_sda", 2}}},
+        {"widget mode with channels 2 and 3", 200000000, [](SMBus_Trigger &d) { SetChannels(d, 2, 3); }, true,
+         {{"b_scl", 255}, {"b_sda", 255}}},
     };
     jxtest::RunDialogStateCases<SMBus_ClauseStruct>(
         cases, {"core/triggers/protocol/smbus/tests/read_smbus_block.py",
@@ -320,16 +295,7 @@ TEST(SMBusTrigger, ClockStretchingDialogKindsOneAndTwo)
     SMBus_Trigger d(&record, 0, 16);
     d.ckClkStretching->click();
     ScriptedModalDialogs modal;
-    modal.actOnNextDialog([](QDialog &dialog) {
-        auto *stretch = dynamic_cast<cSetClkStretchingDlg *>(&dialog);
-        ASSERT_NE(stretch, nullptr);
-        EXPECT_EQ(stretch->BusKind(), cSetClkStretchingDlg::kBusSMBus);
-        EXPECT_EQ(dialog.windowTitle(), "Clock Stretching Settings");
-        stretch->Form()->ckTrigTimeout->click();
-        stretch->Form()->leTimeout->setText("1000");
-        stretch->Form()->ckViolation->setChecked(true);
-        stretch->findChild<QPushButton *>("bnOK")->click();
-    });
+    AnswerStretchDialog(modal, cSetClkStretchingDlg::kBusSMBus, false);
     QTest::mouseClick(d.bnClkStretching, Qt::LeftButton);
     const ClockStretchSettings &s = d.ClauseStruct()->m_ClockStretch;
     EXPECT_TRUE(s.timeoutCheck);
@@ -345,9 +311,7 @@ TEST(SMBusTrigger, ClockStretchingDialogKindsOneAndTwo)
         EXPECT_TRUE(dialog.Form()->ckTrigClkStretching->isChecked()) << kind;
         EXPECT_EQ(dialog.Form()->leTimeout->text(), "4000") << kind;
     }
-    jxtest::SaveWidgetGrab(d, "smbus_trigger");
-    Editor(d, 0)->show();
-    jxtest::SaveWidgetGrab(*Editor(d, 0), "smbus_trigobjwidget");
+    GrabDialogAndEditor(d, "smbus_trigger", "smbus_trigobjwidget");
 }
 
 TEST(SMBusNames, ListsHaveTheirRowsAndTexts)

@@ -1,22 +1,16 @@
 #!/usr/bin/python3
-"""Reads the 424-byte firmware block of an SPI trigger (TrigType 14) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-Each condition's pattern is decoded from the entry alone: word count from the record, the last
-word first in the 128-bit pattern.
-
-usage: read_spi_block.py <block.bin> <record.bin>"""
+"""The fields of the 424-byte firmware block of an SPI trigger (TrigType 14) and its record. Each
+condition's pattern is decoded from the entry alone: word count from the record, the last word first
+in the 128-bit pattern."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['clock'], out['cs'], out['mosi'], out['miso'] = struct.unpack_from('<iiii', record, 328)
     mode = record[344]
     out['mode_byte'] = mode
@@ -59,8 +53,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:144] == record[344:351])
         out['entries_copied'] = int(block[144:424] == record[351:631])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

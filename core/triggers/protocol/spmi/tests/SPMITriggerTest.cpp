@@ -8,6 +8,8 @@
 #include "core/triggers/protocol/spmi/SPMI_Trigger.h"
 #include "core/triggers/protocol/spmi/cSPMI_SingleTrigDlg.h"
 #include "core/triggers/clause/RecordField.h"
+#include "core/triggers/protocol/spmi/tests/OnePacketDialogChecks.h"
+#include "core/triggers/protocol/svid/tests/VRBusTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -31,20 +33,11 @@ using namespace jx::triggers::spmi;
 
 namespace spmitest {
 
-using Fields = std::map<std::string, long long>;
+using vrbustest::Editor;
+using vrbustest::Fields;
+using vrbustest::ZeroRecord;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/spmi/tests/read_spmi_block.py", record, block,
-                                               length, error);
-}
-
-SPMI_TrigObjWidget *Editor(SPMI_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
+const auto Read = vrbustest::BlockReader("core/triggers/protocol/spmi/tests/read_spmi_block.py");
 
 using jxtest::SameBytes;
 using jxtest::ReopenKeepsBytes;
@@ -244,22 +237,12 @@ TEST(SPMITrigger, ResetRecordAndCancel)
     EXPECT_EQ(ReadAt<int32_t>(r, kSclkOffset + 4), 0);
 
     ClauseTrigRecord kept = ZeroRecord();
-    {
-        SPMI_Trigger d(&kept, 0, 16);
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    }
-    const ClauseTrigRecord before = kept;
-    {
-        SPMI_Trigger d(&kept, 0, 16);
+    vrbustest::ExpectCancelKeepsRecord<SPMI_Trigger>(kept, [](SPMI_Trigger &d) {
         d.spSCLK->setValue(12);
         d.ckBusPark->setChecked(true);
         d.slBusTimeout->setValue(5);
         Editor(d, 0)->edCmd->setText("11h");
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-    }
-    std::string where;
-    EXPECT_TRUE(SameBytes(before, kept, where)) << where;
+    });
 }
 
 TEST(SPMITrigger, OnePacketDialogImageContract)
@@ -272,37 +255,29 @@ TEST(SPMITrigger, OnePacketDialogImageContract)
     condition[24] = 0x80;
     uint8_t image[128] = {};
     // Byte 119 clear: the editor shows don't care; Cancel returns the bytes handed in.
-    {
-        cSPMI_SingleTrigDlg d(condition, image, nullptr);
-        SPMI_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->edDevID->text(), "Xh");
-        EXPECT_EQ(e->edCmd->text(), "XXh");
-        EXPECT_EQ(e->edAddress->text(), "XXXXh");
-        EXPECT_EQ(e->edData[0]->text(), "XXh");
-        EXPECT_EQ(e->parentWidget(), d.frame);
-        EXPECT_EQ(d.frame->size(), QSize(380, 380));
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-    }
+    onepackettest::ExpectCancelReturnsCondition<cSPMI_SingleTrigDlg>(
+        condition, kConditionSize, image,
+        [](SPMI_TrigObjWidget *e) {
+            EXPECT_EQ(e->edDevID->text(), "Xh");
+            EXPECT_EQ(e->edCmd->text(), "XXh");
+            EXPECT_EQ(e->edAddress->text(), "XXXXh");
+            EXPECT_EQ(e->edData[0]->text(), "XXh");
+        },
+        [](cSPMI_SingleTrigDlg &) {});
     // Byte 119 set: the pattern is shown and OK hands the same 40 bytes back with the enable bit.
     image[119] = 1;
-    {
-        cSPMI_SingleTrigDlg d(condition, image, nullptr);
-        d.setWindowTitle("MIPI SPMI Trigger Settings");
-        SPMI_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->edDevID->text(), "5h");
-        EXPECT_EQ(e->edCmd->text(), "3Xh");
-        jxtest::SaveWidgetGrab(d, "spmi_singletrigdlg");
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-        EXPECT_EQ(d.Image()[119] & 1, 1);
-        for (int i = 0; i < 128; ++i)
-            if (i != 119) {
-                EXPECT_EQ(d.Image()[i], 0) << i;
-            }
-    }
+    onepackettest::ExpectOkReturnsCondition<cSPMI_SingleTrigDlg>(
+        condition, kConditionSize, image, "MIPI SPMI Trigger Settings", "spmi_singletrigdlg",
+        [](SPMI_TrigObjWidget *e) {
+            EXPECT_EQ(e->edDevID->text(), "5h");
+            EXPECT_EQ(e->edCmd->text(), "3Xh");
+        },
+        [](cSPMI_SingleTrigDlg &d) {
+            for (int i = 0; i < 128; ++i)
+                if (i != 119) {
+                    EXPECT_EQ(d.Image()[i], 0) << i;
+                }
+        });
     // Default empties the condition: OK then stores a frame that matches anything.
     {
         cSPMI_SingleTrigDlg d(condition, image, nullptr);

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 464-byte firmware block of a MIPI SPMI trigger (TrigType 30) and the 2288-byte
-trigger record it was built from, field by field from their byte tables, and prints name=value
-lines. With no block file content, only the record is read.
-
-usage: read_spmi_block.py <block.bin> <record.bin>"""
+"""The fields of the 464-byte firmware block of a MIPI SPMI trigger (TrigType 30) and its record.
+With no block file content, only the record is read."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['sclk'], out['sdata'], out['aux'] = struct.unpack_from('<iii', record, 329)
     on, err = record[341], record[342]
     out['on'] = on
@@ -58,8 +52,7 @@ def main():
         out['b_on'], out['b_errors'] = block[137], block[138]
         out['params_copied'] = int(block[137:144] == record[341:348])
         out['conditions_copied'] = int(block[144:464] == record[348:668])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

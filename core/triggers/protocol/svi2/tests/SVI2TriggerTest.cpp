@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/svi2/SVI2_TrigObjWidget.h"
 #include "core/triggers/protocol/svi2/SVI2_Trigger.h"
 #include "core/triggers/clause/RecordField.h"
+#include "core/triggers/protocol/svid/tests/VRBusTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -31,23 +32,9 @@ using namespace jx::triggers::svi2;
 
 namespace svi2test {
 
-using Fields = std::map<std::string, long long>;
+using namespace vrbustest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/svi2/tests/read_svi2_block.py", record, block,
-                                               length, error);
-}
-
-SVI2_TrigObjWidget *Editor(SVI2_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
-
-using jxtest::SameBytes;
-using jxtest::ReopenKeepsBytes;
+const auto Read = BlockReader("core/triggers/protocol/svi2/tests/read_svi2_block.py");
 
 } // namespace svi2test
 
@@ -303,22 +290,12 @@ TEST(SVI2Trigger, ResetRecordCancelAndStoredChannels)
     EXPECT_EQ(ReadAt<int32_t>(r, kSvcOffset + 4), 0);
 
     ClauseTrigRecord kept = ZeroRecord();
-    {
-        SVI2_Trigger d(&kept, 0, 16);
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    }
-    const ClauseTrigRecord before = kept;
-    {
-        SVI2_Trigger d(&kept, 0, 16);
+    ExpectCancelKeepsRecord<SVI2_Trigger>(kept, [](auto &d) {
         d.spSVC->setValue(12);
         d.ckTrigSVTErr->setChecked(true);
         d.ckAUX->click();
         Editor(d, 0)->cbTFN->setCurrentIndex(2);
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-    }
-    std::string where;
-    EXPECT_TRUE(SameBytes(before, kept, where)) << where;
+    });
 
     // Opened with no channels the selectors show 0; the block keeps the record's channels.
     WriteAt<int32_t>(kept, kSvcOffset, 7);
@@ -334,13 +311,7 @@ TEST(SVI2Trigger, ResetRecordCancelAndStoredChannels)
 
 TEST(SVI2Trigger, ScopeLayoutNamesItsChannels)
 {
-    ClauseTrigRecord r = ZeroRecord();
-    SVI2_Trigger d(&r, 0, 16, nullptr, ClauseDialogLayout::Scope);
-    QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    EXPECT_EQ(d.GetUsedChannels(), (QList<int>{0, 1, 2, 3}));
-    d.usedChannels = {42};
-    auto block = d.BuildFwBlock();
-    EXPECT_EQ(d.usedChannels, QList<int>{42});
+    auto block = ExpectScopeNamesChannels<SVI2_Trigger>(QList<int>{0, 1, 2, 3});
     EXPECT_EQ(block[10], 2);
 }
 

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 284-byte firmware block of an SVI2 trigger (TrigType 26) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-With no block file content, only the record is read.
-
-usage: read_svi2_block.py <block.bin> <record.bin>"""
+"""The fields of the 284-byte firmware block of an SVI2 trigger (TrigType 26) and its record. With
+no block file content, only the record is read."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['svc'], out['svd'], out['svt'], out['aux'] = struct.unpack_from('<iiii', record, 329)
     out['svt_used'], out['aux_used'] = record[112], record[113]
     a, b = record[345], record[346]
@@ -50,8 +44,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:140] == record[345:348])
         out['conditions_copied'] = int(block[140:284] == record[348:492])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

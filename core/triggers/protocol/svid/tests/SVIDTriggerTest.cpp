@@ -14,6 +14,8 @@
 #include "core/seams/ModalDialogs.h"
 #include "core/triggers/clause/PatternWord.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "core/triggers/protocol/spmi/tests/OnePacketDialogChecks.h"
+#include "core/triggers/protocol/svid/tests/VRBusTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -37,7 +39,7 @@ using namespace jx::triggers::svid;
 
 namespace svidtest {
 
-using Fields = std::map<std::string, long long>;
+using namespace vrbustest;
 
 class HeldModifiers final : public KeyboardModifiers
 {
@@ -48,26 +50,12 @@ public:
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/svid/tests/read_svid_block.py", record, block,
-                                               length, error);
-}
-
-SVID_TrigObjWidget *Editor(SVID_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
+const auto Read = BlockReader("core/triggers/protocol/svid/tests/read_svid_block.py");
 
 void Pick(QComboBox *list, int data)
 {
     list->setCurrentIndex(list->findData(data));
 }
-
-using jxtest::SameBytes;
-using jxtest::ReopenKeepsBytes;
 
 } // namespace svidtest
 
@@ -296,30 +284,14 @@ TEST(SVIDTrigger, ResetRecordCancelAndScope)
     EXPECT_EQ(RecordBytes(r)[kFlagsOffset], 0);
 
     ClauseTrigRecord kept = ZeroRecord();
-    {
-        SVID_Trigger d(&kept, 0, 16);
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-    }
-    const ClauseTrigRecord before = kept;
-    {
-        SVID_Trigger d(&kept, 0, 16);
+    ExpectCancelKeepsRecord<SVID_Trigger>(kept, [](auto &d) {
         d.spSCLK->setValue(12);
         d.ckParity->setChecked(true);
         d.ckAUX->click();
         Pick(Editor(d, 0)->cbAck, 3);
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-    }
-    std::string where;
-    EXPECT_TRUE(SameBytes(before, kept, where)) << where;
+    });
 
-    ClauseTrigRecord scopeRecord = ZeroRecord();
-    SVID_Trigger scope(&scopeRecord, 0, 16, nullptr, ClauseDialogLayout::Scope);
-    QTest::mouseClick(scope.bnOK, Qt::LeftButton);
-    EXPECT_EQ(scope.GetUsedChannels(), (QList<int>{0, 1, 2, 3}));
-    scope.usedChannels = {42};
-    scope.BuildFwBlock();
-    EXPECT_EQ(scope.usedChannels, QList<int>{42});
+    ExpectScopeNamesChannels<SVID_Trigger>(QList<int>{0, 1, 2, 3});
 }
 
 TEST(SVIDTrigger, OnePacketDialogImageContract)
@@ -328,41 +300,31 @@ TEST(SVIDTrigger, OnePacketDialogImageContract)
     uint8_t image[128] = {};
     image[0] = 1;
     // Byte 119 clear: every list don't care and both payloads "XXh"; Cancel keeps the bytes.
-    {
-        SVID_SingleTrigDlg d(condition, image, nullptr);
-        SVID_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->cbAddress->currentText(), "XXh Don't care");
-        EXPECT_EQ(e->cbCommand->currentText(), "XXh Don't care");
-        EXPECT_EQ(e->cbAck->currentText(), "X Don't care");
-        EXPECT_EQ(e->cbAlert->currentText(), "X Don't care");
-        EXPECT_EQ(e->edMasterPayload->text(), "XXh");
-        EXPECT_EQ(e->edSlavePayload->text(), "XXh");
-        EXPECT_EQ(e->parentWidget(), d.frame);
-        EXPECT_EQ(d.frame->size(), QSize(380, 380));
-        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-    }
+    onepackettest::ExpectCancelReturnsCondition<SVID_SingleTrigDlg>(
+        condition, kConditionSize, image,
+        [](SVID_TrigObjWidget *e) {
+            EXPECT_EQ(e->cbAddress->currentText(), "XXh Don't care");
+            EXPECT_EQ(e->cbCommand->currentText(), "XXh Don't care");
+            EXPECT_EQ(e->cbAck->currentText(), "X Don't care");
+            EXPECT_EQ(e->cbAlert->currentText(), "X Don't care");
+            EXPECT_EQ(e->edMasterPayload->text(), "XXh");
+            EXPECT_EQ(e->edSlavePayload->text(), "XXh");
+        },
+        [](SVID_SingleTrigDlg &) {});
     // Byte 119 set: the condition is shown; OK hands the same bytes back; the Alert row follows
     // image byte 0 and the AUX level is never compared.
     image[119] = 1;
-    {
-        SVID_SingleTrigDlg d(condition, image, nullptr);
-        d.setWindowTitle("SVID Trigger Settings");
-        SVID_TrigObjWidget *e = d.Packet()->EditorWidget();
-        EXPECT_EQ(e->cbAddress->currentText(), "05h");
-        EXPECT_EQ(e->cbCommand->currentText(), "01h SetVID-Fast");
-        EXPECT_EQ(e->cbAck->currentText(), "2 ACK");
-        EXPECT_EQ(e->edMasterPayload->text(), "1Xh");
-        EXPECT_TRUE(e->cbAlert->isEnabled());
-        EXPECT_TRUE(e->cbAUX->isHidden());
-        jxtest::SaveWidgetGrab(d, "svid_singletrigdlg");
-        QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);
-        EXPECT_EQ(d.Image()[119] & 1, 1);
-        EXPECT_EQ(d.Image()[0], 0);
-    }
+    onepackettest::ExpectOkReturnsCondition<SVID_SingleTrigDlg>(
+        condition, kConditionSize, image, "SVID Trigger Settings", "svid_singletrigdlg",
+        [](SVID_TrigObjWidget *e) {
+            EXPECT_EQ(e->cbAddress->currentText(), "05h");
+            EXPECT_EQ(e->cbCommand->currentText(), "01h SetVID-Fast");
+            EXPECT_EQ(e->cbAck->currentText(), "2 ACK");
+            EXPECT_EQ(e->edMasterPayload->text(), "1Xh");
+            EXPECT_TRUE(e->cbAlert->isEnabled());
+            EXPECT_TRUE(e->cbAUX->isHidden());
+        },
+        [](SVID_SingleTrigDlg &d) { EXPECT_EQ(d.Image()[0], 0); });
     image[0] = 0;
     {
         SVID_SingleTrigDlg d(condition, image, nullptr);

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 216-byte firmware block of an SVID trigger (TrigType 24) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-With no block file content, only the record is read.
-
-usage: read_svid_block.py <block.bin> <record.bin>"""
+"""The fields of the 216-byte firmware block of an SVID trigger (TrigType 24) and its record. With
+no block file content, only the record is read."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['sclk'], out['sdata'], out['alert'], out['aux'] = struct.unpack_from('<iiii', record, 329)
     out['alert_used'], out['aux_used'] = record[112], record[121]
     out['b345'] = record[345]
@@ -41,8 +35,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['params_copied'] = int(block[137:152] == record[345:360])
         out['conditions_copied'] = int(block[152:216] == record[360:424])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

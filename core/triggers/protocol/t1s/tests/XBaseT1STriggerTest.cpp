@@ -2,7 +2,7 @@
 // read back by a Python reader for several dialog states, the condition editor's stored bytes,
 // the dialog's defaults, conversions and Cancel, the single-condition dialog of the protocol
 // analyser's settings page and the oscilloscope program's variant.
-#include "testing/python/TriggerBlockReader.h"
+#include "core/triggers/protocol/dali/tests/ConditionFamilyTests.h"
 #include "core/triggers/protocol/t1s/XBaseT1S_ClauseStruct.h"
 #include "core/triggers/protocol/t1s/XBaseT1S_SingleTrigDlg.h"
 #include "core/triggers/protocol/t1s/XBaseT1S_TrigObj.h"
@@ -10,7 +10,6 @@
 #include "core/triggers/protocol/t1s/XBaseT1S_Trigger.h"
 #include "core/triggers/channel/tests/SaveGrab.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
-#include "testing/python/RunPython.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,21 +37,8 @@ namespace t1stest {
 
 using Fields = std::map<std::string, unsigned long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
-
-// The record (and the block when given) through the Python reader; empty on failure.
-Fields ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "core/triggers/protocol/t1s/tests/read_t1s_block.py",
-        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
-         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
-    if (!run.ok()) {
-        error = run.err.toStdString();
-        return {};
-    }
-    return jxtest::NameValueLines<unsigned long long>(run.out);
-}
+using conditionfamilytest::ZeroRecord;
+const conditionfamilytest::BlockReader<unsigned long long> ReadWithPython{"core/triggers/protocol/t1s/tests/read_t1s_block.py"};
 
 // Shown first, so that the grab has its layout.
 void GrabShown(QWidget &widget, const QString &name)
@@ -136,29 +122,20 @@ TEST(XBaseT1STrigger, RecordAndBlockReadBackInPythonForSeveralDialogStates)
         {"the 10BASE-T1S port", 200000000, [](XBaseT1S_Trigger &d) { d.raAuxPort->setChecked(true); }, false,
          {{"port", 1}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        XBaseT1S_Trigger dialog(&record, 0, 64);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 564);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields fields = ReadWithPython(record, block.get(), 564, error);
-        ASSERT_FALSE(fields.empty()) << c.name << ": " << error;
-        for (const char *always : {"header_zero", "program_packed", "options_copied", "entries_copied",
-                                   "options_reserved_zero", "c0_head_zero", "c7_head_zero"})
-            EXPECT_EQ(fields.at(always), 1u) << c.name << ": " << always;
-        EXPECT_EQ(fields.at("length"), 564u) << c.name;
-        for (const auto &[key, value] : c.expected)
-            EXPECT_EQ(fields.at(key), value) << c.name << ": " << key;
-        EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.DataPicker()->value()}) << c.name;
-        EXPECT_EQ(dialog.IsPortMapping(), fields.at("port") == 1) << c.name;
-        EXPECT_EQ(dialog.GetChMapBegin(), 15);
-        EXPECT_TRUE(dialog.GetMappingNames().isEmpty());
-    }
+    conditionfamilytest::RunStateCases<XBaseT1S_Trigger>(
+        cases, ReadWithPython,
+        {64,
+         {},
+         564,
+         {"header_zero", "program_packed", "options_copied", "entries_copied", "options_reserved_zero", "c0_head_zero",
+          "c7_head_zero"}},
+        [](const auto &c) { return c.rate; },
+        [](XBaseT1S_Trigger &dialog, const Fields &fields, const char *name) {
+            EXPECT_EQ(dialog.usedChannels, QList<int>{dialog.DataPicker()->value()}) << name;
+            EXPECT_EQ(dialog.IsPortMapping(), fields.at("port") == 1) << name;
+            EXPECT_EQ(dialog.GetChMapBegin(), 15);
+            EXPECT_TRUE(dialog.GetMappingNames().isEmpty());
+        });
 }
 
 TEST(XBaseT1STrigger, ResetRecordsReadBackInPython)
@@ -405,9 +382,7 @@ TEST(XBaseT1STrigger, PortDefaultAndCancel)
         QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
     }
     std::memset(RecordBytes(record) + 1500, 0xA5, 700);
-    const ClauseTrigRecord before = record;
-    {
-        XBaseT1S_Trigger dialog(&record, 0, 16);
+    conditionfamilytest::ExpectCancelKeepsRecord<XBaseT1S_Trigger>(record, [](XBaseT1S_Trigger &dialog) {
         EXPECT_TRUE(dialog.raAuxPort->isChecked());
         EXPECT_FALSE(dialog.spData->isEnabled());
         EXPECT_TRUE(dialog.IsPortMapping());
@@ -419,10 +394,7 @@ TEST(XBaseT1STrigger, PortDefaultAndCancel)
         EXPECT_TRUE(dialog.spData->isEnabled());
         EXPECT_FALSE(dialog.ckCRCError->isChecked());
         EXPECT_EQ(dialog.DataPicker()->value(), 7);   // Default keeps the DATA channel
-        QTest::mouseClick(dialog.bnCancel, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
-    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    });
 }
 
 TEST(XBaseT1STrigger, ScopeVariantNamesItsChannelAndConvertsWithThePlainPeriod)
@@ -431,12 +403,7 @@ TEST(XBaseT1STrigger, ScopeVariantNamesItsChannelAndConvertsWithThePlainPeriod)
     XBaseT1S_Trigger dialog(&record, 0, 16, nullptr, ClauseDialogLayout::Scope);
     dialog.DataPicker()->setValue(6);
     dialog.sp1stPos->setValue(21);
-    QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-    dialog.usedChannels = {99};
-    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-    EXPECT_EQ(dialog.usedChannels, QList<int>{99});
-    EXPECT_EQ(dialog.GetUsedChannels(), QList<int>{6});
-    EXPECT_EQ(block[8], 6);
+    conditionfamilytest::ExpectScopeBlockLeavesUsedList(dialog, {6});
     // 2000 ps: 21 ns is 10 samples and 60 ns 30, and they reopen as they were.
     EXPECT_EQ(RecordBytes(record)[kFirstPosOffset], 10);
     EXPECT_EQ(RecordBytes(record)[kSecondPosOffset], 30);
@@ -458,13 +425,7 @@ TEST(XBaseT1STrigger, SignalChannelIndexes)
 {
     ClauseTrigRecord record = ZeroRecord();
     XBaseT1S_ClauseStruct family(&record, false);
-    family.SetSignalChannel(0, 11);
-    family.SetSignalChannel(1, 22);
-    EXPECT_EQ(family.GetSignalChannel(0), 11);
-    EXPECT_EQ(family.GetSignalChannel(1), -1);
-    int32_t channel = 0;
-    std::memcpy(&channel, RecordBytes(family.m_Record) + kChannelOffset, 4);
-    EXPECT_EQ(channel, 11);
+    conditionfamilytest::ExpectOnlyLineChannel(family, kChannelOffset);
     family.EncodeProtocol(false);
     EXPECT_FALSE(family.m_fValid);
 }

@@ -1,15 +1,11 @@
 #!/usr/bin/python3
-"""Reads the 564-byte firmware block of a 10BASE-T1S trigger (TrigType 48) and the 2288-byte
-trigger record it was built from, field by field from their byte tables, and prints name=value
-lines. An empty block file reads the record alone.
-
-usage: read_t1s_block.py <block.bin> <record.bin>"""
+"""The fields of the 564-byte firmware block of a 10BASE-T1S trigger (TrigType 48) and its record.
+An empty block file reads the record alone."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 EVENTS = ('beacon', 'ssd', 'commit_sync', 'end_of_frame', 'start_of_frame')
@@ -33,9 +29,7 @@ def entry_fields(out, prefix, e):
     out[prefix + 'data_mask'] = int.from_bytes(e[44:52], 'big')
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['slot0'], = struct.unpack_from('<I', record, 48)
     out['slots_off'] = int(record[52:112] == b'\xff' * 60)
     for k in range(8):
@@ -62,8 +56,7 @@ def main():
         out['entries_copied'] = int(block[148:564] == record[344:760])
         # Condition 1 as the firmware finds it behind the options.
         entry_fields(out, 'block_c0_', block[148:200])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -1,20 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 416-byte firmware block of a UART trigger (TrigType 15) and the 2288-byte trigger
-record it was built from, field by field from their byte tables, and prints name=value lines.
-
-usage: read_uart_block.py <block.bin> <record.bin>"""
+"""The fields of the 416-byte firmware block of a UART trigger (TrigType 15) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['port'] = record[112]
     out['ascii'] = record[113]
     out['baud'], = struct.unpack_from('<I', record, 114)
@@ -56,8 +50,7 @@ def main():
         out['options_copied'] = int(block[137:148] == record[337:348])
         # Entries 0 to 3 only: 4 to 7 stay in the record.
         out['entries_copied'] = int(block[148:416] == record[348:616])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

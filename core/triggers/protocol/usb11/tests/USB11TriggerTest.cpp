@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/usb11/USB11_TrigObj.h"
 #include "core/triggers/protocol/usb11/USB11_TrigObjWidget.h"
 #include "core/triggers/protocol/usb11/USB11_Trigger.h"
+#include "core/triggers/protocol/profibus/tests/TimedEntryTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -31,25 +32,10 @@ using namespace jx::triggers::usb11;
 
 namespace usb11test {
 
-using Fields = std::map<std::string, unsigned long long>;
+using namespace timedentrytest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/protocol/usb11/tests/read_usb11_block.py",
-                                                        record, block, length, error);
-}
-
-USB11_TrigObjWidget *Editor(USB11_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
-
-bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
-{
-    return jxtest::FamilyRoundTrips<USB11_ClauseStruct>(record, where);
-}
+const BlockReader Read{"core/triggers/protocol/usb11/tests/read_usb11_block.py"};
+const RoundTrip<USB11_ClauseStruct> RoundTrips{};
 
 } // namespace usb11test
 

@@ -1,21 +1,14 @@
 #!/usr/bin/python3
-"""Reads the 297-byte firmware block of a USB 1.1 trigger (TrigType 16) and the 2288-byte
-trigger record it was built from, field by field from their byte tables, and prints name=value
-lines.
-
-usage: read_usb11_block.py <block.bin> <record.bin>"""
+"""The fields of the 297-byte firmware block of a USB 1.1 trigger (TrigType 16) and its record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['enables'] = record[231]
     out['dp'], out['dn'] = struct.unpack_from('<ii', record, 329)
     out['spb'], out['half'], out['speed'], out['events'], out['errors'] = record[337:342]
@@ -45,8 +38,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:145] == record[337:345])
         out['entries_copied'] = int(block[145:297] == record[345:497])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

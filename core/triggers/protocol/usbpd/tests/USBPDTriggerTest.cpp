@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/usbpd/USBPD_TrigObj.h"
 #include "core/triggers/protocol/usbpd/USBPD_TrigObjWidget.h"
 #include "core/triggers/protocol/usbpd/USBPD_Trigger.h"
+#include "core/triggers/protocol/profibus/tests/TimedEntryTestParts.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -31,25 +32,10 @@ using namespace jx::triggers::usbpd;
 
 namespace usbpdtest {
 
-using Fields = std::map<std::string, unsigned long long>;
+using namespace timedentrytest;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
-
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
-{
-    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/protocol/usbpd/tests/read_usbpd_block.py",
-                                                        record, block, length, error);
-}
-
-USBPD_TrigObjWidget *Editor(USBPD_Trigger &d, int n)
-{
-    return d.ClauseStruct()->Condition(n)->EditorWidget();
-}
-
-bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
-{
-    return jxtest::FamilyRoundTrips<USBPD_ClauseStruct>(record, where);
-}
+const BlockReader Read{"core/triggers/protocol/usbpd/tests/read_usbpd_block.py"};
+const RoundTrip<USBPD_ClauseStruct> RoundTrips{};
 
 } // namespace usbpdtest
 

@@ -1,21 +1,15 @@
 #!/usr/bin/python3
-"""Reads the 320-byte firmware block of a USB Power Delivery trigger (TrigType 25) and the
-2288-byte trigger record it was built from, field by field from their byte tables, and prints
-name=value lines.
-
-usage: read_usbpd_block.py <block.bin> <record.bin>"""
+"""The fields of the 320-byte firmware block of a USB Power Delivery trigger (TrigType 25) and its
+record."""
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', '..', 'common', 'triggers', 'tests'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kit', 'tests'))
 import protocol_block  # noqa: E402
 
 
-def main():
-    block, record = protocol_block.read_pair(sys.argv)
-    out = protocol_block.header_fields(block, record)
+def fields(out, block, record):
     out['kbps'], = struct.unpack_from('<I', record, 152)
     out['enables'] = record[231]
     out['channel'], = struct.unpack_from('<i', record, 329)
@@ -44,8 +38,7 @@ def main():
         out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:144] == record[333:340])
         out['entries_copied'] = int(block[144:320] == record[340:516])
-    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
-    main()
+    protocol_block.run(fields)

@@ -3,19 +3,16 @@
 offsets of their layouts and prints name=value lines (decimal).
 
 usage: can_blocks.py <fw.bin> <setup.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import firmware_head, print_fields, read_arg, sum_except  # noqa: E402
 
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-fw = read(1)
-out["fw_length"] = len(fw)
-out["fw_head_sum"] = sum(fw[0:8])
+fw = read_arg(1)
+out = firmware_head(fw)
 out["channel"] = fw[8]
 out["port_word"] = struct.unpack_from("<H", fw, 8)[0]
 out["shift"] = fw[137]
@@ -23,9 +20,9 @@ out["const127"] = fw[138]
 (out["s"], out["s_point"], out["phase_bits"], out["phase_point"]) = struct.unpack_from("<HHHH", fw, 139)
 out["iso"] = fw[147]
 named = set([8, 9, 137, 138] + list(range(139, 148)))
-out["fw_other_sum"] = sum(v for i, v in enumerate(fw) if i not in named)
+out["fw_other_sum"] = sum_except(fw, named)
 
-s = read(2)
+s = read_arg(2)
 out["setup_length"] = len(s)
 out["setup_first"] = s[0]
 out["kbps"] = struct.unpack_from("<H", s, 3)[0]
@@ -36,7 +33,6 @@ out["code"] = struct.unpack_from("<H", s, 130)[0]
 out["line"] = struct.unpack_from("<H", s, 132)[0]
 out["inputs"] = struct.unpack_from("<H", s, 388)[0]
 named = set([0, 1, 2, 3, 4] + list(range(5, 17)) + [129, 130, 131, 132, 133, 388, 389])
-out["setup_other_sum"] = sum(v for i, v in enumerate(s) if i not in named)
+out["setup_other_sum"] = sum_except(s, named)
 
-for k, v in out.items():
-    print(f"{k}={v}")
+print_fields(out)

@@ -4,6 +4,7 @@
 // through it, and typed views of the session's parameters, filter and reader.
 
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
@@ -13,10 +14,54 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace patest {
+
+// What a session's firmware block gives for a trigger mode: the call's answer and the block's
+// first `size` bytes (the block is freed here).
+struct FwResult
+{
+    int n;
+    std::vector<uint8_t> fw;
+};
+
+inline FwResult FirmwareConfig(PAProtocolSession &s, uint32_t mode, int size)
+{
+    uint8_t *b = reinterpret_cast<uint8_t *>(&mode);
+    FwResult r;
+    r.n = s.GetFwConfig(&b);
+    r.fw.assign(b, b + size);
+    delete[] b;
+    return r;
+}
+
+// A hardware record buffer one byte short of `size`: refused and left as it was, the tag written
+// anyway; no buffer at all is refused too.
+inline void ExpectShortHardwareBufferRefused(PAProtocolSession &s, int size, const char *tag)
+{
+    std::vector<uint8_t> hw(size_t(size - 1), 0xEE);
+    char got[32] = {};
+    EXPECT_EQ(s.GetHwConfig(hw.data(), int(hw.size()), got, 0), 0);
+    EXPECT_STREQ(got, tag);
+    EXPECT_EQ(hw[0], 0xEE);
+    EXPECT_EQ(s.GetHwConfig(nullptr, size, nullptr, 0), 0);
+}
+
+// A load without a block puts the parameter block back to `defaults` (the protocol id kept); a
+// stored block (defaults with 5 in the i32 at probeAt) goes through the core's copy.
+inline void ExpectNullLoadResetsAndStoredLoadCopies(PAProtocolSession &s, const std::vector<uint8_t> &defaults,
+                                                   int probeAt)
+{
+    EXPECT_TRUE(s.SetParamBlock(nullptr));
+    EXPECT_EQ(std::memcmp(s.GetParamData(), defaults.data(), defaults.size()), 0);
+    std::vector<uint8_t> stored = defaults;
+    PAParamBlock::Put<int32_t>(stored.data(), probeAt, 5);
+    EXPECT_TRUE(s.SetParamBlock(stored.data()));
+    EXPECT_EQ(PAParamBlock::Get<int32_t>(s.GetParamData(), probeAt), 5);
+}
 
 template <uint32_t Id, PAProtocolOps (*Ops)(), typename Param, typename Filter, typename Reader = cPAFWData>
 struct ModuleSessionFixture : ::testing::Test

@@ -1,28 +1,16 @@
 #!/usr/bin/env python3
 """Reads a DUZ3 parameter block and a hardware configuration block at the offsets of their
 stored layouts (little-endian) and prints name=value lines."""
+import os
 import struct
 import sys
 
-param = open(sys.argv[1], "rb").read()
-hw = open(sys.argv[2], "rb").read()
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import i32, print_fields, read_arg, u8, u16, u32  # noqa: E402
 
-
-def u8(b, o):
-    return b[o]
-
-
-def i32(b, o):
-    return struct.unpack_from("<i", b, o)[0]
-
-
-def u16(b, o):
-    return struct.unpack_from("<H", b, o)[0]
-
-
-def u32(b, o):
-    return struct.unpack_from("<I", b, o)[0]
-
+param = read_arg(1)
+hw = read_arg(2)
 
 out = {
     "length": len(param), "size": i32(param, 0), "threshold": u16(param, 10), "threshold2": u16(param, 12),
@@ -53,5 +41,4 @@ for half in range(len(hw) // 390):
     out[p + "flags"] = u16(h, 130)
     out[p + "channels"] = u16(h, 132) * 10000 + u16(h, 134) * 100 + u16(h, 136)
     out[p + "count"] = u16(h, 388)
-for k, v in out.items():
-    print("%s=%d" % (k, v))
+print_fields(out)

@@ -3,17 +3,16 @@
 the parameter block (552 bytes) and the filter block (288 bytes).
 
 usage: espi_blocks.py <param.bin> <filter.bin>"""
+import os
 import struct
 import sys
 
-
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import print_fields, read_arg  # noqa: E402
 
 out = {}
-b = read(1)
+b = read_arg(1)
 out["param_length"] = len(b)
 out["protocol_id"] = struct.unpack_from("<I", b, 4)[0]
 out["threshold1"], out["threshold2"] = struct.unpack_from("<HH", b, 10)
@@ -28,7 +27,7 @@ out["io_mode"], out["alert_mode"], out["tshsl"], out["tclqv"] = b[480], b[481], 
 out["channel_flags"], out["trig_flags"] = struct.unpack_from("<HH", b, 488)
 out["packet_set"] = b[496]
 
-f = read(2)
+f = read_arg(2)
 out["filter_length"] = len(f)
 out["filter_size"] = struct.unpack_from("<i", f, 0)[0]
 out["enabled"], out["show"], out["hide_detail"], out["hide_alert"] = f[4], f[40], f[41], f[42]
@@ -40,5 +39,4 @@ for i in range(count):
     out["c%d_a" % i] = struct.unpack_from("<Q", f, 128 + 8 * i)[0]
     out["c%d_b" % i] = struct.unpack_from("<Q", f, 208 + 8 * i)[0]
 
-for k, v in out.items():
-    print("%s=%d" % (k, v))
+print_fields(out)

@@ -6,22 +6,13 @@ defaults write them, and i2c_fw_stretch.bin built with the clock-stretching and 
 a 1000 ns timeout and the 50 MHz default rate.
 module_blocks.py hid FOLDER: hid_param.bin (432), hid_fw.bin (548), hid_hw.bin (390).
 Exits 0 when every field holds what it should; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, nonzero_except, read, report  # noqa: E402
 
 
 def header(p, size, ident, ext_mask):
@@ -50,7 +41,7 @@ def hw_block(h, mode_word, kind_word):
     check("hw channels", struct.unpack_from("<HH", h, 132), (0, 1))
     check("hw entries", struct.unpack_from("<H", h, 388)[0], 2)
     known = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 129, 130, 131, 132, 133, 134, 135, 388, 389}
-    check("hw other bytes", [i for i in range(390) if i not in known and h[i]], [])
+    check("hw other bytes", nonzero_except(h, known, end=390), [])
 
 
 def i2c(folder):
@@ -86,12 +77,10 @@ def hid(folder):
     fw = read(folder, "hid_fw.bin", 548)
     check("fw channels", (fw[8], fw[9]), (0, 1))
     check("fw 136", fw[136], 0x20)
-    check("fw other bytes", [i for i in range(548) if i not in (8, 9, 136) and fw[i]], [])
+    check("fw other bytes", nonzero_except(fw, (8, 9, 136), end=548), [])
     h = read(folder, "hid_hw.bin", 390)
     hw_block(h, 0, (0x06ED3415, 9))
 
 
 {"i2c": i2c, "hid": hid}[sys.argv[1]](sys.argv[2])
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

@@ -5,22 +5,13 @@ i2s_blocks.py FOLDER: i2s_param.bin (464), i2s_fw.bin (106) and i2s_hw.bin (390)
 write them; i2s_fw_pcm.bin and i2s_hw_pcm.bin for PCM framing, the falling edge, 24 data bits and
 channels 3, 4, 5; i2s_fw_lj.bin and i2s_hw_lj.bin the same left-justified on the rising edge.
 Exits 0 when every field holds what it should; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, nonzero_except, read, report  # noqa: E402
 
 
 def param(p):
@@ -45,7 +36,7 @@ def fw(f, channels, byte48, word49, bits):
     check("fw 51", f[51], bits - 1)
     check("fw 96", f[96], 0x40)
     known = {8, 9, 10, 48, 49, 50, 51, 96}
-    check("fw other bytes", [i for i in range(106) if i not in known and f[i]], [])
+    check("fw other bytes", nonzero_except(f, known, end=106), [])
 
 
 def hw(h, channels, bits, code):
@@ -61,7 +52,7 @@ def hw(h, channels, bits, code):
     check("hw channels", struct.unpack_from("<3H", h, 132), channels)
     check("hw entries", struct.unpack_from("<H", h, 388)[0], 3)
     known = {0, 1, 2, 3, 4, 129, 130, 131, 132, 133, 134, 135, 136, 137, 388, 389}
-    check("hw other bytes", [i for i in range(390) if i not in known and h[i]], [])
+    check("hw other bytes", nonzero_except(h, known, end=390), [])
 
 
 folder = sys.argv[1]
@@ -72,6 +63,4 @@ fw(read(folder, "i2s_fw_pcm.bin", 106), (3, 4, 5), 0x08 | 0x04 | 0x02, 0, 24)
 hw(read(folder, "i2s_hw_pcm.bin", 390), (3, 4, 5), 24, 3)
 fw(read(folder, "i2s_fw_lj.bin", 106), (3, 4, 5), 0x04, 0xFFFF, 24)
 hw(read(folder, "i2s_hw_lj.bin", 390), (3, 4, 5), 24, 1)
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

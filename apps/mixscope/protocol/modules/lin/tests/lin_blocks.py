@@ -5,22 +5,13 @@ lin_blocks.py FOLDER: lin_param.bin (440), lin_fw.bin (544), lin_hw.bin (390) an
 lin_filter.bin (56) as the defaults write them; lin_fw_2.bin and lin_hw_2.bin for LIN 1.3, the
 enhanced checksum, idle low, channel 6 and 19200 bit/s at 1 MHz.
 Exits 0 when every field holds what it should; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, nonzero_except, read, report  # noqa: E402
 
 
 def fw_block(fw, channel, flags, samples):
@@ -30,7 +21,7 @@ def fw_block(fw, channel, flags, samples):
     check("fw half", struct.unpack_from("<I", fw, 142)[0], samples // 2)
     check("fw part bit", fw[185], 0x20)
     known = {8, 138, 139, 140, 141, 142, 143, 144, 145, 185}
-    check("fw other bytes", [i for i in range(544) if i not in known and fw[i]], [])
+    check("fw other bytes", nonzero_except(fw, known, end=544), [])
 
 
 def hw_block(h, preset, word, channel):
@@ -43,7 +34,7 @@ def hw_block(h, preset, word, channel):
     check("hw channel", struct.unpack_from("<H", h, 132)[0], channel)
     check("hw 388", struct.unpack_from("<H", h, 388)[0], 1)
     known = set(range(0, 13)) | {129, 130, 131, 132, 133, 388, 389}
-    check("hw other bytes", [i for i in range(390) if i not in known and h[i]], [])
+    check("hw other bytes", nonzero_except(h, known, end=390), [])
 
 
 folder = sys.argv[1]
@@ -68,8 +59,6 @@ hw_block(read(folder, "lin_hw_2.bin", 390), 8, 0x2082, 6)
 
 f = read(folder, "lin_filter.bin", 56)
 check("filter size", struct.unpack_from("<i", f, 0)[0], 56)
-check("filter other bytes", [i for i in range(4, 56) if f[i]], [])
+check("filter other bytes", nonzero_except(f, (), 4, 56), [])
 
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

@@ -15,7 +15,6 @@
 #include "core/data/jXListRAM.h"
 
 #include <QDialog>
-#include <QListWidget>
 #include <QMutex>
 
 #include <gtest/gtest.h>
@@ -74,17 +73,8 @@ TEST_F(MDIOSimCapture, ChosenInTheDialogTheWindowShowsTheFramesTheEngineServes)
     ASSERT_NO_FATAL_FAILURE(OpenWindowServing(words));
 
     // The user picks MDIO in the protocol settings dialog: its own page shows; OK.
-    const bool pageShown = ChooseModuleWithPage([](QDialog &d) {
-        [&] {
-            auto *list = d.findChild<QListWidget *>("protocolList");
-            ASSERT_NE(list, nullptr);
-            int row = -1;
-            for (int r = 0; r < list->count(); ++r)
-                if (list->item(r)->data(Qt::UserRole).toUInt() == kMDIO)
-                    row = r;
-            ASSERT_GE(row, 0);
-            EXPECT_EQ(list->item(row)->text(), QStringLiteral("MDIO"));
-        }();
+    const bool pageShown = ChooseModuleWithPage([this](QDialog &d) {
+        ExpectListedUnderItsName(d);
         return d.findChild<cMDIOSetDlg *>() != nullptr;
     });
     EXPECT_TRUE(pageShown);

@@ -5,29 +5,20 @@ mdio_blocks.py FOLDER: mdio_param.bin (432), mdio_fw.bin (374) and mdio_hw.bin (
 defaults write them; mdio_fw_short.bin and mdio_hw_short.bin with MDC 4, MDIO 5, no turnaround
 bypass and a 3-bit preamble. Exits 0 when every field holds what it should; prints each wrong
 field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, nonzero_except, read, report  # noqa: E402
 
 
 def fw(data, mdc, mdio, byte137, byte138):
     check("fw channels", (data[8], data[9]), (mdc, mdio))
     check("fw 137", data[137], byte137)
     check("fw 138", data[138], byte138)
-    check("fw other bytes", [i for i in range(374) if i not in (8, 9, 137, 138) and data[i]], [])
+    check("fw other bytes", nonzero_except(data, (8, 9, 137, 138), end=374), [])
 
 
 def hw(h, mdc, mdio, preamble):
@@ -40,7 +31,7 @@ def hw(h, mdc, mdio, preamble):
     check("hw channels", struct.unpack_from("<HH", h, 132), (mdc, mdio))
     check("hw entries", struct.unpack_from("<H", h, 388)[0], 2)
     known = set(range(0, 13)) | {129, 130, 131, 132, 133, 134, 135, 388, 389}
-    check("hw other bytes", [i for i in range(390) if i not in known and h[i]], [])
+    check("hw other bytes", nonzero_except(h, known, end=390), [])
 
 
 folder = sys.argv[1]
@@ -63,6 +54,4 @@ fw(read(folder, "mdio_fw.bin", 374), 0, 1, 0x50, 31)
 fw(read(folder, "mdio_fw_short.bin", 374), 4, 5, 0x40, 2)
 hw(read(folder, "mdio_hw.bin", 390), 0, 1, 32)
 hw(read(folder, "mdio_hw_short.bin", 390), 4, 5, 3)
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

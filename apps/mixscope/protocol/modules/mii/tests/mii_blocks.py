@@ -1,19 +1,15 @@
 #!/usr/bin/env python3
 """Reads the MII module's fresh parameter block (mii_param.bin, 576 bytes) by the offsets of
 its layout. Exits 0 when every field holds its default; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, read, report  # noqa: E402
 
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-with open(f"{sys.argv[1]}/mii_param.bin", "rb") as f:
-    b = f.read()
+b = read(sys.argv[1], "mii_param.bin")
 check("length", len(b), 576)
 check("size", struct.unpack_from("<i", b, 0)[0], 576)
 check("protocol id", struct.unpack_from("<I", b, 4)[0], 2530)
@@ -32,6 +28,4 @@ check("custom trigger", b[521:569], bytes(48))
 check("show tx, rx", (b[569], b[570]), (1, 1))
 check("protocol part zero elsewhere",
       [i for i in range(500, 576) if b[i] and i not in (569, 570)], [])
-if wrong:
-    print("\n".join(wrong))
-    sys.exit(1)
+sys.exit(report())

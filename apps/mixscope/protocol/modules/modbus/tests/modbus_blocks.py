@@ -4,19 +4,16 @@ each, as many as were copied) by the offsets of their layouts and prints name=va
 (decimal).
 
 usage: modbus_blocks.py <fw.bin> <setup.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import firmware_head, print_fields, read_arg, sum_except  # noqa: E402
 
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-fw = read(1)
-out["fw_length"] = len(fw)
-out["fw_head_sum"] = sum(fw[0:8])
+fw = read_arg(1)
+out = firmware_head(fw)
 area = fw[8:]
 out["tx"] = area[0]
 out["rx"] = area[1]
@@ -28,9 +25,9 @@ out["parity"] = area[138]
 out["stop"] = area[139]
 out["shift"] = area[177]
 named = {0, 1, 130, 137, 138, 139, 177} | set(range(131, 137))
-out["fw_other_sum"] = sum(v for i, v in enumerate(area) if i not in named)
+out["fw_other_sum"] = sum_except(area, named)
 
-s = read(2)
+s = read_arg(2)
 out["setup_length"] = len(s)
 for k in range(len(s) // 390 + (1 if len(s) % 390 else 0)):
     r = s[k * 390:(k + 1) * 390]
@@ -44,7 +41,6 @@ for k in range(len(s) // 390 + (1 if len(s) % 390 else 0)):
     if len(r) >= 390:
         out[p + "inputs"] = struct.unpack_from("<H", r, 388)[0]
         named = {0, 129} | set(range(1, 13)) | set(range(130, 134)) | {388, 389}
-        out[p + "other_sum"] = sum(v for i, v in enumerate(r) if i not in named)
+        out[p + "other_sum"] = sum_except(r, named)
 
-for k, v in out.items():
-    print("%s=%d" % (k, v))
+print_fields(out)

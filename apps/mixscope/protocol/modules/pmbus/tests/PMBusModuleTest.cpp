@@ -21,9 +21,7 @@
 #include "core/data/jXListRAM.h"
 #include "testing/python/RunPython.h"
 
-#include <QFile>
 #include <QMutex>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -191,27 +189,8 @@ TEST_F(PMBusSession, PecOfTheReadCoversBothHalves)
 
 TEST(PMBusPec, AgreesWithCrcmod)
 {
-    const std::vector<std::vector<uint8_t>> cases = {{0xB4, 0x21, 0x00, 0x0A}, {0x16, 0x09, 0x17, 0x34, 0x12}, {0x00}, {0xFF, 0xFF}};
-    std::string script = "import crcmod.predefined\nf=crcmod.predefined.mkCrcFun('crc-8')\n";
-    for (const auto &c : cases) {
-        std::string bytes;
-        for (uint8_t b : c)
-            bytes += std::to_string(b) + ",";
-        script += "print('%02X' % f(bytes([" + bytes + "])))\n";
-    }
-    const jxtest::PythonRun run = jxtest::RunPython({QStringLiteral("-c"), QString::fromStdString(script)});
-    ASSERT_TRUE(run.ok()) << run;
-    const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), int(cases.size()));
-    for (size_t i = 0; i < cases.size(); ++i) {
-        std::vector<uint8_t> withPec = cases[i];
-        const uint8_t mine = Crc8::SmbusPec(withPec.data(), withPec.size());
-        EXPECT_EQ(hex2(mine), lines[int(i)].toStdString());
-        withPec.push_back(mine);
-        EXPECT_TRUE(cPAPMBus_FWData::CheckPec(withPec.data(), unsigned(withPec.size())));
-        withPec.back() ^= 0x80;
-        EXPECT_FALSE(cPAPMBus_FWData::CheckPec(withPec.data(), unsigned(withPec.size())));
-    }
+    smbusfamilytest::ExpectPecAgreesWithCrcmod(
+        {{0xB4, 0x21, 0x00, 0x0A}, {0x16, 0x09, 0x17, 0x34, 0x12}, {0x00}, {0xFF, 0xFF}}, &cPAPMBus_FWData::CheckPec);
 }
 
 // ---- Detail text ------------------------------------------------------------------------------
@@ -443,53 +422,24 @@ TEST_F(PMBusSession, FilterRulesInListOrder)
 
 TEST_F(PMBusSession, BlocksReadBackByPython)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto save = [&](const char *name, const void *data, int size) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(static_cast<const char *>(data), size);
-    };
-    save("pmbus_param.bin", block(), P::kSize);
-    uint8_t hw[390];
-    char tag[16] = {};
-    ASSERT_EQ(session.m_pParam->GetHwConfig(hw, sizeof hw, tag, 0), 1);
-    EXPECT_STREQ(tag, "PMBus");
-    save("pmbus_hw.bin", hw, sizeof hw);
-    uint8_t *fw = nullptr;
-    ASSERT_EQ(session.GetFwConfig(&fw), -307);
-    save("pmbus_fw.bin", fw, P::kFwBufferSize);
-    delete[] fw;
-
     // User channels 3 and 5, PEC on, 8-bit mode; stretching and timeout checks, 100000 ns.
-    uint8_t *b = block();
-    b[P::kExtPort] = 0;
-    B::Put<int32_t>(b, P::kScl, 3);
-    B::Put<int32_t>(b, P::kSda, 5);
-    B::Put<int32_t>(b, P::kPecOn, 1);
-    B::Put<int32_t>(b, P::kAddrMode, 1);
-    b[P::kStretchCheck] = b[P::kTimeoutCheck] = 1;
-    B::Put<int32_t>(b, P::kTimeoutNs, 100000);
-    B::Put<int32_t>(b, P::kPeriodNs, 20);
-    ASSERT_EQ(session.m_pParam->GetHwConfig(hw, sizeof hw, tag, 0), 1);
-    save("pmbus_hw_user.bin", hw, sizeof hw);
-    ASSERT_EQ(session.GetFwConfig(&fw), -307);
-    save("pmbus_fw_user.bin", fw, P::kFwBufferSize);
-    delete[] fw;
-
-    const jxtest::PythonRun run = jxtest::RunPythonScript(
-        QStringLiteral("apps/mixscope/protocol/modules/pmbus/tests/pmbus_blocks.py"), {dir.path()});
-    EXPECT_TRUE(run.ok()) << run << run.out.toStdString();
+    expectBlocksReadBackByPython("apps/mixscope/protocol/modules/pmbus/tests/pmbus_blocks.py", "pmbus", "PMBus", {},
+                                 [](uint8_t *b) {
+                                     b[P::kExtPort] = 0;
+                                     B::Put<int32_t>(b, P::kScl, 3);
+                                     B::Put<int32_t>(b, P::kSda, 5);
+                                     B::Put<int32_t>(b, P::kPecOn, 1);
+                                     B::Put<int32_t>(b, P::kAddrMode, 1);
+                                     b[P::kStretchCheck] = b[P::kTimeoutCheck] = 1;
+                                     B::Put<int32_t>(b, P::kTimeoutNs, 100000);
+                                     B::Put<int32_t>(b, P::kPeriodNs, 20);
+                                 });
 }
 
 TEST_F(PMBusSession, ShortHardwareBufferWritesOnlyTheTag)
 {
     uint8_t hw[390];
-    std::memset(hw, 0xAA, sizeof hw);
-    char tag[16] = {};
-    EXPECT_EQ(session.m_pParam->GetHwConfig(hw, 389, tag, 0), 0);
-    EXPECT_STREQ(tag, "PMBus");
-    EXPECT_EQ(hw[0], 0xAA);
+    expectShortHardwareBufferWritesOnlyTheTag("PMBus", hw);
     EXPECT_EQ(hw[388], 0xAA);
 }
 

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QSlider>
 #include <QTest>
 
@@ -35,17 +34,9 @@ TEST_F(PMBusPages, DefaultsShowTheOwnPortAndStoreLines14And15)
 {
     auto p = page();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->objectName(), QStringLiteral("cPMBusSetDlg"));
-    EXPECT_EQ(p->size(), QSize(800, 640));
-    EXPECT_EQ(p->Form()->m_CB_AddrMode->count(), 2);
+    checkOpenedPage(*p, "cPMBusSetDlg", true);
     EXPECT_EQ(p->Form()->m_CB_AddrMode->itemText(0), QStringLiteral("7-bit addressing"));
-    EXPECT_EQ(p->Form()->m_CB_AddrMode->itemText(1), QStringLiteral("8-bit addressing (Include R/W in Address)"));
-    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(0), 0);
-    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(1), 1);
-    EXPECT_TRUE(p->ChannelWidget()->IsExtendedPort());
     EXPECT_FALSE(p->ThresWidget()->isEnabled() && p->ThresWidget()->findChild<QSlider *>()->isEnabled());
-    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
     p->SettingOK();
     EXPECT_EQ(B::Get<int32_t>(block(), P::kScl), 14);
     EXPECT_EQ(B::Get<int32_t>(block(), P::kSda), 15);
@@ -58,38 +49,12 @@ TEST_F(PMBusPages, UserChannelsTwoAndThree)
 {
     auto p = page();
     p->ChannelWidget()->SetLAPort(false);
-    p->ChannelWidget()->SetRowChannel(0, 2);
-    p->ChannelWidget()->SetRowChannel(1, 3);
-    p->Form()->m_CB_AddrMode->setCurrentIndex(1);
-    p->Form()->m_CK_PEC->setChecked(true);
-    p->SettingOK();
-    EXPECT_EQ(block()[P::kExtPort], 0);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kScl), 2);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kSda), 3);
-    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 0xCu);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kAddrMode), 1);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kPecOn), 1);
-    // The stored 8-bit mode gives the record table its 8-bit title once the block is applied.
-    std::vector<uint8_t> stored(block(), block() + P::kSize);
-    session.SetParamBlock(stored.data());
-    char title[64] = {};
-    ASSERT_TRUE(session.ColumnTitle(2, title, false));
-    EXPECT_STREQ(title, "Address(8b)");
+    checkUserChannelsTwoAndThree(*p);
 }
 
 TEST_F(PMBusPages, UntickingClockStretchingClearsTheOptionsAtOnce)
 {
-    block()[P::kClkStretchOn] = 1;
-    block()[P::kStretchCheck] = block()[P::kTimeoutCheck] = block()[P::kViolationCheck] = 1;
-    auto p = page();
-    EXPECT_TRUE(p->Form()->bnClkStretching->isEnabled());
-    QTest::mouseClick(p->Form()->ckClkStretching, Qt::LeftButton);
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
-    // No OK: the page is cancelled, the options stay cleared.
-    EXPECT_EQ(block()[P::kStretchCheck], 0);
-    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
-    EXPECT_EQ(block()[P::kViolationCheck], 0);
-    EXPECT_EQ(block()[P::kClkStretchOn], 1);
+    checkUntickingClockStretchingClearsTheOptions();
 }
 
 TEST_F(PMBusPages, ClockStretchingDialogCancelledOrAccepted)
@@ -100,17 +65,7 @@ TEST_F(PMBusPages, ClockStretchingDialogCancelledOrAccepted)
 TEST_F(PMBusPages, SettingDefault)
 {
     auto p = page();
-    p->ChannelWidget()->SetLAPort(false);
-    p->Form()->m_CK_PEC->setChecked(true);
-    p->Form()->ckClkStretching->setChecked(true);
-    block()[P::kTimeoutCheck] = 1;
-    p->SettingDefault();
-    EXPECT_TRUE(p->ChannelWidget()->IsExtendedPort());
-    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
-    EXPECT_FALSE(p->Form()->ckClkStretching->isChecked());
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
-    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
-    EXPECT_EQ(p->ThresWidget()->GetThreshold(), 1600);
+    checkSettingDefault(*p, true);
 }
 
 TEST_F(PMBusPages, FilterWidgetAppliesAndShowsTheBlock)
@@ -153,12 +108,7 @@ TEST_F(PMBusPages, FilterWidgetAppliesAndShowsTheBlock)
 
 TEST_F(PMBusPages, GrabsOfBothPages)
 {
-    auto p = page();
-    auto f = filterPage();
-    const QString dir = QDir::temp().filePath(QStringLiteral("pmbus_pages"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(p->grab().save(dir + QStringLiteral("/cPMBusSetDlg.png")));
-    EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/PMBusFilterWidget.png")));
+    grabBothPages("pmbus_pages", "cPMBusSetDlg", "PMBusFilterWidget");
 }
 
 } // namespace pmbuspagetest

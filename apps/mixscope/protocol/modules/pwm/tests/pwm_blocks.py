@@ -6,22 +6,14 @@ mode words, each equal to la_reset.bin (the trigger record reset for type 0) and
 reset fields; pwm_hw.bin (3120) for channel 1 on input 0 and channel 2 on input 4 with its
 direction on input 9, with pwm_names.bin and pwm_labels.bin (two 32-byte slots each). Exits 0
 when every field holds what it should; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, nonzero_except, read, report  # noqa: E402
 
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
 
 
 def param(p):
@@ -55,8 +47,7 @@ def fw(f, reset, name):
     check(f"{name} +146", struct.unpack_from("<H", f, 146)[0], 1)
     check(f"{name} +150", struct.unpack_from("<H", f, 150)[0], 0xFFFF)
     named = set(range(32, 40)) | set(range(48, 144)) | {146, 147, 150, 151}
-    others = [i for i in range(len(f)) if i not in named and f[i] != 0]
-    check(f"{name} other bytes", others, [])
+    check(f"{name} other bytes", nonzero_except(f, named), [])
 
 
 def record(h, n, first, second):
@@ -68,7 +59,7 @@ def record(h, n, first, second):
     check(f"record {n} channels", struct.unpack_from("<2H", r, 132), (first, second))
     check(f"record {n} +388", struct.unpack_from("<H", r, 388)[0], 1)
     named = {0, 129, 388, 389} | set(range(1, 13)) | set(range(130, 136))
-    check(f"record {n} other bytes", [i for i in range(390) if i not in named and r[i] != 0], [])
+    check(f"record {n} other bytes", nonzero_except(r, named, end=390), [])
 
 
 def text(slot):
@@ -88,9 +79,7 @@ def main(folder):
     labels = read(folder, "pwm_labels.bin", 64)
     check("names", (text(names[:32]), text(names[32:])), ("PWM", "PWM"))
     check("labels", (text(labels[:32]), text(labels[32:])), ("Decode-PWM #1", "Decode-PWM #2"))
-    for line in wrong:
-        print(line)
-    return 1 if wrong else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The MIPI RFFE module over a real session: its blocks (read back by a Python reader), the
 // sequence reader on capture words written by an independent generator, statistics, filter
 // and the register detail texts.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEDetailText.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/cPARFFE_FWData.h"
@@ -101,21 +102,8 @@ struct RFFESession : ::testing::Test
     jXListRAM<PAReportRecord> list;
 };
 
-struct FwResult
-{
-    int n;
-    std::vector<uint8_t> fw;
-};
-
-FwResult fwConfig(PAProtocolSession &s, uint32_t mode)
-{
-    uint8_t *b = reinterpret_cast<uint8_t *>(&mode);
-    FwResult r;
-    r.n = s.GetFwConfig(&b);
-    r.fw.assign(b, b + P::kFwSize);
-    delete[] b;
-    return r;
-}
+using patest::FwResult;
+FwResult fwConfig(PAProtocolSession &s, uint32_t mode) { return patest::FirmwareConfig(s, mode, P::kFwSize); }
 
 constexpr int kProgram = 48, kConditionSet = 48 + 89, kPacket = kConditionSet + 3, kBlock = 348;
 
@@ -203,21 +191,8 @@ TEST_F(RFFESession, LoadParamWithoutBlockRestoresEveryDefault)
     std::memset(block() + P::kPacket, 0x5A, P::kPacketSize);
     B::Put<int32_t>(block(), P::kRateIndex, 3);
     B::Put<uint16_t>(block(), 10, 1500);
-    EXPECT_TRUE(session.SetParamBlock(nullptr));
-    // The protocol id is kept by the reset; everything else is the default again.
-    EXPECT_EQ(std::memcmp(block(), saved.data(), P::kSize), 0);
-    // A stored block goes through the core's copy.
-    std::vector<uint8_t> stored = saved;
-    B::Put<int32_t>(stored.data(), P::kSdataChannel, 5);
-    EXPECT_TRUE(session.SetParamBlock(stored.data()));
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kSdataChannel), 5);
-    // The hardware record needs 390 bytes; the tag is written anyway.
-    std::vector<uint8_t> hw(389, 0xEE);
-    char tag[32] = {};
-    EXPECT_EQ(session.GetHwConfig(hw.data(), int(hw.size()), tag, 0), 0);
-    EXPECT_STREQ(tag, "MIPI RFFE");
-    EXPECT_EQ(hw[0], 0xEE);
-    EXPECT_EQ(session.GetHwConfig(nullptr, 390, nullptr, 0), 0);
+    patest::ExpectNullLoadResetsAndStoredLoadCopies(session, saved, P::kSdataChannel);
+    patest::ExpectShortHardwareBufferRefused(session, 390, "MIPI RFFE");
 }
 
 TEST_F(RFFESession, FirmwareBlockTriggerFlagAndLength)

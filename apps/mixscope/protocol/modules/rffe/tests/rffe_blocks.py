@@ -5,29 +5,17 @@ block (112 bytes) and the firmware block (348 bytes used of 638: the header's ch
 three condition-set bytes and the first 26-byte packet condition).
 
 usage: rffe_blocks.py <param.bin> <hw.bin> <filter.bin> <fw.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import nonzero_except, param_head, print_fields, read_arg  # noqa: E402
 
-
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-b = read(1)
-out["param_length"] = len(b)
-out["size"], out["protocol_id"] = struct.unpack_from("<iI", b, 0)
+b = read_arg(1)
+out = param_head(b, "channel_mask")
 out["summary_byte"] = b[8]
-out["layout"] = b[9]
-out["threshold1"], out["threshold2"] = struct.unpack_from("<HH", b, 10)
-out["rate"] = struct.unpack_from("<Q", b, 16)[0]
-out["waveform"] = b[28]
-out["channel_mask"] = struct.unpack_from("<H", b, 30)[0]
-out["mask_low"], out["mask_high"] = struct.unpack_from("<QQ", b, 32)
-out["byte56_bit1"] = (b[56] >> 1) & 1
-out["schmitt"] = b[357]
 out["layout_mark"], out["header_length"] = struct.unpack_from("<HH", b, 270)
 out["sclk"], out["sdata"] = struct.unpack_from("<ii", b, 408)
 for i, name in enumerate(["cond_a", "cond_b", "bus_park", "parity", "frame", "packet"]):
@@ -37,7 +25,7 @@ out["packet_defined"] = b[428]
 out["packet_record_sum"] = sum(b[429:455])
 out["packet_name"] = struct.unpack_from("<i", b, 456)[0]
 
-h = read(2)
+h = read_arg(2)
 out["hw_length"] = len(h)
 out["hw_b0"] = h[0]
 out["hw_word"] = struct.unpack_from("<I", h, 5)[0]
@@ -45,9 +33,9 @@ out["hw_b129"] = h[129]
 out["hw_130"] = struct.unpack_from("<H", h, 130)[0]
 out["hw_ch0"], out["hw_ch1"] = struct.unpack_from("<HH", h, 132)
 out["hw_count"] = struct.unpack_from("<H", h, 388)[0]
-out["hw_other_nonzero"] = sum(1 for i, v in enumerate(h) if v and i not in (0, 5, 6, 7, 8, 129, 130, 132, 134, 388))
+out["hw_other_nonzero"] = len(nonzero_except(h, (0, 5, 6, 7, 8, 129, 130, 132, 134, 388)))
 
-f = read(3)
+f = read_arg(3)
 out["filter_size"] = struct.unpack_from("<i", f, 0)[0]
 out["filter_active"] = f[4]
 out["filter_mode"] = f[40]
@@ -57,7 +45,7 @@ commands = struct.unpack_from("<8i", f, 80)
 out["filter_slave0"], out["filter_command0"] = slaves[0], commands[0]
 out["filter_slave1"], out["filter_command1"] = slaves[1], commands[1]
 
-w = read(4)
+w = read_arg(4)
 out["fw_sclk"], out["fw_sdata"] = w[8], w[9]
 out["fw_program_nonzero"] = sum(1 for v in w[48:137] if v)
 out["fw_condition_set"] = w[137]
@@ -65,5 +53,4 @@ c = w[140:166]
 out["fw_packet_b0"], out["fw_packet_b1"], out["fw_packet_b9"], out["fw_packet_b3"] = c[0], c[1], c[9], c[3]
 out["fw_packet_b25"] = c[25]
 
-for k, v in out.items():
-    print(f"{k}={v}")
+print_fields(out)

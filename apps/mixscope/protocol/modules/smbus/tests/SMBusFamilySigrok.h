@@ -1,67 +1,74 @@
 #pragma once
-// What the SMBus family's sigrok comparisons (SMBus, and PMBus on top of it) share: a frame as
-// address, R/W and bytes with their acknowledgements, the frames sigrok-cli's i2c decoder
-// annotates, the PEC of a byte list and a case of the comparison table.
+// What the SMBus family's sigrok comparisons (SMBus, and PMBus on top of it) share over the I2C
+// family's: the frames a module's records hold, the PEC of a byte list and a case of the
+// comparison table.
 
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
+#include "apps/mixscope/protocol/modules/i2c/tests/I2CFamilySigrok.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/records/PACellText.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "common/crc/Crc8.h"
-#include "testing/sigrok/SigrokCli.h"
-
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <ostream>
-#include <utility>
 #include <vector>
 
 namespace smbusfamilytest {
 
-struct Frame
+using i2ctest::ExpectSigrokFramesAgree;
+using i2ctest::Frame;
+using i2ctest::sigrokFrames;
+
+// Where a module's record keeps the bytes after the address: the command cell (the code in its
+// text's last two hex digits before the closing parenthesis, or the text itself), then the cell
+// of one further byte (the byte count, or an extended command's code).
+struct FrameCells
 {
-    uint32_t address = 0;
-    bool read = false;
-    bool addressNack = false;
-    std::vector<std::pair<uint8_t, bool>> data;   // byte, NACK
-    bool operator==(const Frame &o) const
-    {
-        return address == o.address && read == o.read && addressNack == o.addressNack && data == o.data;
-    }
+    int command;
+    int nextByte;
 };
 
-inline std::ostream &operator<<(std::ostream &o, const Frame &f)
+// The frames of the records the module protocolId (registered) makes of the bus's words with PEC
+// checking on or off: address, R/W, the command and further byte, the data cell's bytes with
+// their acknowledgements and the PEC. Records without an address (a further piece of a flag
+// text) are no frames.
+inline std::vector<Frame> ModuleFrames(uint32_t protocolId, const i2ctest::BusWords &w, bool pec,
+                                       const FrameCells &cells)
 {
-    o << std::hex << f.address << (f.read ? " R" : " W") << (f.addressNack ? "*" : "") << ":";
-    for (const auto &d : f.data)
-        o << " " << int(d.first) << (d.second ? "*" : "");
-    return o << std::dec;
-}
-
-inline std::vector<Frame> sigrokFrames(const SigrokResult &result)
-{
-    static const QRegularExpression address(QStringLiteral("^Address (read|write): ([0-9A-F]+)$"));
-    static const QRegularExpression data(QStringLiteral("^Data (read|write): ([0-9A-F]+)$"));
     std::vector<Frame> frames;
-    bool *lastAck = nullptr;
-    for (const SigrokAnnotation &a : result.annotations) {
-        QRegularExpressionMatch m;
-        if ((m = address.match(a.text)).hasMatch()) {
-            frames.emplace_back();
-            frames.back().address = m.captured(2).toUInt(nullptr, 16);
-            frames.back().read = m.captured(1) == QLatin1String("read");
-            lastAck = &frames.back().addressNack;
-        } else if ((m = data.match(a.text)).hasMatch() && !frames.empty()) {
-            frames.back().data.emplace_back(uint8_t(m.captured(2).toUInt(nullptr, 16)), false);
-            lastAck = &frames.back().data.back().second;
-        } else if ((a.text == QLatin1String("NACK") || a.text == QLatin1String("ACK")) && lastAck) {
-            *lastAck = a.text == QLatin1String("NACK");
-            lastAck = nullptr;
+    for (const PAReportRecord &r : i2ctest::ModuleRecords(protocolId, w, [&](uint8_t *block) {
+             PAParamBlock::Put<int32_t>(block, SMBusFamilyParamBlock::kPecOn, pec ? 1 : 0);
+         })) {
+        if (!r.m_cells[1].isValid())
+            continue;
+        Frame f;
+        const uint32_t a = r.m_cells[1].toUInt();
+        f.addressNack = (a >> 24) & 1;
+        f.read = r.m_cells[2].toInt() == 2;
+        f.address = a & 0xFF;
+        const QString command = r.m_cells[cells.command].toString();
+        if (!command.isEmpty())
+            f.data.emplace_back(uint8_t((command.size() > 2 ? command.right(3).left(2) : command).toUInt(nullptr, 16)),
+                                false);
+        if (r.m_cells[cells.nextByte].isValid())
+            f.data.emplace_back(uint8_t(r.m_cells[cells.nextByte].toInt()), false);
+        const PACellBytes cell = PASplitCellBytes(r.m_cells[5].toByteArray());
+        if (cell.valid)
+            for (int k = 0; k < cell.data.size(); ++k)
+                f.data.emplace_back(uint8_t(cell.data.at(k)), k < cell.marks.size() && cell.marks.at(k) != 0);
+        QString pecCell = r.m_cells[7].toString();
+        if (!pecCell.isEmpty()) {
+            const bool nack = pecCell.endsWith(QLatin1Char('*'));
+            if (nack)
+                pecCell.chop(1);
+            f.data.emplace_back(uint8_t(pecCell.toUInt(nullptr, 16)), nack);
         }
+        frames.push_back(f);
     }
     return frames;
 }
@@ -70,29 +77,6 @@ inline uint8_t pec(std::initializer_list<uint8_t> bytes)
 {
     const std::vector<uint8_t> v(bytes);
     return Crc8::SmbusPec(v.data(), v.size());
-}
-
-// Writes the bus's logic trace (1 MHz samples) to the raw file rawName, decodes it with
-// sigrok-cli's i2c decoder and expects the frames it annotates to be the module's, ours().
-template <typename Ours>
-void ExpectSigrokFramesAgree(const i2ctest::BusWords &w, const char *rawName, Ours &&ours)
-{
-    const std::vector<uint8_t> trace = w.LogicTrace();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QString::fromLatin1(rawName));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())), qint64(trace.size()));
-    }
-    const SigrokResult result =
-        RunSigrokDecoder(SigrokRawInput(path, 1000000), QStringLiteral("i2c:scl=0:sda=1"),
-                         QStringLiteral("i2c=ack:nack:address-read:address-write:data-read:data-write"));
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    const std::vector<Frame> theirs = sigrokFrames(result);
-    ASSERT_FALSE(theirs.empty());
-    EXPECT_EQ(ours(), theirs);
 }
 
 struct SigrokCase

@@ -13,8 +13,6 @@
 #include "common/crc/Crc8.h"
 #include "testing/python/RunPython.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstring>
 #include <functional>
@@ -172,27 +170,8 @@ TEST_F(SMBusSession, ParseWordReportsTheOverflow)
 
 TEST_F(SMBusSession, PecAgreesWithCrcmod)
 {
-    const std::vector<std::vector<uint8_t>> cases = {{0x16, 0x09, 0x17, 0x34, 0x12}, {0xA0, 0x00, 0xA1, 0x92}, {0x00}, {0xFF, 0xFF}};
-    std::string script = "import crcmod.predefined\nf=crcmod.predefined.mkCrcFun('crc-8')\n";
-    for (const auto &c : cases) {
-        std::string bytes;
-        for (uint8_t b : c)
-            bytes += std::to_string(b) + ",";
-        script += "print('%02X' % f(bytes([" + bytes + "])))\n";
-    }
-    const jxtest::PythonRun run = jxtest::RunPython({QStringLiteral("-c"), QString::fromStdString(script)});
-    ASSERT_TRUE(run.ok()) << run;
-    const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), int(cases.size()));
-    for (size_t i = 0; i < cases.size(); ++i) {
-        std::vector<uint8_t> withPec = cases[i];
-        const uint8_t mine = Crc8::SmbusPec(withPec.data(), withPec.size());
-        EXPECT_EQ(hex2(mine), lines[int(i)].toStdString());
-        withPec.push_back(mine);
-        EXPECT_TRUE(cPASMBus_FWData::CheckPec(withPec.data(), unsigned(withPec.size())));
-        withPec.back() ^= 0x80;
-        EXPECT_FALSE(cPASMBus_FWData::CheckPec(withPec.data(), unsigned(withPec.size())));
-    }
+    smbusfamilytest::ExpectPecAgreesWithCrcmod(
+        {{0x16, 0x09, 0x17, 0x34, 0x12}, {0xA0, 0x00, 0xA1, 0x92}, {0x00}, {0xFF, 0xFF}}, &cPASMBus_FWData::CheckPec);
     EXPECT_TRUE(cPASMBus_FWData::CheckPec(nullptr, 0));
 }
 
@@ -417,52 +396,22 @@ TEST_F(SMBusSession, FilterEightBitAddressesForSpd)
 
 TEST_F(SMBusSession, BlocksReadBackByPython)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto save = [&](const char *name, const void *data, int size) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(static_cast<const char *>(data), size);
-    };
-    save("smbus_param.bin", block(), P::kSize);
-    save("smbus_filter.bin", filter().Block(), F::kSize);
-    uint8_t hw[390];
-    char tag[16] = {};
-    ASSERT_EQ(session.m_pParam->GetHwConfig(hw, sizeof hw, tag, 0), 1);
-    EXPECT_STREQ(tag, "SMBus");
-    save("smbus_hw.bin", hw, sizeof hw);
-    uint8_t *fw = nullptr;
-    ASSERT_EQ(session.GetFwConfig(&fw), -307);
-    save("smbus_fw.bin", fw, P::kFwBufferSize);
-    delete[] fw;
-
     // The extended port, PEC on, 8-bit addresses; violation check, 1000 ns at 20 ns a sample.
-    uint8_t *b = block();
-    b[P::kExtPort] = 1;
-    B::Put<int32_t>(b, P::kPecOn, 1);
-    B::Put<int32_t>(b, P::kAddrMode, 1);
-    b[P::kViolationCheck] = 1;
-    B::Put<int32_t>(b, P::kTimeoutNs, 1000);
-    B::Put<int32_t>(b, P::kPeriodNs, 20);
-    ASSERT_EQ(session.m_pParam->GetHwConfig(hw, sizeof hw, tag, 0), 1);
-    save("smbus_hw_user.bin", hw, sizeof hw);
-    ASSERT_EQ(session.GetFwConfig(&fw), -307);
-    save("smbus_fw_user.bin", fw, P::kFwBufferSize);
-    delete[] fw;
-
-    const jxtest::PythonRun run = jxtest::RunPythonScript(
-        QStringLiteral("apps/mixscope/protocol/modules/smbus/tests/smbus_blocks.py"), {dir.path()});
-    EXPECT_TRUE(run.ok()) << run << run.out.toStdString();
+    expectBlocksReadBackByPython("apps/mixscope/protocol/modules/smbus/tests/smbus_blocks.py", "smbus", "SMBus",
+                                 {{"smbus_filter.bin", filter().Block(), F::kSize}}, [](uint8_t *b) {
+                                     b[P::kExtPort] = 1;
+                                     B::Put<int32_t>(b, P::kPecOn, 1);
+                                     B::Put<int32_t>(b, P::kAddrMode, 1);
+                                     b[P::kViolationCheck] = 1;
+                                     B::Put<int32_t>(b, P::kTimeoutNs, 1000);
+                                     B::Put<int32_t>(b, P::kPeriodNs, 20);
+                                 });
 }
 
 TEST_F(SMBusSession, ShortHardwareBufferWritesOnlyTheTag)
 {
     uint8_t hw[390];
-    std::memset(hw, 0xAA, sizeof hw);
-    char tag[16] = {};
-    EXPECT_EQ(session.m_pParam->GetHwConfig(hw, 389, tag, 0), 0);
-    EXPECT_STREQ(tag, "SMBus");
-    EXPECT_EQ(hw[0], 0xAA);
+    expectShortHardwareBufferWritesOnlyTheTag("SMBus", hw);
     EXPECT_EQ(session.m_pParam->GetHwConfig(nullptr, 390, nullptr, 0), 0);
 }
 

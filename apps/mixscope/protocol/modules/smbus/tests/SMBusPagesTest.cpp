@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -34,17 +33,9 @@ TEST_F(SMBusPages, DefaultsShowTheAnalyserChannels)
 {
     auto p = page();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->objectName(), QStringLiteral("cSMBusSetDlg"));
-    EXPECT_EQ(p->size(), QSize(800, 640));
-    EXPECT_EQ(p->Form()->m_CB_AddrMode->count(), 2);
-    EXPECT_EQ(p->Form()->m_CB_AddrMode->itemText(1), QStringLiteral("8-bit addressing (Include R/W in Address)"));
+    checkOpenedPage(*p, "cSMBusSetDlg", false);
     EXPECT_EQ(p->Form()->m_CK_PEC->text(), QStringLiteral("SMBus PEC"));
-    EXPECT_FALSE(p->ChannelWidget()->IsExtendedPort());
-    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(0), 0);
-    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(1), 1);
-    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
     EXPECT_FALSE(p->Form()->ckClkStretching->isChecked());
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
     p->SettingOK();
     EXPECT_EQ(B::Get<int32_t>(block(), P::kAddrMode), 0);
     EXPECT_EQ(B::Get<int32_t>(block(), P::kPecOn), 0);
@@ -72,40 +63,16 @@ TEST_F(SMBusPages, ExtendedPortStoresLines14And15)
 TEST_F(SMBusPages, UserChannelsTwoAndThree)
 {
     auto p = page();
-    p->ChannelWidget()->SetRowChannel(0, 2);
-    p->ChannelWidget()->SetRowChannel(1, 3);
-    p->Form()->m_CB_AddrMode->setCurrentIndex(1);
-    p->Form()->m_CK_PEC->setChecked(true);
-    p->SettingOK();
-    EXPECT_EQ(block()[P::kExtPort], 0);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kScl), 2);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kSda), 3);
-    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 0xCu);
+    checkUserChannelsTwoAndThree(*p);
     EXPECT_EQ(B::Get<uint64_t>(block(), B::kSecondMask), 0u);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kAddrMode), 1);
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kPecOn), 1);
-    std::vector<uint8_t> stored(block(), block() + P::kSize);
-    session.SetParamBlock(stored.data());
-    char title[64] = {};
-    ASSERT_TRUE(session.ColumnTitle(2, title, false));
-    EXPECT_STREQ(title, "Address(8b)");
 }
 
 TEST_F(SMBusPages, UntickingClockStretchingClearsTheOptionsAtOnce)
 {
-    block()[P::kClkStretchOn] = 1;
-    block()[P::kStretchCheck] = block()[P::kTimeoutCheck] = block()[P::kViolationCheck] = 1;
+    // The time-out stays as it was.
     B::Put<uint32_t>(block(), P::kTimeoutNs, 5000);
-    auto p = page();
-    EXPECT_TRUE(p->Form()->bnClkStretching->isEnabled());
-    QTest::mouseClick(p->Form()->ckClkStretching, Qt::LeftButton);
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
-    // No OK: the page is cancelled, the options stay cleared and the time-out stays.
-    EXPECT_EQ(block()[P::kStretchCheck], 0);
-    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
-    EXPECT_EQ(block()[P::kViolationCheck], 0);
+    checkUntickingClockStretchingClearsTheOptions();
     EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 5000u);
-    EXPECT_EQ(block()[P::kClkStretchOn], 1);
 }
 
 TEST_F(SMBusPages, ClockStretchingDialogCancelledOrAccepted)
@@ -116,20 +83,10 @@ TEST_F(SMBusPages, ClockStretchingDialogCancelledOrAccepted)
 TEST_F(SMBusPages, SettingDefault)
 {
     auto p = page();
-    p->ChannelWidget()->SetLAPort(true);
     p->Form()->m_CB_AddrMode->setCurrentIndex(1);
-    p->Form()->m_CK_PEC->setChecked(true);
-    p->Form()->ckClkStretching->setChecked(true);
-    block()[P::kTimeoutCheck] = 1;
-    p->SettingDefault();
-    EXPECT_FALSE(p->ChannelWidget()->IsExtendedPort());
+    checkSettingDefault(*p, false);
     EXPECT_EQ(p->ChannelWidget()->GetRowChannel(1), 1);
     EXPECT_EQ(p->Form()->m_CB_AddrMode->currentIndex(), 0);
-    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
-    EXPECT_FALSE(p->Form()->ckClkStretching->isChecked());
-    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
-    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
-    EXPECT_EQ(p->ThresWidget()->GetThreshold(), 1600);
 }
 
 TEST_F(SMBusPages, FilterWidgetCommandListAndAddress)
@@ -192,12 +149,7 @@ TEST_F(SMBusPages, FilterWidgetShowsTheBlock)
 
 TEST_F(SMBusPages, GrabsOfBothPages)
 {
-    auto p = page();
-    auto f = filterPage();
-    const QString dir = QDir::temp().filePath(QStringLiteral("smbus_pages"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(p->grab().save(dir + QStringLiteral("/cSMBusSetDlg.png")));
-    EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/SMBusFilterWidget.png")));
+    grabBothPages("smbus_pages", "cSMBusSetDlg", "SMBusFilterWidget");
 }
 
 } // namespace smbuspagetest

@@ -1,24 +1,15 @@
 // The same SMBus transaction lists as capture words for the module and as SCL/SDA samples for
 // sigrok-cli's i2c decoder: every segment's address, R/W, bytes and acknowledgements agree; the
 // command, byte count, data and PEC cells read back into the bytes of the segment.
-#include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilySigrok.h"
-#include "apps/mixscope/protocol/records/PACellText.h"
-#include "apps/mixscope/protocol/records/PAReportRecord.h"
-#include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
-#include "core/data/jXListRAM.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QMutex>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <string>
@@ -36,44 +27,7 @@ using smbusfamilytest::sigrokFrames;
 
 std::vector<Frame> moduleFrames(const BusWords &w, bool pec)
 {
-    PAProtocolSession session;
-    EXPECT_EQ(session.Create(P::kSMBusProtocolId), 1);
-    PAParamBlock::Put<int32_t>(session.GetParamData(), P::kPecOn, pec ? 1 : 0);
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    session.RunProtocolDecode(w.Data(), w.Length(), 3);
-    session.RunProtocolDecode(nullptr, 0, 0);
-    std::vector<Frame> frames;
-    for (uint64_t i = 0; i < list.GetCount(); ++i) {
-        const PAReportRecord &r = *list.GetAt(i);
-        if (!r.m_cells[1].isValid())
-            continue;   // a further piece of a flag text
-        Frame f;
-        const uint32_t a = r.m_cells[1].toUInt();
-        f.addressNack = (a >> 24) & 1;
-        f.read = r.m_cells[2].toInt() == 2;
-        f.address = a & 0xFF;
-        const QString command = r.m_cells[3].toString();
-        if (!command.isEmpty())
-            f.data.emplace_back(uint8_t((command.size() > 2 ? command.right(3).left(2) : command).toUInt(nullptr, 16)),
-                                false);
-        if (r.m_cells[4].isValid())
-            f.data.emplace_back(uint8_t(r.m_cells[4].toInt()), false);
-        const PACellBytes cell = PASplitCellBytes(r.m_cells[5].toByteArray());
-        if (cell.valid)
-            for (int k = 0; k < cell.data.size(); ++k)
-                f.data.emplace_back(uint8_t(cell.data.at(k)), k < cell.marks.size() && cell.marks.at(k) != 0);
-        QString pecCell = r.m_cells[7].toString();
-        if (!pecCell.isEmpty()) {
-            const bool nack = pecCell.endsWith(QLatin1Char('*'));
-            if (nack)
-                pecCell.chop(1);
-            f.data.emplace_back(uint8_t(pecCell.toUInt(nullptr, 16)), nack);
-        }
-        frames.push_back(f);
-    }
-    return frames;
+    return smbusfamilytest::ModuleFrames(P::kSMBusProtocolId, w, pec, {3, 4});
 }
 
 const SigrokCase kCases[] = {

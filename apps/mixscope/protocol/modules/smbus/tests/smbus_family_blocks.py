@@ -1,21 +1,13 @@
-"""What the SMBus family's block readers (SMBus, and PMBus on top of it) share: the check list,
-reading a block of a known size, the hardware block's fixed fields and the firmware block's
-clock-stretching area, and the report of every wrong field."""
+"""What the SMBus family's block readers (SMBus, and PMBus on top of it) share: the hardware
+block's fixed fields and the firmware block's clock-stretching area, on the modules' shared
+check list (check, read and report are the shared reader's)."""
+import os
 import struct
+import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, read, report  # noqa: E402,F401
 
 
 def check_param_tail(p):
@@ -47,10 +39,3 @@ def check_fw(folder, name, channels, byte3, samples):
     check(f"{name} area 3", area[3], byte3)
     check(f"{name} timeout", area[4] | area[5] << 8 | area[6] << 16, samples)
     check(f"{name} area 7-25", set(area[7:]), {0})
-
-
-def report():
-    """Prints each wrong field; 0 when there is none, else 1."""
-    for w in wrong:
-        print(w)
-    return 1 if wrong else 0

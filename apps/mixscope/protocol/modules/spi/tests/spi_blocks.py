@@ -5,26 +5,13 @@ spi_blocks.py FOLDER: spi_param.bin (480), spi_fw.bin (798) and spi_hw.bin (390)
 write them; spi_fw_alt.bin and spi_hw_alt.bin with chip select active high, the falling clock
 edge, LSB first and idle time 0. Exits 0 when every field holds what it should; prints each wrong
 field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
-
-
-def i32(b, o):
-    return struct.unpack_from("<i", b, o)[0]
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, i32, nonzero_except, read, report  # noqa: E402
 
 
 def param(p):
@@ -51,7 +38,7 @@ def fw(f, idle_flags, idle):
     check("data bits", f[142], 8)
     check("byte 191", f[191], 8)
     used = set(range(8, 12)) | {137, 138, 139, 140, 141, 142, 191}
-    check("other bytes", [i for i in range(798) if i not in used and f[i]], [])
+    check("other bytes", nonzero_except(f, used, end=798), [])
 
 
 def hw(h, mode):
@@ -62,7 +49,7 @@ def hw(h, mode):
     check("channels", struct.unpack_from("<HHHH", h, 132), (1, 2, 3, 0))
     check("word 388", struct.unpack_from("<H", h, 388)[0], 4)
     used = set(range(0, 13)) | set(range(129, 140)) | {388, 389}
-    check("other bytes", [i for i in range(390) if i not in used and h[i]], [])
+    check("other bytes", nonzero_except(h, used, end=390), [])
 
 
 folder = sys.argv[1]
@@ -71,6 +58,4 @@ fw(read(folder, "spi_fw.bin", 798), 0x20, (50, 0, 0))
 hw(read(folder, "spi_hw.bin", 390), 0x943)
 fw(read(folder, "spi_fw_alt.bin", 798), 0xC0, (0, 0, 0))
 hw(read(folder, "spi_hw_alt.bin", 390), 0x90D)
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

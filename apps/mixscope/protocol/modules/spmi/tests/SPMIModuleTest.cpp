@@ -1,6 +1,7 @@
 // The MIPI SPMI module over a real session: its blocks (read back by a Python reader), the
 // sequence reader on capture words written by an independent generator, statistics, filter
 // and the detail texts.
+#include "apps/mixscope/protocol/modules/common/testing/GeneratorLines.h"
 #include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/cPASPMI_FWData.h"
@@ -76,21 +77,8 @@ struct SPMISession : patest::ModuleSessionFixture<P::kProtocolId, &SPMIModuleOps
     }
 };
 
-struct FwResult
-{
-    int n;
-    std::vector<uint8_t> fw;
-};
-
-FwResult fwConfig(PAProtocolSession &s, uint32_t mode)
-{
-    uint8_t *b = reinterpret_cast<uint8_t *>(&mode);
-    FwResult r;
-    r.n = s.GetFwConfig(&b);
-    r.fw.assign(b, b + P::kFwSize);
-    delete[] b;
-    return r;
-}
+using patest::FwResult;
+FwResult fwConfig(PAProtocolSession &s, uint32_t mode) { return patest::FirmwareConfig(s, mode, P::kFwSize); }
 
 const Arbitration kMpl0{Arbitration::Master, 1};
 
@@ -165,12 +153,7 @@ TEST_F(SPMISession, LoadParamAndHardwareRecord)
     block()[P::kTrigNack] = 1;
     block()[P::kOptionC] = 1;
     B::Put<int32_t>(block(), P::kTimeout, 5);
-    EXPECT_TRUE(session.SetParamBlock(nullptr));
-    EXPECT_EQ(std::memcmp(block(), saved.data(), P::kSize), 0);
-    std::vector<uint8_t> stored = saved;
-    B::Put<int32_t>(stored.data(), P::kSdataChannel, 5);
-    EXPECT_TRUE(session.SetParamBlock(stored.data()));
-    EXPECT_EQ(B::Get<int32_t>(block(), P::kSdataChannel), 5);
+    patest::ExpectNullLoadResetsAndStoredLoadCopies(session, saved, P::kSdataChannel);
 
     // Version and arbitration bits of the mode word.
     struct Case
@@ -188,13 +171,7 @@ TEST_F(SPMISession, LoadParamAndHardwareRecord)
         ASSERT_EQ(session.GetHwConfig(hw, sizeof hw, name, 0), 1);
         EXPECT_EQ(B::Get<uint32_t>(hw, 1), c.mode) << c.version << "/" << int(c.arbitrationOff);
     }
-    // 389 bytes are too short; the tag is written anyway.
-    std::vector<uint8_t> hw(389, 0xEE);
-    char tag[32] = {};
-    EXPECT_EQ(session.GetHwConfig(hw.data(), int(hw.size()), tag, 0), 0);
-    EXPECT_STREQ(tag, "MIPI SPMI");
-    EXPECT_EQ(hw[0], 0xEE);
-    EXPECT_EQ(session.GetHwConfig(nullptr, 390, nullptr, 0), 0);
+    patest::ExpectShortHardwareBufferRefused(session, 390, "MIPI SPMI");
 }
 
 TEST_F(SPMISession, FirmwareBlockLengthOptionsAndTriggerFlag)
@@ -283,41 +260,18 @@ struct GeneratedCase
     std::vector<std::string> records;
 };
 
-std::vector<std::string> split(const std::string &s, const std::string &by)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = s.find(by, at);
-        out.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos)
-            return out;
-        at = next + by.size();
-    }
-}
-
 std::vector<GeneratedCase> generatedCases()
 {
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/protocol/modules/spmi/tests/spmi_sequences.py"));
-    EXPECT_TRUE(run.ok()) << run;
     std::vector<GeneratedCase> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const std::vector<std::string> parts = split(line.toStdString(), "\t");
-        if (parts.size() != 3) {
-            ADD_FAILURE() << line.toStdString();
-            continue;
-        }
+    for (const std::vector<std::string> &parts :
+         jxtest::GeneratorLines(QStringLiteral("apps/mixscope/protocol/modules/spmi/tests/spmi_sequences.py"), 3)) {
         GeneratedCase c;
         c.name = parts[0];
-        for (const std::string &w : split(parts[1], ",")) {
+        for (const std::string &w : jxtest::SplitGeneratorField(parts[1], ",")) {
             const bool trigger = !w.empty() && w.back() == 't';
             c.words.Word(uint32_t(std::stoul(trigger ? w.substr(0, w.size() - 1) : w, nullptr, 16)), trigger);
         }
-        if (parts[2] != "none")
-            c.records = split(parts[2], " / ");
+        c.records = jxtest::GeneratedRecords(parts[2]);
         out.push_back(std::move(c));
     }
     return out;

@@ -4,27 +4,16 @@ the parameter block (488 bytes), the hardware configuration record (390 bytes) a
 block (160 bytes).
 
 usage: spmi_blocks.py <param.bin> <hw.bin> <filter.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import filter_head, nonzero_except, param_head, print_fields, read_arg  # noqa: E402
 
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-b = read(1)
-out["param_length"] = len(b)
-out["size"], out["protocol_id"] = struct.unpack_from("<iI", b, 0)
-out["layout"] = b[9]
-out["threshold1"], out["threshold2"] = struct.unpack_from("<HH", b, 10)
-out["rate"] = struct.unpack_from("<Q", b, 16)[0]
-out["waveform"] = b[28]
-out["channel_bits"] = struct.unpack_from("<H", b, 30)[0]
-out["mask_low"], out["mask_high"] = struct.unpack_from("<QQ", b, 32)
-out["byte56_bit1"] = (b[56] >> 1) & 1
-out["schmitt"] = b[357]
+b = read_arg(1)
+out = param_head(b)
 out["sclk"], out["sdata"] = struct.unpack_from("<ii", b, 408)
 out["packet_trigger"] = b[416]
 out["option_flags"] = sum(b[417:421])
@@ -38,7 +27,7 @@ out["packet_sum"] = sum(b[441:481])
 out["packet_b1"] = b[442]
 out["tail_sum"] = sum(b[481:488])
 
-h = read(2)
+h = read_arg(2)
 out["hw_length"] = len(h)
 out["hw_b0"] = h[0]
 out["hw_mode"], out["hw_word5"], out["hw_word9"] = struct.unpack_from("<III", h, 1)
@@ -46,14 +35,10 @@ out["hw_b129"] = h[129]
 out["hw_130"], out["hw_ch0"], out["hw_ch1"] = struct.unpack_from("<HHH", h, 130)
 out["hw_count"] = struct.unpack_from("<H", h, 388)[0]
 known = {0, 129} | set(range(1, 13)) | set(range(130, 136)) | {388, 389}
-out["hw_other_nonzero"] = sum(1 for i, v in enumerate(h) if v and i not in known)
+out["hw_other_nonzero"] = len(nonzero_except(h, known))
 
-f = read(3)
-out["filter_length"] = len(f)
-out["filter_size"] = struct.unpack_from("<i", f, 0)[0]
-out["filter_on"] = f[4]
-out["filter_mode"] = f[40]
-out["filter_count"] = struct.unpack_from("<i", f, 44)[0]
+f = read_arg(3)
+out.update(filter_head(f))
 commands = struct.unpack_from("<8i", f, 48)
 registers = struct.unpack_from("<8H", f, 96)
 register_masks = struct.unpack_from("<8H", f, 112)
@@ -66,5 +51,4 @@ for i in range(2):
     out["filter_register_mask%d" % i] = register_masks[i]
     out["filter_error%d" % i] = errors[i] & 0xFFFFFFFF
 
-for k, v in out.items():
-    print("%s=%d" % (k, v))
+print_fields(out)

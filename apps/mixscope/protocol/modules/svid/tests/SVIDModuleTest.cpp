@@ -1,6 +1,7 @@
 // The SVID module over a real session: its blocks (read back by a Python reader), the firmware
 // block and hardware record, the transaction reader on capture words from an independent
 // generator of SVID frames, the reader's state, statistics and the filter.
+#include "apps/mixscope/protocol/modules/common/testing/GeneratorLines.h"
 #include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDTexts.h"
@@ -66,21 +67,8 @@ struct SVIDSession : patest::ModuleSessionFixture<P::kProtocolId, &SVIDModuleOps
     }
 };
 
-struct FwResult
-{
-    int n;
-    std::vector<uint8_t> fw;
-};
-
-FwResult fwConfig(PAProtocolSession &s, uint32_t mode)
-{
-    uint8_t *b = reinterpret_cast<uint8_t *>(&mode);
-    FwResult r;
-    r.n = s.GetFwConfig(&b);
-    r.fw.assign(b, b + P::kFwSize);
-    delete[] b;
-    return r;
-}
+using patest::FwResult;
+FwResult fwConfig(PAProtocolSession &s, uint32_t mode) { return patest::FirmwareConfig(s, mode, P::kFwSize); }
 
 // ---- Entry, blocks ---------------------------------------------------------------------------
 
@@ -225,12 +213,7 @@ TEST_F(SVIDSession, HardwareRecordInSingleModeAndShortBuffers)
         EXPECT_EQ(B::Get<uint32_t>(hw, 9), 0x98u) << spec;
         EXPECT_EQ(B::Get<uint16_t>(hw, 130), 0x5001) << spec;
     }
-    std::vector<uint8_t> hw(389, 0xEE);
-    char tag[16] = {};
-    EXPECT_EQ(session.GetHwConfig(hw.data(), int(hw.size()), tag, 0), 0);
-    EXPECT_STREQ(tag, "SVID");
-    EXPECT_EQ(hw[0], 0xEE);
-    EXPECT_EQ(session.GetHwConfig(nullptr, 390, nullptr, 0), 0);
+    patest::ExpectShortHardwareBufferRefused(session, 390, "SVID");
 }
 
 TEST(SVIDVolts, TextsAndWindowCodes)
@@ -322,49 +305,27 @@ struct GeneratedCase
     std::vector<std::string> records;
 };
 
-std::vector<std::string> split(const std::string &s, const std::string &by)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = s.find(by, at);
-        out.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos)
-            return out;
-        at = next + by.size();
-    }
-}
-
 std::vector<GeneratedCase> generatedCases()
 {
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/protocol/modules/svid/tests/svid_frames.py"));
-    EXPECT_TRUE(run.ok()) << run;
+    using jxtest::SplitGeneratorField;
     std::vector<GeneratedCase> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const std::vector<std::string> parts = split(line.toStdString(), "\t");
-        if (parts.size() != 4) {
-            ADD_FAILURE() << line.toStdString();
-            continue;
-        }
+    for (const std::vector<std::string> &parts :
+         jxtest::GeneratorLines(QStringLiteral("apps/mixscope/protocol/modules/svid/tests/svid_frames.py"), 4)) {
         GeneratedCase c;
         c.name = parts[0];
         if (parts[1] != "-")
-            for (const std::string &kv : split(parts[1], ",")) {
-                const std::vector<std::string> pair = split(kv, "=");
+            for (const std::string &kv : SplitGeneratorField(parts[1], ",")) {
+                const std::vector<std::string> pair = SplitGeneratorField(kv, "=");
                 c.settings[pair[0]] = std::stoi(pair[1]);
             }
-        for (std::string w : split(parts[2], ",")) {
+        for (std::string w : SplitGeneratorField(parts[2], ",")) {
             const bool trigger = !w.empty() && w.back() == 't';
             if (trigger)
                 w.pop_back();
-            const std::vector<std::string> at = split(w, "@");
+            const std::vector<std::string> at = SplitGeneratorField(w, "@");
             c.words.Word(uint32_t(std::stoul(at[0], nullptr, 16)), at.size() > 1 ? std::stoull(at[1]) : 4, trigger);
         }
-        if (parts[3] != "none")
-            c.records = split(parts[3], " / ");
+        c.records = jxtest::GeneratedRecords(parts[3]);
         out.push_back(std::move(c));
     }
     return out;

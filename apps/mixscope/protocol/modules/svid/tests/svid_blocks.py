@@ -5,28 +5,17 @@ configuration record (390 bytes), the filter block (144 bytes) and the option ar
 firmware block.
 
 usage: svid_blocks.py <param.bin> <hw.bin> <filter.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import filter_head, nonzero_except, param_head, print_fields, read_arg  # noqa: E402
 
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-b = read(1)
-out["param_length"] = len(b)
-out["size"], out["protocol_id"] = struct.unpack_from("<iI", b, 0)
-out["layout"] = b[9]
-out["threshold1"], out["threshold2"] = struct.unpack_from("<HH", b, 10)
+b = read_arg(1)
+out = param_head(b)
 out["generation"] = b[14]
-out["rate"] = struct.unpack_from("<Q", b, 16)[0]
-out["waveform"] = b[28]
-out["channel_bits"] = struct.unpack_from("<H", b, 30)[0]
-out["mask_low"], out["mask_high"] = struct.unpack_from("<QQ", b, 32)
-out["byte56_bit1"] = (b[56] >> 1) & 1
-out["schmitt"] = b[357]
 out["channel_thresholds"] = sum(struct.unpack_from("<8i", b, 360))
 for name, at in (("sclk", 412), ("sdata", 416), ("alert", 420), ("spec", 424), ("fast", 428), ("slow", 432),
                  ("vcc1_low", 444), ("vcc1_high", 448), ("vcc2_low", 452), ("vcc2_high", 456),
@@ -44,7 +33,7 @@ for n in range(16):
     out["packed%d" % n] = (words[word] >> (25 - 5 * place)) & 0x1F
 out["packed_low_bits"] = words[2] & 0x3FF
 
-h = read(2)
+h = read_arg(2)
 out["hw_length"] = len(h)
 out["hw_b0"] = h[0]
 out["hw_nibbles0"], out["hw_word5"], out["hw_nibbles8"] = struct.unpack_from("<III", h, 1)
@@ -52,18 +41,13 @@ out["hw_b129"] = h[129]
 out["hw_config"], out["hw_ch0"], out["hw_ch1"], out["hw_ch2"] = struct.unpack_from("<HHHH", h, 130)
 out["hw_count"] = struct.unpack_from("<H", h, 388)[0]
 known = {0, 129} | set(range(1, 13)) | set(range(130, 138)) | {388, 389}
-out["hw_other_nonzero"] = sum(1 for i, v in enumerate(h) if v and i not in known)
+out["hw_other_nonzero"] = len(nonzero_except(h, known))
 
-f = read(3)
-out["filter_length"] = len(f)
-out["filter_size"] = struct.unpack_from("<i", f, 0)[0]
-out["filter_on"] = f[4]
-out["filter_mode"] = f[40]
-out["filter_count"] = struct.unpack_from("<i", f, 44)[0]
+f = read_arg(3)
+out.update(filter_head(f))
 for field, at in (("address", 48), ("command", 80), ("ack", 112)):
     values = struct.unpack_from("<8i", f, at)
     for i in range(2):
         out["filter_%s%d" % (field, i)] = values[i]
 
-for k, v in out.items():
-    print("%s=%d" % (k, v))
+print_fields(out)

@@ -3,17 +3,16 @@
 bytes) by the offsets of their layouts and prints name=value lines (decimal).
 
 usage: t1s_blocks.py <fw.bin> <hw.bin>"""
+import os
 import struct
 import sys
 
-
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import print_fields, read_arg, sum_except  # noqa: E402
 
 out = {}
-fw = read(1)
+fw = read_arg(1)
 out["fw_length"] = len(fw)
 out["channel"] = fw[8]
 program = fw[48:48 + 89]
@@ -27,7 +26,7 @@ out["entry17"] = entry[17]
 out["entry0"] = entry[0]
 out["tail_sum"] = sum(fw[200:])
 
-h = read(2)
+h = read_arg(2)
 out["hw_length"] = len(h)
 out["hw0"] = h[0]
 out["hw1"], out["hw5"], out["hw9"] = struct.unpack_from("<III", h, 1)
@@ -35,6 +34,5 @@ out["hw129"] = h[129]
 out["hw130"], out["hw132"] = struct.unpack_from("<HH", h, 130)
 out["hw388"] = struct.unpack_from("<H", h, 388)[0]
 named = set([0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 129, 130, 131, 132, 133, 388, 389])
-out["hw_other_sum"] = sum(v for i, v in enumerate(h) if i not in named)
-for k, v in out.items():
-    print(f"{k}={v}")
+out["hw_other_sum"] = sum_except(h, named)
+print_fields(out)

@@ -5,26 +5,13 @@ uart_blocks.py FOLDER: uart_param.bin (472), uart_fw.bin (782) and uart_hw.bin (
 defaults write them; uart_fw_485.bin and uart_hw_485.bin with the RS-485 port, 9 data bits, even
 parity, two stop bits and idle low; uart_hw_500.bin, what a 500-byte buffer receives. Exits 0 when
 every field holds what it should; prints each wrong field otherwise."""
+import os
 import struct
 import sys
 
-wrong = []
-
-
-def check(name, got, want):
-    if got != want:
-        wrong.append(f"{name}: {got!r}, expected {want!r}")
-
-
-def read(folder, name, size):
-    with open(f"{folder}/{name}", "rb") as f:
-        data = f.read()
-    check(f"{name} size", len(data), size)
-    return data
-
-
-def i32(b, o):
-    return struct.unpack_from("<i", b, o)[0]
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import check, i32, nonzero_except, read, report  # noqa: E402
 
 
 def param(p):
@@ -50,7 +37,7 @@ def fw(f, channels, polarity, index, parity, stop, spb):
     check("format", tuple(f[145:148]), (index, parity, stop))
     check("byte 185", f[185], 0x20)
     used = {8, 9, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 185}
-    check("other bytes", [i for i in range(782) if i not in used and f[i]], [])
+    check("other bytes", nonzero_except(f, used, end=782), [])
 
 
 def hw(h, blocks, baud_word, fmt, t, r):
@@ -62,7 +49,7 @@ def hw(h, blocks, baud_word, fmt, t, r):
         check(f"{k} 130-135", struct.unpack_from("<HHH", b, 130), ((33, t, 0), (49, r, t))[k])
         check(f"{k} word 388", struct.unpack_from("<H", b, 388)[0], k + 1)
         used = set(range(0, 13)) | set(range(129, 136)) | {388, 389}
-        check(f"{k} other bytes", [i for i in range(390) if i not in used and b[i]], [])
+        check(f"{k} other bytes", nonzero_except(b, used, end=390), [])
 
 
 folder = sys.argv[1]
@@ -75,6 +62,4 @@ hw(read(folder, "uart_hw_485.bin", 780), 2, 9600 | 1 << 30, fmt, 4, 5)
 part = read(folder, "uart_hw_500.bin", 500)
 hw(part, 1, 9600 | 1 << 30, fmt, 4, 5)
 check("bytes after the Tx block", set(part[390:]), {0xEE})
-for w in wrong:
-    print(w)
-sys.exit(1 if wrong else 0)
+sys.exit(report())

@@ -4,27 +4,24 @@ parameter block (688 bytes) by the offsets of their layouts and prints name=valu
 (decimal).
 
 usage: usbpd_blocks.py <fw.bin> <hw.bin> <param.bin>"""
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True   # the shared reader is imported from the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests"))
+from block_reader import firmware_head, print_fields, read_arg, sum_except  # noqa: E402
 
-def read(k):
-    with open(sys.argv[k], "rb") as f:
-        return f.read()
-
-
-out = {}
-fw = read(1)
-out["fw_length"] = len(fw)
-out["fw_head_sum"] = sum(fw[0:8])
+fw = read_arg(1)
+out = firmware_head(fw)
 area = fw[8:]
 out["cc1"], out["cc2"] = area[0], area[1]
 out["per_bit"], out["per_half"] = struct.unpack_from("<HH", area, 129)
 out["idle"], out["mode"], out["c0"] = area[133], area[134], area[135]
 named = {0, 1, 129, 130, 131, 132, 133, 134, 135}
-out["fw_other_sum"] = sum(v for i, v in enumerate(area) if i not in named)
+out["fw_other_sum"] = sum_except(area, named)
 
-hw = read(2)
+hw = read_arg(2)
 out["hw_length"] = len(hw)
 out["hw_first"] = hw[0]
 (out["hw_option"],) = struct.unpack_from("<I", hw, 1)
@@ -34,7 +31,7 @@ out["hw_130"], out["hw_cc1"], out["hw_cc2"] = struct.unpack_from("<HHH", hw, 130
 if len(hw) >= 390:
     (out["hw_388"],) = struct.unpack_from("<H", hw, 388)
 
-p = read(3)
+p = read_arg(3)
 out["p_size"], out["p_id"] = struct.unpack_from("<iI", p, 0)
 (out["p_threshold"],) = struct.unpack_from("<H", p, 10)
 out["p_mark"] = p[14]
@@ -46,5 +43,4 @@ out["p_5b"], out["p_vdm"] = p[420], p[421]
 (out["p_svids"],) = struct.unpack_from("<I", p, 680)
 (out["p_svid0"],) = struct.unpack_from("<I", p, 424)
 
-for k in sorted(out):
-    print("%s=%d" % (k, out[k]))
+print_fields({k: out[k] for k in sorted(out)})
