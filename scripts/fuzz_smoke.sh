@@ -12,6 +12,10 @@
 #                dialog stops there with fewer inputs, so the pass grows with the number of
 #                targets, not with the slowest of them
 # FUZZ_JOBS      targets run side by side, and build jobs (default 4)
+# FUZZ_SEED      libFuzzer's random seed (default 1; 0 seeds from the clock): a fixed seed makes
+#                every run try the same inputs in the same order, so a failure reproduces and a
+#                loaded machine only stops earlier in the same sequence. New inputs are found by
+#                long runs (fuzz/README), not by the smoke run
 # FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/): made when missing, used as it is
 #                when it is a fuzzing tree (JX_FUZZ=ON)
 # JX_UNITY_BUILD ON: a unity build (scripts/bootstrap.sh)
@@ -22,6 +26,7 @@ FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT_DIR/build-fuzz}"
 FUZZ_RUNS="${FUZZ_RUNS:-20000}"
 FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-60}"
 FUZZ_JOBS="${FUZZ_JOBS:-4}"
+FUZZ_SEED="${FUZZ_SEED:-1}"
 
 # Every target fuzz/CMakeLists.txt declares: a new target runs here without a second list.
 mapfile -t ALL_TARGETS < <(sed -n 's/^jx_add_fuzzer(\([A-Za-z0-9_]*\).*/\1/p' "$ROOT_DIR/fuzz/CMakeLists.txt")
@@ -77,7 +82,7 @@ run_target() {
   local start end status=0
   start=$(date +%s)
   # -timeout: one input taking a minute is a hang. An outer bound catches a stuck start-up.
-  timeout 1800 "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -max_total_time="$FUZZ_MAX_TIME" -timeout=60 -rss_limit_mb=2560 \
+  timeout 1800 "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -max_total_time="$FUZZ_MAX_TIME" -seed="$FUZZ_SEED" -timeout=60 -rss_limit_mb=2560 \
       -print_final_stats=1 -artifact_prefix="$ARTIFACTS/$target-" \
       "$WORK/$target" "$SEEDS/$target" >"$LOGS/$target.log" 2>&1 || status=$?
   end=$(date +%s)

@@ -152,7 +152,9 @@ QByteArray TrigParam_Protocol::GetProgram(bool useOffset, int offset) const
         const int at = kProgramChannelOffset + i;
         if (program.size() <= at)
             program.append(QByteArray(at + 1 - program.size(), '\0'));
-        program[at] = char(listChannel[i] + add);
+        // Only the low byte goes into the program; a file's channel near the int limit wraps
+        // there instead of overflowing the sum.
+        program[at] = char(uint8_t(uint32_t(listChannel[i]) + uint32_t(add)));
     }
     return program;
 }

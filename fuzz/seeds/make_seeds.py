@@ -7310,6 +7310,8 @@ FIXTURES = [
     ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/meas-table-rows-int-min.MOW', None),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/param-row-group-2pow25.bin', None),
     ('fuzz_pseq_result', 'libs/scopeapi/powerseq/tests/fixtures/type-and-channel-near-int-min.bin', None),
+    ('fuzz_scope_settings', 'common/scope/tests/fixtures/protocol-channel-int-max.bin',
+     lambda data: bytes([12]) + data),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
     # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds

@@ -157,6 +157,18 @@ TEST(TrigParamProtocol, LevelsProgramAndOffsets)
     EXPECT_EQ(TrigParamCast<TrigParam_Protocol>(base), &plain);
 }
 
+// Channels near the int limit, as a damaged file gives them: each keeps its low byte with the
+// offset added.
+TEST(TrigParamProtocol, ChannelsAtTheIntLimitWrapInTheProgram)
+{
+    QFile f(QStringLiteral(JX_SOURCE_DIR "/common/scope/tests/fixtures/protocol-channel-int-max.bin"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TrigParam_Protocol i2c(0x1005);
+    ASSERT_TRUE(i2c.Load(f.readAll()));
+    EXPECT_EQ(i2c.listChannel, (QList<int32_t>{INT32_MAX, -1}));
+    EXPECT_EQ(i2c.GetProgram(true, 3).mid(8), QByteArray("\x02\x02", 2));
+}
+
 TEST(TrigParamProtocol, FormRoundTripsWithSixteenChannels)
 {
     TrigParam_Protocol source(0x1010);
