@@ -24,9 +24,12 @@ LaDecodeThread::~LaDecodeThread()
 
 void LaDecodeThread::start()
 {
+    // The worker count falls only after finished is sent, so that a handler that has waited for
+    // its workers knows each one's deletion is already on its way to the event loop.
     m_thread = std::thread([this] {
         run();
         emit finished();
+        --m_flags->workers;
     });
 }
 
@@ -195,10 +198,8 @@ void LaDecodeThread::run()
     m_flags->running = false;
     std::unique_lock<std::mutex> lock(DecodeLock);
     m_flags->running = true;
-    if (!m_pfnAnalysis.load()) {
-        --m_flags->workers;
+    if (!m_pfnAnalysis.load())
         return;
-    }
     const int32_t n = KeepResults(CallAnalysis());
     if (PluginStopRequested(m_pSettings)) {
         m_flags->busy = false;
@@ -206,5 +207,4 @@ void LaDecodeThread::run()
         m_pHandler->DepositResults(std::move(m_results));
         emit m_pHandler->sig_resultReady(m_pHandler, n);
     }
-    --m_flags->workers;
 }

@@ -29,6 +29,15 @@ inline QString ShippedPluginPath(const char *name)
 class DecodeHostTest : public ShellFolderTest
 {
 protected:
+    // A finished worker deletes itself, and so joins its thread, when its queued finish reaches
+    // the event loop; the test's handlers are gone by now (they wait for their workers), so the
+    // last deletions are delivered here and no run's thread outlives the test.
+    ~DecodeHostTest() override
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void SetUp() override
     {
         ShellFolderTest::SetUp();
