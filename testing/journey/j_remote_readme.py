@@ -8,7 +8,7 @@ import subprocess
 import sys
 
 from journeys import bound, check, journey, la_tab, launch, open_la_window
-from j_scopeapp_remote import free_port
+from j_scopeapp_remote import start_tcp_host
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
@@ -60,18 +60,6 @@ def same_answers(client, where, connect):
             check(result == 2 and status != 0, '%s at %s answered %r, not an error' % (command, where, printed))
 
 
-def start_tcp_host(app, port):
-    """The remote monitor's TCP host on 127.0.0.1 and `port`, as a user starts it."""
-    app.set(app.wait_for(name='raTcpServer'), True)
-    address = app.wait_for(name='cbIP')
-    check(app.rpc('set', id=address.id, value='127.0.0.1').get('ok'),
-          'the monitor offers no 127.0.0.1: %r' % (app.get(address).get('items'),))
-    app.set(app.wait_for(name='spPort'), port)
-    app.shot('remote-monitor')
-    app.click(app.wait_for(name='btnStartStop'))
-    app.wait_until(lambda: app.get(app.wait_for(name='btnStartStop')).get('text') == 'Stop', 'the TCP host to run')
-
-
 def walk(args, app, server_name, open_monitor):
     out = os.path.join(app.out, 'client')
     os.makedirs(out, exist_ok=True)
@@ -80,8 +68,7 @@ def walk(args, app, server_name, open_monitor):
     RemoteClient.unix(local).close()
     same_answers(client, local, lambda: RemoteClient.unix(local))
     open_monitor()
-    port = free_port()
-    start_tcp_host(app, port)
+    port = start_tcp_host(app)
     same_answers(client, '127.0.0.1:%d' % port, lambda: RemoteClient.tcp(port))
     app.quit()
 

@@ -4,6 +4,7 @@ sets cursors, display, timebase and measurements, exports, reads back and delete
 and shows the window, reads a quick measurement of the stopped simulated waveform, and is still
 answered on a fresh connection beside 256 that send nothing."""
 import os
+import random
 import re
 import struct
 import sys
@@ -36,18 +37,58 @@ def png_size(path):
     return struct.unpack('>II', head[16:24])
 
 
-def free_port():
-    """A port the monitor's box offers (5025 to 5050) that nothing listens on now."""
+def free_ports():
+    """The ports the monitor's box offers (5025 to 5050) that nothing listens on now, in a random
+    order, so that journeys running side by side seldom try the same one first."""
+    ports = []
     for port in range(5025, 5051):
         s = socket.socket()
         try:
             s.bind(('127.0.0.1', port))
-            return port
+            ports.append(port)
         except OSError:
             continue
         finally:
             s.close()
-    check(False, 'no free port among 5025 to 5050')
+    random.shuffle(ports)
+    return ports
+
+
+def start_tcp_host(app):
+    """The remote monitor's TCP host on 127.0.0.1, started as a user starts it; the port it runs
+    on. A journey beside this one may take a free port between the look and the start: the
+    program then says it cannot host there, and its box is answered and the next port tried."""
+    app.set(app.wait_for(name='raTcpServer'), True)
+    address = app.wait_for(name='cbIP')
+    if not app.rpc('set', id=address.id, value='127.0.0.1').get('ok'):
+        # Not among the listed addresses: typed into the box.
+        edit = app.find_in(address, **{'class': 'QLineEdit'})
+        check(edit, 'the address box takes no text')
+        app.set(edit[0], '127.0.0.1')
+    refused = []
+    for port in free_ports():
+        spin = app.wait_for(name='spPort')
+        app.set(spin, port)
+        check(app.get(spin).get('value', port) == port, 'the port box holds %r' % (app.get(spin),))
+        if not refused:
+            app.shot('remote-monitor')
+        app.click(app.wait_for(name='btnStartStop'))
+
+        def outcome():
+            if text_of(app, 'btnStartStop') == 'Stop':
+                return 'running'
+            m = app.modal()
+            if m and m.get('class') == 'QMessageBox' and 'Unable to establish' in (m.get('message') or ''):
+                return m
+            return None
+        result = app.wait_until(outcome, 'the TCP host to run on port %d' % port)
+        if result == 'running':
+            return port
+        refused.append(port)
+        print('the TCP host was refused port %d; the next port is tried' % port, file=sys.stderr)
+        app.rpc('button', id=result['id'], text='OK')
+        app.no_modal()
+    check(False, 'the TCP host ran on none of the free ports (refused: %r)' % refused)
 
 
 def text_of(app, name):
@@ -167,19 +208,7 @@ def remote_commands_on_simulated_scopes(args):
     # The remote monitor's host: TCP on the loopback address.
     app.set(app.wait_for(name='tabWidget'), 'Utility')
     app.click(app.wait_for(name='btnVISAMonitor'))
-    port = free_port()
-    app.set(app.wait_for(name='raTcpServer'), True)
-    address = app.wait_for(name='cbIP')
-    if not app.rpc('set', id=address.id, value='127.0.0.1').get('ok'):
-        # Not among the listed addresses: typed into the box.
-        edit = app.find_in(address, **{'class': 'QLineEdit'})
-        check(edit, 'the address box takes no text')
-        app.set(edit[0], '127.0.0.1')
-    spin = app.wait_for(name='spPort')
-    app.set(spin, port)
-    check(app.get(spin).get('value', port) == port, 'the port box holds %r' % (app.get(spin),))
-    app.click(app.wait_for(name='btnStartStop'))
-    app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Stop', 'the TCP host to run')
+    port = start_tcp_host(app)
     tcp = RemoteClient.tcp(port)
     script(app, main, tcp, out, 'tcp')
     crowd(lambda: RemoteClient.tcp(port), 'tcp')
