@@ -68,7 +68,7 @@ def walk(args, app, server_name, open_monitor):
     RemoteClient.unix(local).close()
     same_answers(client, local, lambda: RemoteClient.unix(local))
     open_monitor()
-    port = start_tcp_host(app)
+    port = start_tcp_host(app, listed=True)
     same_answers(client, '127.0.0.1:%d' % port, lambda: RemoteClient.tcp(port))
     app.quit()
 

@@ -54,13 +54,15 @@ def free_ports():
     return ports
 
 
-def start_tcp_host(app):
+def start_tcp_host(app, listed=False):
     """The remote monitor's TCP host on 127.0.0.1, started as a user starts it; the port it runs
-    on. A journey beside this one may take a free port between the look and the start: the
-    program then says it cannot host there, and its box is answered and the next port tried."""
+    on. With `listed` the address must be one the box lists; else it may be typed. A journey
+    beside this one may take a free port between the look and the start: the program then says
+    it cannot host there, and its box is answered and the next port tried."""
     app.set(app.wait_for(name='raTcpServer'), True)
     address = app.wait_for(name='cbIP')
     if not app.rpc('set', id=address.id, value='127.0.0.1').get('ok'):
+        check(not listed, 'the monitor offers no 127.0.0.1: %r' % (app.get(address).get('items'),))
         # Not among the listed addresses: typed into the box.
         edit = app.find_in(address, **{'class': 'QLineEdit'})
         check(edit, 'the address box takes no text')
