@@ -239,9 +239,10 @@ void DecodeRowsControl::onThreadFinished(QObject *handler, int iAnalysisCount)
     LaDecodeHandler *h = m_view.DecodeHandler(i);
     h->onThreadFinished(handler, iAnalysisCount);
     if (LaDecodeReport *report = h->Report()) {
-        AnalyserWindowDoor *window = OwnerWindow(m_view);
+        // The report counts samples of the rate the decode read the capture at, which the
+        // handler was bound with; the window may name another by now.
         const int64_t captureTime = m_view.GetCaptureTime();
-        report->SetTimestampBase(&captureTime, window ? window->GetSampleRate() : 0);
+        report->SetTimestampBase(&captureTime, int64_t(h->TimingBlock().u64SampleRate));
     }
     m_view.ViewWidget()->update();
 }

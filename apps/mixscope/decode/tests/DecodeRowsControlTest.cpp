@@ -251,6 +251,35 @@ TEST_F(DecodeRowsControlTest, TheReportTextOfALabelDecodesItAgain)
     EXPECT_EQ(reports[0][0].toString(), QStringLiteral("SPI1(SPI)"));
 }
 
+// The report counts the samples of the rate its decode read the capture at, though the window
+// names another rate by the time the decode's results arrive.
+TEST_F(DecodeRowsControlTest, TheReportCountsSamplesAtTheRateItsDecodeRead)
+{
+    ASSERT_TRUE(SetEnvSettingValue(16, 2)); // the time column as sample numbers
+    MakeDecodeView(kRate);
+    LoadI2c();
+    AddDecodeLabel("I2C", "I2C1");
+    AddDecodeLabel("I2C", "I2C2");
+    BindDefaults();
+    auto times = [&](int label) {
+        QStringList out;
+        const LaDecodeReport *report = m_view->DecodeHandler(label)->Report();
+        for (int row = 0; report && row < report->rowCount(); ++row)
+            out << report->CellText(row, 0);
+        return out;
+    };
+    m_view->RunDecode(0);
+    ASSERT_TRUE(WaitDecodes());
+    const QStringList reference = times(0);
+    ASSERT_EQ(reference.size(), 4); // the four writes
+    ASSERT_NE(reference.back(), QStringLiteral("0"));
+    m_view->RunDecode(1);
+    m_sub->sampleRate = kRate / 10; // the results arrive queued, after this
+    ASSERT_TRUE(WaitDecodes());
+    EXPECT_EQ(times(1), reference);
+    ASSERT_TRUE(SetEnvSettingValue(16, 1));
+}
+
 TEST_F(DecodeRowsControlTest, ALabelWithoutAHandlerHasAZeroSettingsBlock)
 {
     MakeDecodeView(kRate);
