@@ -1,5 +1,5 @@
 // The logic-analyser window's waveform exports: the capture's labels and cursor range handed to
-// the file writers, with the window's progress word and stop flag.
+// the file writers at the capture's own rate, with the window's progress word and stop flag.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
 #include "core/data/CaptureLists.h"
@@ -117,7 +117,7 @@ qint64 LaSubWindow::EstimateExport(int startCursor, int endCursor, const Estimat
     const jf::ExportSource src = ExportSourceOf(*m_pWaveArea, decodes);
     if (!src.lists || src.lists->EntryCount() == 0)
         return 0;
-    const uint64_t rate = uint64_t(std::max<qint64>(m_pCapture->GetSampleRate(false), 0));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     const uint64_t bytes = call(src, startTS, endTS, rate, IsClockedMode());
     return qint64(std::min<uint64_t>(bytes, uint64_t(std::numeric_limits<qint64>::max())));
 }
@@ -151,7 +151,7 @@ qint64 LaSubWindow::GetEstimateBinFileSize(int startCursor, int endCursor)
 
 bool LaSubWindow::SaveTransText(QString file, qint64 start, qint64 end, int flags)
 {
-    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return jf::SaveTransText(s, file, c, a, b, rate, flags);
     });
@@ -159,7 +159,7 @@ bool LaSubWindow::SaveTransText(QString file, qint64 start, qint64 end, int flag
 
 bool LaSubWindow::SaveSampleText(QString file, qint64 start, qint64 end, int flags)
 {
-    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     const bool state = IsClockedMode();
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return state ? jf::SaveStateText(s, file, c, a, b, flags) : jf::SaveSampleText(s, file, c, a, b, rate, flags);
@@ -168,7 +168,7 @@ bool LaSubWindow::SaveSampleText(QString file, qint64 start, qint64 end, int fla
 
 bool LaSubWindow::SaveMatlabFile(QString file, qint64 start, qint64 end, int)
 {
-    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     const bool state = IsClockedMode();
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return jf::SaveMatlabFile(s, file, c, a, b, rate, state);
@@ -177,7 +177,7 @@ bool LaSubWindow::SaveMatlabFile(QString file, qint64 start, qint64 end, int)
 
 bool LaSubWindow::SaveBinFile(QString file, qint64 start, qint64 end, int)
 {
-    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     const bool state = IsClockedMode();
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return jf::SaveBinFile(s, file, c, a, b, rate, state);
@@ -186,7 +186,7 @@ bool LaSubWindow::SaveBinFile(QString file, qint64 start, qint64 end, int)
 
 bool LaSubWindow::SaveVCDFile(QString file, qint64 start, qint64 end, int)
 {
-    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const uint64_t rate = uint64_t(std::max<qint64>(GetSampleRate(), 0));
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return jf::SaveVCDFile(s, file, c, a, b, rate);
     });

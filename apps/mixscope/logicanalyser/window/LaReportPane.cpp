@@ -394,7 +394,7 @@ bool LaSubWindow::FinishFileLoad()
         } else {
             on_ReloadZoomWndAndReport();
         }
-        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
+        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(GetSampleRate(), 0)));
         quint64 stop = 0, trigger = 0;
         m_pCapture->GetCaptureTimes(&stop, &trigger);
         const int64_t stopClock = int64_t(stop), trigClock = int64_t(trigger);

@@ -311,7 +311,8 @@ void LaSubWindow::UpdateStatusBar()
     }
 }
 
-qint64 LaSubWindow::GetSampleRate() { return m_pCapture->GetSampleRate(false); }
+// The shown capture's own rate: a rate chosen since applies to the next capture only.
+qint64 LaSubWindow::GetSampleRate() { return m_pCapture->GetCaptureSampleRate(); }
 
 qint64 LaSubWindow::GetEffectiveSampleRate()
 {
@@ -711,7 +712,7 @@ void LaSubWindow::onFinishedCapture()
 
         if (m_pMeasReport)
             m_pMeasReport->StopCalc(false);
-        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
+        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(GetSampleRate(), 0)));
         SetReportBusy(false);
         if (filterPass) {
             m_fSWFilterRunning = true;

@@ -58,8 +58,10 @@ bool ConvertPaWindowToLa(VirtualSubWindow *paWindow, QWidget *waveformArea, cons
     }
     ZUV_LaCapture *capture = la.Capture();
     capture->SetCaptureLists(la.Waveform()->GetCaptureLists());
-    if (rate > 0)
+    if (rate > 0) {
         capture->setSampleRate(qlonglong(rate));
+        capture->SetCaptureSampleRate(int64_t(rate)); // the rate the protocol capture was taken at
+    }
     // The protocol's own trigger as the logic analyser's, over the protocol's channels.
     int32_t channelMap[128];
     std::fill(std::begin(channelMap), std::end(channelMap), -1);

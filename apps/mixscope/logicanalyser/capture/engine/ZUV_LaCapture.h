@@ -289,7 +289,11 @@ public:
     const StackDsoSettings &DsoSettings() const { return m_DsoSettings; }
 
     // ---- Accessors ----
+    // The rate the capture in the lists was taken at (its run's, or its file's after a load); the
+    // set rate only while there is none. GetSampleRate(false) is the rate the next run takes.
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
+    // A capture that came into the lists without a run or a load (a conversion) was taken at rate.
+    void SetCaptureSampleRate(int64_t rate) { m_i64RunSampleRate = rate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
     bool IsLoggerMode() const { return m_iLaWorkMode == LA_WORK_PC_DISK; }
     bool IsStreamMode() const { return m_iLaWorkMode == LA_WORK_PC_RAM || m_iLaWorkMode == LA_WORK_PC_DISK; }

@@ -206,6 +206,8 @@ bool ZUV_LaCapture::ConvertLoggerFile(const QString &path, CaptureLists *lists, 
     const int devices = m_iDevCnt;
     m_iDevCnt = 1;
     ConfigureConversion(thread);
+    // The part's samples are timed at the rate set now: from here on it is the capture's rate.
+    m_i64RunSampleRate = m_i64SampleRate;
     m_iDevCnt = devices;
     m_pCaptureLists = own;
     ZUV_LaConvertWfmThread::Setup s = thread.Configuration();

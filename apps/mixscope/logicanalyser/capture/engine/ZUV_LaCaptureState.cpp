@@ -282,7 +282,8 @@ void ZUV_LaCapture::ApplyOldFileSettings(const OldFileSettings &f)
     m_i64MemoryDepth = f.memoryDepth;
     m_i32ClockMode = f.clockMode;
     m_Trig = f.trig;
-    m_i64SampleRate = f.sampleRate;
+    // These files keep one rate: the one their capture was taken at.
+    m_i64SampleRate = m_i64RunSampleRate = f.sampleRate;
     std::memcpy(m_GlitchFilter, f.hwGlitch, sizeof m_GlitchFilter);
     std::memcpy(m_SWFilterSetting, f.swFilter, sizeof m_SWFilterSetting);
     m_dbExtClk = f.extClk;

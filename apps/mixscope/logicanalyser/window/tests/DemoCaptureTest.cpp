@@ -19,6 +19,8 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas_Unit.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/python/RunPython.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
@@ -776,4 +778,102 @@ TEST_F(DemoRun, ALoadedCaptureIsFilteredBeforeItsDecodeLabelsDecode)
     LaDecodeHandler *h = window.Waveform()->DecodeHandler(window.Waveform()->LabelCount() - 1);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return !window.Waveform()->IsDecoding() && h->Report() && h->Report()->rowCount() > 0; }));
+}
+
+namespace {
+
+// The Capture Settings closed with OK after their digital sample rate was changed: no capture.
+void ChooseCaptureRate(LaSubWindow &window, int64_t rate)
+{
+    ConfigDialogOutcome chosen;
+    chosen.accepted = true;
+    chosen.config = window.Capture()->BeginConfigChange();
+    chosen.config.i64SampleRate = rate;
+    window.Capture()->onMemoryChanged(&chosen);
+}
+
+// What the window makes of its capture: the bytes and report rows' times of a UART label, added
+// at the demo's 100 capture periods a bit (capturedRate) and removed again, the VCD export, and
+// the sample count of 1 us between two cursors.
+struct CaptureReading {
+    QByteArray uart;
+    std::vector<qlonglong> reportTimes;
+    QByteArray vcd;
+    QString cursorSamples;
+};
+
+CaptureReading ReadCapture(LaSubWindow &window, uint64_t capturedRate, const QString &vcdFile)
+{
+    CaptureReading r;
+    WaveformArea &view = *window.Waveform();
+    r.uart = DemoUartReport(view, capturedRate);
+    const LaDecodeHandler *h = view.DecodeHandler(view.LabelCount() - 1);
+    const LaDecodeReport *report = h ? h->Report() : nullptr;
+    for (int row = 0; report && row < report->rowCount(); ++row)
+        r.reportTimes.push_back(report->data(report->index(row, 0), LaDecodeReport::TimeRole).toLongLong());
+    view.onDelLabel(view.LabelCount() - 1); // the export holds the capture's own labels only
+    if (window.SaveVCDFile(vcdFile, 0, 0, 0)) {
+        QFile f(vcdFile);
+        if (f.open(QIODevice::ReadOnly))
+            r.vcd = f.readAll();
+    }
+    CURSOR_INFO &cursors = view.CursorInfo();
+    cursors.fShow[0] = cursors.fShow[1] = 1;
+    cursors.i64Position[0] = 0;
+    cursors.i64Position[1] = 1000000;
+    LaCursorMeas &panel = *window.CursorMeas();
+    panel.onCursorUpdate(&cursors);
+    panel.on_pbTrans_clicked();
+    panel.Row(0)->SetCursors(0, 1);
+    r.cursorSamples = panel.Row(0)->ValueText();
+    return r;
+}
+
+void ExpectSameReading(const CaptureReading &got, const CaptureReading &want)
+{
+    EXPECT_EQ(got.uart, want.uart);
+    EXPECT_EQ(got.reportTimes, want.reportTimes);
+    EXPECT_TRUE(got.vcd == want.vcd) << "the VCD export changed";
+    EXPECT_EQ(got.cursorSamples, want.cursorSamples);
+}
+
+} // namespace
+
+// A capture keeps the rate it was taken at: after Capture Settings and the tool bar chose other
+// rates without a capture, and again after the project was written, opened and given yet another
+// rate, a UART decode reads the greeting at the same times, and the VCD export and the cursors'
+// sample count are those of the capture.
+TEST_F(DemoRun, ACaptureIsReadAtTheRateItWasTakenAtWhateverRateIsSetSince)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    const int64_t rate = window.Capture()->GetSampleRate(false);
+    ASSERT_GE(rate, 1000000);
+    const CaptureReading taken = ReadCapture(window, uint64_t(rate), dir.filePath("taken.vcd"));
+    ASSERT_EQ(taken.uart, QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
+    ASSERT_FALSE(taken.reportTimes.empty());
+    ASSERT_FALSE(taken.vcd.isEmpty());
+    EXPECT_EQ(taken.cursorSamples, QString::number(rate / 1000000));
+
+    ChooseCaptureRate(window, rate / 1000);
+    ASSERT_EQ(window.Capture()->GetSampleRate(false), rate / 1000);
+    EXPECT_EQ(window.GetSampleRate(), rate);
+    EXPECT_EQ(window.GetEffectiveSampleRate(), rate);
+    ExpectSameReading(ReadCapture(window, uint64_t(rate), dir.filePath("set.vcd")), taken);
+    // The tool bar's rate menu, which the project then keeps as the rate to capture at.
+    emit window.ToolBar()->sig_SampleRateChanged(rate / 200);
+    ASSERT_EQ(window.Capture()->GetSampleRate(false), rate / 200);
+    EXPECT_EQ(window.GetSampleRate(), rate);
+
+    LaSubWindow reopened(&host);
+    ASSERT_TRUE(CopySection(window, reopened, dir.filePath("rate.MSW")));
+    reopened.FinishFileLoad();
+    ASSERT_TRUE(WaitUntil([&] { return !reopened.Waveform()->IsDecoding(); }));
+    EXPECT_EQ(reopened.GetSampleRate(), rate);
+    ChooseCaptureRate(reopened, rate / 500);
+    EXPECT_EQ(reopened.GetSampleRate(), rate);
+    ExpectSameReading(ReadCapture(reopened, uint64_t(rate), dir.filePath("reopened.vcd")), taken);
 }

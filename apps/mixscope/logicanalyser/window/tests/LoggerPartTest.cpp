@@ -77,6 +77,7 @@ TEST_F(LoggerPart, APartLoadsOnTheWorkerIntoRamOrMappedListsByTheMemoryAtHand)
         ASSERT_EQ(lists.EntryCount(), 3u) << r.usable;
         EXPECT_EQ(lists.TimeStamp(0), 0u);
         EXPECT_EQ(lists.TimeStamp(2) - lists.TimeStamp(1), 1000u * 10000u); // 1000 samples of 5 at 10 ns
+        EXPECT_EQ(la.GetSampleRate(), 100000000) << "the part is read at the rate it was timed at";
         QCoreApplication::processEvents(); // the display follows on the window's thread
         EXPECT_EQ(la.SplitBaseSizeForModel(0), 64);
     }

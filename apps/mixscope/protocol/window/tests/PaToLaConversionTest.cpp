@@ -5,7 +5,10 @@
 #include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/session/PAProtocolEntry.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
@@ -127,6 +130,10 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
         held.emplace_back(source->TimeStamp(i),
                           QByteArray(reinterpret_cast<const char *>(source->Sample(i)), sampleBytes));
     ASSERT_EQ(held.size(), size_t(kSamples));
+    // The protocol capture's rate: an entry a nanosecond.
+    constexpr uint64_t kRate = 1000000000;
+    ASSERT_TRUE(pa->Session() && pa->Session()->m_pParam && pa->Session()->m_pParam->Block());
+    PAParamBlock::Put<uint64_t>(pa->Session()->m_pParam->Block(), PAParamBlock::kSampleRate, kRate);
     convert->click();
 
     const QString target = TempFolder() + QStringLiteral("bus capture(LA).MSW");
@@ -145,6 +152,8 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
         ASSERT_EQ(0, std::memcmp(opened->Sample(i), held[i].second.constData(), sampleBytes)) << i;
     }
     EXPECT_TRUE(la->IsUntitled());
+    // The samples are read at the rate the protocol capture was taken at.
+    EXPECT_EQ(la->GetSampleRate(), qint64(kRate));
     // The labels the included waveform showed come along.
     EXPECT_EQ(la->Waveform()->LabelCount(), pa->Waveform()->LabelCount());
     EXPECT_GE(la->Waveform()->LabelCount(), 2);

@@ -56,6 +56,8 @@ TEST_F(FileLoad, ForeignProjectSettingsAreTakenOverAndAnnounced)
         EXPECT_EQ(c.ClockMode(), 1);
         EXPECT_EQ(c.CurrentTrigger().trigType, loader.m_pTrigRecord->trigType);
         EXPECT_EQ(c.GetSampleRate(false), loader.m_i64SampleRate2);
+        // The file's capture is read at its rate, not at the 50 MHz of a controller that never ran.
+        EXPECT_EQ(c.GetCaptureSampleRate(), loader.m_i64SampleRate2);
         for (int i = 0; i < 24; ++i)
             EXPECT_EQ(c.GlitchFilter()[i], loader.m_aGlitchFilter[i]) << i;
         EXPECT_EQ(std::memcmp(c.SWFilterSetting(), loader.m_aSettingsBlock, 160), 0);
