@@ -119,7 +119,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
         return j < held;
     };
     const auto setAscii = [&] {
-        QuoteText(ascii, reinterpret_cast<const char *>(raw), rawCount, false);
+        AsciiCellText(ascii, reinterpret_cast<const char *>(raw), rawCount);
         w.SetColumnText(kAscii, ascii);
     };
     const auto commitData = [&] {

@@ -152,13 +152,13 @@ def signal_row(app):
 
 @journey('mixscope', timeout=300)
 def decode_dialog_on_clicked_channel(args):
-    """Add Protocol Decode on a channel's row: UART's Tx starts on that channel; SPI's CS, data and
-    clock take that channel and the two after it."""
+    """Add Protocol Decode on a channel's row: UART's Tx starts on that channel; SPI's clock, data
+    and chip select take that channel and the two after it."""
     def values(app, dialog):
         return {w['name'] or 'spin%d' % i: app.get(w).get('value') for i, w in enumerate(channel_spins(app, dialog))}
     # Rx stays off, on channel 1, until the user ticks it.
     cases = [('UART(RS232)', lambda got, c: got.get('spin0') == c),
-             ('SPI', lambda got, c: got.get('id6029') == c and got.get('id6035') == c + 1 and got.get('spin0') == c + 2)]
+             ('SPI', lambda got, c: got.get('spin0') == c and got.get('id6035') == c + 1 and got.get('id6029') == c + 2)]
     for entry, right in cases:
         app, main = launch(args)
         open_la_window(app)

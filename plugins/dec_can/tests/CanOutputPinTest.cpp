@@ -28,7 +28,7 @@ const PinRow kRows[] = {
     {"classic 500k", {8000000, 500000, 500000, 2, false, true, kRadixHex, 0}, 1, 0x02581f0a9d9e09c9ull, 0xf6e0438091d6c5a4ull},
     {"classic 125k Tx decimal 16 a line", {2000000, 125000, 125000, 3, false, true, kRadixDec, 1u << 8}, 2, 0x7c3f28793353f06eull, 0x39ad99b823f8cf80ull},
     {"FD ISO 500k 2M 32 a line", {40000000, 500000, 2000000, 2, true, true, kRadixHex, 2u << 8}, 3, 0x04293b785f893ec0ull, 0x6d6427e1339cad74ull},
-    {"FD non-ISO 1M 5M filter 3", {80000000, 1000000, 5000000, 2, true, false, kRadixHex, 1u << 16 | 3u << 17}, 4, 0x85fc7bf05fbb094cull, 0x0d6892c5238eb473ull},
+    {"FD non-ISO 1M 5M filter 3", {80000000, 1000000, 5000000, 2, true, false, kRadixHex, 1u << 16 | 3u << 17}, 4, 0x85fc7bf05fbb094cull, 0x5b6a8c5ffa40c62bull},
 };
 
 QString traffic(const PinRow &row)

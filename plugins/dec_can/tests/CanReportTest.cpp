@@ -152,6 +152,14 @@ TEST_F(CanReportTest, ReportLines)
     // 500 kbit/s at 8 MS/s: 16 samples of 125 ns a bit; SOF to the end of the EOF.
     EXPECT_TRUE(t.rows[2].cells.value(kDuration).endsWith(" us")) << t.rows[2].cells.value(kDuration).toStdString();
 
+    // The ASCII column shows the data bytes themselves: a quote or a backslash among them comes
+    // out of the report as it went in, a control byte as a dot.
+    t = Report(R"(["idle",20],["frame",{"id":291,"data":[17,34,51,92]}],["idle",20])");
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.rows[0].cells.value(kData), "11 22 33 5C");
+    EXPECT_EQ(t.rows[0].cells.value(kAscii), ".\"3\\");
+
     t = Report(R"(["idle",20],["frame",{"id":305419896,"ext":true,"data":[1]}],["idle",20])");
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 1u);

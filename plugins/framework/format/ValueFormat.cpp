@@ -122,6 +122,19 @@ int QuoteText(char *out, const char *text, int length, bool quoted)
     return length + added + 1 + (quoted ? 1 : 0);
 }
 
+int AsciiCellText(char *out, const char *text, int length)
+{
+    if (!out)
+        return 0;
+    int o = 0;
+    for (int i = 0; text && i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        out[o++] = b < 30 || b > 0x7F ? '.' : char(b);
+    }
+    out[o] = 0;
+    return o;
+}
+
 void TrimTrailingZeros(std::string &text)
 {
     const size_t dot = text.find('.');

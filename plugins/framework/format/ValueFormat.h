@@ -29,6 +29,10 @@ void ToUpperAscii(char *text);
 // Quotes length bytes for a report cell; returns the bytes written plus 1 (see the header of the
 // report writer for its own cell rule). No bytes: `out` becomes empty and 0 is returned.
 int QuoteText(char *out, const char *text, int length, bool quoted);
+// The bytes of a report cell that shows them as text, for the report writer, which quotes and
+// escapes each cell itself: control bytes and bytes past 7Fh as dots, every other byte as it is
+// (QuoteText's escapes would be shown). `out` takes length + 1 bytes; returns the length written.
+int AsciiCellText(char *out, const char *text, int length);
 
 // Removes trailing zeros after a decimal point, and the point when nothing is left behind it.
 void TrimTrailingZeros(std::string &text);

@@ -85,10 +85,12 @@ struct Theme
     const char *base;
     const char *selection;
     const char *button;
+    const char *checked; // a checked button's face: darker than a hovered one's
     const char *extra;
 };
-const Theme kLaTheme = {"200, 229, 255", "154, 182, 205", "227, 242, 255", "QComboBox { padding: 1px 4px; }"};
-const Theme kPaTheme = {"201, 229, 229", "144, 185, 183", "220, 242, 242",
+const Theme kLaTheme = {"200, 229, 255", "154, 182, 205", "227, 242, 255", "118, 152, 182",
+                        "QComboBox { padding: 1px 4px; }"};
+const Theme kPaTheme = {"201, 229, 229", "144, 185, 183", "220, 242, 242", "108, 156, 153",
                         "QComboBox { padding: 1px 4px; }\nQDockWidget { background: rgb(201, 229, 229); }"};
 
 QString themeStyleSheet(const Theme &theme)
@@ -98,6 +100,7 @@ QString themeStyleSheet(const Theme &theme)
     return sheet.replace(QLatin1String("@BASE@"), QLatin1String(theme.base))
         .replace(QLatin1String("@SELECTION@"), QLatin1String(theme.selection))
         .replace(QLatin1String("@BUTTON@"), QLatin1String(theme.button))
+        .replace(QLatin1String("@CHECKED@"), QLatin1String(theme.checked))
         .replace(QLatin1String("@EXTRA@"), QLatin1String(theme.extra));
 }
 

@@ -80,7 +80,8 @@ TEST_F(DecodeLabel, TheAddMenuAddsAnExpandedDecodeLabelAndOpensItsSettings)
 }
 
 // The decoder's inputs start on the focus label's channel (the row right-clicked) and take the
-// channels after it; an analog row or none starts at channel 0.
+// channels after it; an analog row or none starts at channel 0. SPI's row is its clock, and its
+// data and chip select follow (its inputs are CS, SDA, SCK and the 4-wire mode's fourth).
 TEST_F(DecodeLabel, ANewDecodeStartsOnTheFocusLabelsChannelAndTheOnesAfterIt)
 {
     struct Case {
@@ -95,6 +96,8 @@ TEST_F(DecodeLabel, ANewDecodeStartsOnTheFocusLabelsChannelAndTheOnesAfterIt)
         {"the last channel wraps round", {{15}}, 0, "UART(RS232)", {15, 0}},
         {"a bus starts at its lowest channel", {{11, 10, 9, 8}}, 0, "I2C", {8, 9}},
         {"no focus label", {}, -1, "I2C", {0, 1}},
+        {"SPI's clock on the row", {{0}, {3}}, 1, "SPI", {5, 4, 3, 6}},
+        {"SPI wraps round", {{14}}, 0, "SPI", {0, 15, 14, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

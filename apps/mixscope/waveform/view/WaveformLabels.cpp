@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using namespace jx::waveform;
 
@@ -33,6 +34,16 @@ void StoreLabelName(CHINFO &label, const QByteArray &name)
 namespace {
 
 constexpr int kNameBytes = 31;
+
+// Decoders whose lines a decode started on a row takes in another order than their inputs':
+// the row right-clicked on an SPI bus is its clock, and the data and select lines follow it
+// (inputs 0 to 2 are CS, SDA and SCK in SPI's default mode; input 3 only the 4-wire mode uses).
+struct RowStartOrder
+{
+    const char *decoder;
+    int inputs[4]; // the input on the row, then on each channel after it
+};
+constexpr RowStartOrder kRowStartOrders[] = {{"SPI", {2, 1, 0, 3}}};
 
 
 // The name without a trailing "(digits)" (or "()").
@@ -176,7 +187,7 @@ int WaveformLabels::NextDefaultChannel() const
     return c == -1 || c >= m_view.m_iChannelCount - 1 ? 0 : c + 1;
 }
 
-QVector<int32_t> WaveformLabels::NewDecodeChannels(int inputs) const
+QVector<int32_t> WaveformLabels::NewDecodeChannels(const QString &decoder, int inputs) const
 {
     // A decode asked for on a channel or bus row (the row right-clicked becomes the focus label)
     // starts there; the decoder's other inputs take the channels after it, each once, so that
@@ -191,9 +202,18 @@ QVector<int32_t> WaveformLabels::NewDecodeChannels(int inputs) const
         }
     }
     const int count = m_view.m_iChannelCount > 0 ? std::clamp(inputs, 1, m_view.m_iChannelCount) : 1;
-    QVector<int32_t> channels;
+    const auto channelAt = [&](int k) {
+        return int32_t(m_view.m_iChannelCount > 0 ? (base + k) % m_view.m_iChannelCount : base + k);
+    };
+    QVector<int32_t> channels(count);
     for (int k = 0; k < count; ++k)
-        channels << int32_t(m_view.m_iChannelCount > 0 ? (base + k) % m_view.m_iChannelCount : base + k);
+        channels[k] = channelAt(k);
+    for (const RowStartOrder &order : kRowStartOrders) {
+        if (decoder != QLatin1String(order.decoder) || count != int(std::size(order.inputs)))
+            continue;
+        for (int k = 0; k < count; ++k)
+            channels[order.inputs[k]] = channelAt(k);
+    }
     return channels;
 }
 
@@ -256,13 +276,13 @@ bool WaveformLabels::onAddDefaultProtocol(QString strDecodeDisplayName)
     record.iDecodeIndex = GetDecodeIndexFromDecodeName(strDecodeDisplayName);
     if (record.iDecodeIndex < 0 || record.iDecodeIndex >= DecodeNames().size())
         return false;
-    const int inputs = int(ReadInputCountFromDLL(GetDLLNameFromDecodeName(DecodeNames()[record.iDecodeIndex])));
-    const QVector<int32_t> channels = NewDecodeChannels(inputs);
+    const QString decoder = DecodeNames()[record.iDecodeIndex];
+    const int inputs = int(ReadInputCountFromDLL(GetDLLNameFromDecodeName(decoder)));
+    const QVector<int32_t> channels = NewDecodeChannels(decoder, inputs);
     record.SetChannels(channels.constData(), channels.size());
     record.iHeight = h * (inputs + 1);
     if (inputs > 5)
         record.iHeight /= 2;
-    const QString decoder = DecodeNames()[record.iDecodeIndex];
     const QString display = record.iDecodeIndex < DisplayNames().size() && !DisplayNames()[record.iDecodeIndex].isEmpty()
                                 ? DisplayNames()[record.iDecodeIndex]
                                 : decoder;

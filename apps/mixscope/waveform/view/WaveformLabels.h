@@ -16,9 +16,9 @@ public:
     void SelectOnlyLastLabel(bool select);
     bool IsMappedChannel(int c) const;
     int NextDefaultChannel() const;
-    // The channels a new decode label starts on: the focus label's first channel and the ones
-    // after it, one for each of the decoder's inputs.
-    QVector<int32_t> NewDecodeChannels(int inputs) const;
+    // The channels a new decode label of `decoder` starts on, input by input: the focus label's
+    // first channel and the ones after it, one for each of the decoder's inputs.
+    QVector<int32_t> NewDecodeChannels(const QString &decoder, int inputs) const;
     bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
     bool onAddDefaultLabel(bool fFocus = true);
     bool onAddDefaultParallelBus(bool fFocus = true);
