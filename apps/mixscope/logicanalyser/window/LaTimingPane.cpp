@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 void ShowError(QWidget *parent, const QString &text)
@@ -59,6 +61,24 @@ QString ConfigBaseName(const QString &path)
             return path.left(path.size() - int(qstrlen(ext)));
     }
     return path;
+}
+
+// Each column as wide as the widest of its cells' size hints and its title in the header's own
+// font, so that no title, value, limit or rule is cut. While results come in a column only
+// widens, so that a width the user set stays unless a new value needs more.
+void FitTimingColumns(QTableView &table, bool widenOnly)
+{
+    const QAbstractItemModel *model = table.model();
+    if (!model)
+        return;
+    const QHeaderView *header = table.horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = std::max(width, model->index(r, c).data(Qt::SizeHintRole).toSize().width());
+        if (width > 0 && (!widenOnly || width > table.columnWidth(c)))
+            table.setColumnWidth(c, width);
+    }
 }
 
 } // namespace
@@ -174,9 +194,14 @@ bool LaSubWindow::ShowTimingReport(QString *errorText)
         FeedTimingReport();
         m_pSearch->SetSearchModel(m_pTimingReport, true);
         table->setModel(m_pTimingReport);
-        table->horizontalHeader()->hide();
+        // The columns keep their titles in view: without them limits, values and rules are
+        // columns of bare numbers.
+        table->horizontalHeader()->show();
+        connect(m_pTimingReport, &QAbstractItemModel::modelReset, table, [table] { FitTimingColumns(*table, false); });
+        connect(m_pTimingReport, &QAbstractItemModel::dataChanged, table, [table] { FitTimingColumns(*table, true); });
         connect(table, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked, Qt::UniqueConnection);
     }
+    FitTimingColumns(*table, false);
     table->resizeRowsToContents();
     m_iReportKind = 4;
     for (QAction *a : m_pDecodeMenu->actions())

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -160,4 +163,46 @@ TEST_F(TimingPane, RefusedFilesAndEmptyConfigurationsAreSaidAndChangeNothing)
     const int shown = dialogs.shown().size();
     Choose(QString());
     EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// The table shows its column titles, and every title and cell whole, the longest ones included
+// whichever row they are in; the columns widen when the values come in. The header's titles are
+// measured in its own font, which the program's style makes other than the cells'.
+TEST_F(TimingPane, TheTableShowsItsTitlesAndEveryCellWhole)
+{
+    QTableView *table = window->Form()->tbTimingReport;
+    table->horizontalHeader()->setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+    Choose(Config("[Channel]:\r\nCH0,D0\r\nCH1,D1\r\n;\r\n"
+                  "[TimingCheck]:\r\n"
+                  "t1,delay,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns,50%,50%,0,0\r\n"
+                  "tPULSES,rising edges of the clock over the whole capture,D0,,CHA_RISE_EDGE_COUNT,1,x,,,2,0\r\n"
+                  "tHIGH,high,D0,,CHA_HIGH_TIME,1ns,1s,1.65V,,0,0\r\n"
+                  ";\r\n"));
+    LaTimingMeasReport *report = window->TimingReport();
+    ASSERT_NE(report, nullptr);
+    const auto cut = [&] {
+        QStringList found;
+        const QFontMetrics fm(table->font()), titles(table->horizontalHeader()->font());
+        // A cell's text has the focus frame's margin and a pixel on either side.
+        const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int titleMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+        for (int c = 0; c < report->columnCount(); ++c) {
+            const QString title = report->headerData(c, Qt::Horizontal).toString();
+            if (table->columnWidth(c) < titles.horizontalAdvance(title) + titleMargin)
+                found << "title " + title;
+            for (int r = 0; r < report->rowCount(); ++r) {
+                const QString text = report->index(r, c).data().toString();
+                if (table->columnWidth(c) < fm.horizontalAdvance(text) + cellMargin)
+                    found << QString("row %1: %2").arg(r).arg(text);
+                if (table->rowHeight(r) < fm.height())
+                    found << QString("row %1 is %2 px high").arg(r).arg(table->rowHeight(r));
+            }
+        }
+        return found.join("; ").toStdString();
+    };
+    EXPECT_TRUE(table->horizontalHeader()->isVisible());
+    EXPECT_EQ(cut(), "") << "before the values";
+    ASSERT_TRUE(Computed(*report));
+    EXPECT_NE(report->data(report->index(2, 7)).toString(), "Analyzing...");
+    EXPECT_EQ(cut(), "") << "with the values";
 }
