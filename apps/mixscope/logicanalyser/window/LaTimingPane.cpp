@@ -53,16 +53,6 @@ QList<CaptureSettingItem> CaptureItems(const QList<SettingSection> &sections)
     return items;
 }
 
-// The configuration's path without its extension, as the window's project name takes it.
-QString ConfigBaseName(const QString &path)
-{
-    for (const char *ext : {".json", ".csv", ".txt"}) {
-        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
-            return path.left(path.size() - int(qstrlen(ext)));
-    }
-    return path;
-}
-
 // Each column as wide as the widest of its cells' size hints and its title in the header's own
 // font, so that no title, value, limit or rule is cut. While results come in a column only
 // widens, so that a width the user set stays unless a new value needs more.
@@ -108,12 +98,7 @@ void LaSubWindow::on_TimingMeasSetupClicked()
         return;
     }
     m_fTimingSetupChanged = true;
-    SetFileNameOnly(ConfigBaseName(file) + QStringLiteral(".MSW"));
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        const QString title = ElideText(GetTitleText(), 32);
-        frame->setWindowTitle(title);
-        frame->setToolTip(title);
-    }
+    NameAfterTimingConfig();
     ShowTimingReport(nullptr);
     onUpdateZoomWindow(-2);
 }
@@ -125,7 +110,7 @@ int LaSubWindow::LoadTimingSettingsFile(const QString &file)
     QString error;
     if (!m_pTimingReport->LoadConfigFile(file, &error))
         return 1016; // the result text stays as it was
-    return ApplyLoadedTimingSettings(file);
+    return ApplyLoadedTimingSettings();
 }
 
 int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
@@ -135,10 +120,28 @@ int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
     QString error;
     if (!m_pTimingReport->LoadConfigJson(document, &error))
         return 1016;
-    return ApplyLoadedTimingSettings(m_pTimingReport->GetConfigFileName());
+    return ApplyLoadedTimingSettings();
 }
 
-int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
+// The window is named after its configuration ("name.MSW"), but its files do not go beside the
+// configuration: that folder is often the installed examples, or someone else's. A window that
+// was saved keeps its folder; one never saved gets the working folder when it is saved, as an
+// untitled window does.
+void LaSubWindow::NameAfterTimingConfig()
+{
+    QString name = m_pTimingReport->GetConfigName() + QStringLiteral(".MSW");
+    const QString old = GetFileName();
+    if (!IsUntitled() && old.contains(QLatin1Char('/')))
+        name.prepend(old.left(old.lastIndexOf(QLatin1Char('/')) + 1));
+    SetFileNameOnly(name);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QString title = ElideText(GetTitleText(), 32);
+        frame->setWindowTitle(title);
+        frame->setToolTip(title);
+    }
+}
+
+int LaSubWindow::ApplyLoadedTimingSettings()
 {
     // Not interactive: a remote load never asks which part of the settings to use.
     m_fTimingSetupChanged = false;
@@ -147,12 +150,7 @@ int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
         m_strTimingResult = error.isEmpty() ? tr("No Valid Timing or H/W Strap Setting") + QStringLiteral("!") : error;
         return 1016;
     }
-    SetFileNameOnly(ConfigBaseName(name) + QStringLiteral(".MSW"));
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        const QString title = ElideText(GetTitleText(), 32);
-        frame->setWindowTitle(title);
-        frame->setToolTip(title);
-    }
+    NameAfterTimingConfig();
     m_strTimingResult = QStringLiteral("OK");
     onUpdateZoomWindow(-2);
     return 0;

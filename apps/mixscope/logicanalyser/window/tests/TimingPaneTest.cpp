@@ -8,6 +8,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -16,12 +17,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -58,9 +61,10 @@ protected:
         window.reset();
         ShellFolderTest::TearDown();
     }
-    QString Config(const QByteArray &text, const char *name = "setup.csv")
+    QString Config(const QByteArray &text, const QString &name = "setup.csv")
     {
         const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -102,7 +106,7 @@ TEST_F(TimingPane, AChosenConfigurationShowsItsCheckedTableOverTheWindowsCapture
     EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(window->ReportView()->isVisible());
     EXPECT_TRUE(window->Form()->bnTimingMeas->isVisible());
-    EXPECT_EQ(window->GetFileName(), path("setup.MSW"));
+    EXPECT_EQ(window->GetFileName().toStdString(), "setup.MSW");
     // The configuration's labels replaced the window's.
     WaveformArea &view = *window->Waveform();
     ASSERT_EQ(view.LabelCount(), 2);
@@ -163,6 +167,32 @@ TEST_F(TimingPane, RefusedFilesAndEmptyConfigurationsAreSaidAndChangeNothing)
     const int shown = dialogs.shown().size();
     Choose(QString());
     EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// The installed examples (or any folder a configuration comes from) name the window but get none
+// of its files: the report save proposes the working folder, and a window saved before keeps
+// its own folder.
+TEST_F(TimingPane, AConfigurationNamesTheWindowButItsFilesStayOutOfTheConfigurationsFolder)
+{
+    const QString examples = path("examples");
+    const QString file = Config(kConfig, "examples/serial bus.csv");
+    Choose(file);
+    ASSERT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown().value(0).text.toStdString();
+    EXPECT_EQ(window->GetFileName().toStdString(), "serial bus.MSW");
+    LaTimingMeasReport *report = window->TimingReport();
+    ASSERT_TRUE(report && Computed(*report));
+
+    dialogs.actOnNextDialog([](QDialog &) {});
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(window->ReportSaveOptions().strFileName.toStdString(), (WorkingFolder() + "serial bus.HTML").toStdString());
+    EXPECT_EQ(QDir(examples).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(", ").toStdString(), "serial bus.csv")
+        << "the report dialog left something beside the configuration";
+
+    window->SetFileName(path("runs/first.MSW"), 1);
+    Choose(file);
+    EXPECT_EQ(window->GetFileName().toStdString(), path("runs/serial bus.MSW").toStdString());
 }
 
 // The table shows its column titles, and every title and cell whole, the longest ones included
