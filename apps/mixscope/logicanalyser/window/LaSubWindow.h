@@ -489,5 +489,7 @@ private:
     std::unique_ptr<QList<CUST_RPT_COLUMN>> m_pFetchColumns;
     int m_iFetchCounter = 0;
     // The load and build shared by the file and the JSON document.
-    int ApplyLoadedTimingSettings(const QString &name);
+    int ApplyLoadedTimingSettings();
+    // The window takes the name of the configuration it checks against (see LaTimingPane.cpp).
+    void NameAfterTimingConfig();
 };

@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 void ShowError(QWidget *parent, const QString &text)
@@ -51,14 +53,22 @@ QList<CaptureSettingItem> CaptureItems(const QList<SettingSection> &sections)
     return items;
 }
 
-// The configuration's path without its extension, as the window's project name takes it.
-QString ConfigBaseName(const QString &path)
+// Each column as wide as the widest of its cells' size hints and its title in the header's own
+// font, so that no title, value, limit or rule is cut. While results come in a column only
+// widens, so that a width the user set stays unless a new value needs more.
+void FitTimingColumns(QTableView &table, bool widenOnly)
 {
-    for (const char *ext : {".json", ".csv", ".txt"}) {
-        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
-            return path.left(path.size() - int(qstrlen(ext)));
+    const QAbstractItemModel *model = table.model();
+    if (!model)
+        return;
+    const QHeaderView *header = table.horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = std::max(width, model->index(r, c).data(Qt::SizeHintRole).toSize().width());
+        if (width > 0 && (!widenOnly || width > table.columnWidth(c)))
+            table.setColumnWidth(c, width);
     }
-    return path;
 }
 
 } // namespace
@@ -88,12 +98,7 @@ void LaSubWindow::on_TimingMeasSetupClicked()
         return;
     }
     m_fTimingSetupChanged = true;
-    SetFileNameOnly(ConfigBaseName(file) + QStringLiteral(".MSW"));
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        const QString title = ElideText(GetTitleText(), 32);
-        frame->setWindowTitle(title);
-        frame->setToolTip(title);
-    }
+    NameAfterTimingConfig();
     ShowTimingReport(nullptr);
     onUpdateZoomWindow(-2);
 }
@@ -105,7 +110,7 @@ int LaSubWindow::LoadTimingSettingsFile(const QString &file)
     QString error;
     if (!m_pTimingReport->LoadConfigFile(file, &error))
         return 1016; // the result text stays as it was
-    return ApplyLoadedTimingSettings(file);
+    return ApplyLoadedTimingSettings();
 }
 
 int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
@@ -115,10 +120,28 @@ int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
     QString error;
     if (!m_pTimingReport->LoadConfigJson(document, &error))
         return 1016;
-    return ApplyLoadedTimingSettings(m_pTimingReport->GetConfigFileName());
+    return ApplyLoadedTimingSettings();
 }
 
-int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
+// The window is named after its configuration ("name.MSW"), but its files do not go beside the
+// configuration: that folder is often the installed examples, or someone else's. A window that
+// was saved keeps its folder; one never saved gets the working folder when it is saved, as an
+// untitled window does.
+void LaSubWindow::NameAfterTimingConfig()
+{
+    QString name = m_pTimingReport->GetConfigName() + QStringLiteral(".MSW");
+    const QString old = GetFileName();
+    if (!IsUntitled() && old.contains(QLatin1Char('/')))
+        name.prepend(old.left(old.lastIndexOf(QLatin1Char('/')) + 1));
+    SetFileNameOnly(name);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QString title = ElideText(GetTitleText(), 32);
+        frame->setWindowTitle(title);
+        frame->setToolTip(title);
+    }
+}
+
+int LaSubWindow::ApplyLoadedTimingSettings()
 {
     // Not interactive: a remote load never asks which part of the settings to use.
     m_fTimingSetupChanged = false;
@@ -127,12 +150,7 @@ int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
         m_strTimingResult = error.isEmpty() ? tr("No Valid Timing or H/W Strap Setting") + QStringLiteral("!") : error;
         return 1016;
     }
-    SetFileNameOnly(ConfigBaseName(name) + QStringLiteral(".MSW"));
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        const QString title = ElideText(GetTitleText(), 32);
-        frame->setWindowTitle(title);
-        frame->setToolTip(title);
-    }
+    NameAfterTimingConfig();
     m_strTimingResult = QStringLiteral("OK");
     onUpdateZoomWindow(-2);
     return 0;
@@ -174,9 +192,14 @@ bool LaSubWindow::ShowTimingReport(QString *errorText)
         FeedTimingReport();
         m_pSearch->SetSearchModel(m_pTimingReport, true);
         table->setModel(m_pTimingReport);
-        table->horizontalHeader()->hide();
+        // The columns keep their titles in view: without them limits, values and rules are
+        // columns of bare numbers.
+        table->horizontalHeader()->show();
+        connect(m_pTimingReport, &QAbstractItemModel::modelReset, table, [table] { FitTimingColumns(*table, false); });
+        connect(m_pTimingReport, &QAbstractItemModel::dataChanged, table, [table] { FitTimingColumns(*table, true); });
         connect(table, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked, Qt::UniqueConnection);
     }
+    FitTimingColumns(*table, false);
     table->resizeRowsToContents();
     m_iReportKind = 4;
     for (QAction *a : m_pDecodeMenu->actions())

@@ -96,9 +96,11 @@ QString LaTimingMeasReport::RuleText(int row, bool b) const
         return QStringLiteral("---");
     if (mode == 0 || mode == 1) {
         QString text = FormatPercent(level);
-        if (HasResult(row))
-            text += QStringLiteral(" (") + (b ? m_pResults[row].textLevelB : m_pResults[row].textLevelA) +
-                    QLatin1Char(')');
+        // The level the fraction came to, where the measurement found one: a digital label has
+        // none, and an empty "()" would read as a value gone missing.
+        const QString found = HasResult(row) ? (b ? m_pResults[row].textLevelB : m_pResults[row].textLevelA) : QString();
+        if (!found.isEmpty())
+            text += QStringLiteral(" (") + found + QLatin1Char(')');
         return text;
     }
     return FormatVoltage(level * 1000.0, 1000);

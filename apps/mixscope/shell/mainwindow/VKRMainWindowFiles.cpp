@@ -656,7 +656,10 @@ bool VKRMainWindow::onSave_triggered(QMdiSubWindow *pWin)
     view->SetSwappedIn(true, true, false);
     QString name = view->GetFileName();
     if (view->IsUntitled()) {
-        name = modalDialogs().saveFileName(this, tr("Save file"), recentFolder() + name, tr("ZUV files (*.MSW)"));
+        // As in Save As: before the first project is saved the chooser starts in the working folder.
+        const QString recent = recentFolder();
+        name = modalDialogs().saveFileName(this, tr("Save file"), (recent.isEmpty() ? WorkingFolder() : recent) + name,
+                                           tr("ZUV files (*.MSW)"));
         if (name.isEmpty()) {
             state.saving = false;
             return false;

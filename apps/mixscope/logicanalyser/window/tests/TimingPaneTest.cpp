@@ -8,6 +8,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -16,9 +17,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +61,10 @@ protected:
         window.reset();
         ShellFolderTest::TearDown();
     }
-    QString Config(const QByteArray &text, const char *name = "setup.csv")
+    QString Config(const QByteArray &text, const QString &name = "setup.csv")
     {
         const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -99,7 +106,7 @@ TEST_F(TimingPane, AChosenConfigurationShowsItsCheckedTableOverTheWindowsCapture
     EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(window->ReportView()->isVisible());
     EXPECT_TRUE(window->Form()->bnTimingMeas->isVisible());
-    EXPECT_EQ(window->GetFileName(), path("setup.MSW"));
+    EXPECT_EQ(window->GetFileName().toStdString(), "setup.MSW");
     // The configuration's labels replaced the window's.
     WaveformArea &view = *window->Waveform();
     ASSERT_EQ(view.LabelCount(), 2);
@@ -160,4 +167,72 @@ TEST_F(TimingPane, RefusedFilesAndEmptyConfigurationsAreSaidAndChangeNothing)
     const int shown = dialogs.shown().size();
     Choose(QString());
     EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// The installed examples (or any folder a configuration comes from) name the window but get none
+// of its files: the report save proposes the working folder, and a window saved before keeps
+// its own folder.
+TEST_F(TimingPane, AConfigurationNamesTheWindowButItsFilesStayOutOfTheConfigurationsFolder)
+{
+    const QString examples = path("examples");
+    const QString file = Config(kConfig, "examples/serial bus.csv");
+    Choose(file);
+    ASSERT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown().value(0).text.toStdString();
+    EXPECT_EQ(window->GetFileName().toStdString(), "serial bus.MSW");
+    LaTimingMeasReport *report = window->TimingReport();
+    ASSERT_TRUE(report && Computed(*report));
+
+    dialogs.actOnNextDialog([](QDialog &) {});
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(window->ReportSaveOptions().strFileName.toStdString(), (WorkingFolder() + "serial bus.HTML").toStdString());
+    EXPECT_EQ(QDir(examples).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(", ").toStdString(), "serial bus.csv")
+        << "the report dialog left something beside the configuration";
+
+    window->SetFileName(path("runs/first.MSW"), 1);
+    Choose(file);
+    EXPECT_EQ(window->GetFileName().toStdString(), path("runs/serial bus.MSW").toStdString());
+}
+
+// The table shows its column titles, and every title and cell whole, the longest ones included
+// whichever row they are in; the columns widen when the values come in. The header's titles are
+// measured in its own font, which the program's style makes other than the cells'.
+TEST_F(TimingPane, TheTableShowsItsTitlesAndEveryCellWhole)
+{
+    QTableView *table = window->Form()->tbTimingReport;
+    table->horizontalHeader()->setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+    Choose(Config("[Channel]:\r\nCH0,D0\r\nCH1,D1\r\n;\r\n"
+                  "[TimingCheck]:\r\n"
+                  "t1,delay,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns,50%,50%,0,0\r\n"
+                  "tPULSES,rising edges of the clock over the whole capture,D0,,CHA_RISE_EDGE_COUNT,1,x,,,2,0\r\n"
+                  "tHIGH,high,D0,,CHA_HIGH_TIME,1ns,1s,1.65V,,0,0\r\n"
+                  ";\r\n"));
+    LaTimingMeasReport *report = window->TimingReport();
+    ASSERT_NE(report, nullptr);
+    const auto cut = [&] {
+        QStringList found;
+        const QFontMetrics fm(table->font()), titles(table->horizontalHeader()->font());
+        // A cell's text has the focus frame's margin and a pixel on either side.
+        const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int titleMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+        for (int c = 0; c < report->columnCount(); ++c) {
+            const QString title = report->headerData(c, Qt::Horizontal).toString();
+            if (table->columnWidth(c) < titles.horizontalAdvance(title) + titleMargin)
+                found << "title " + title;
+            for (int r = 0; r < report->rowCount(); ++r) {
+                const QString text = report->index(r, c).data().toString();
+                if (table->columnWidth(c) < fm.horizontalAdvance(text) + cellMargin)
+                    found << QString("row %1: %2").arg(r).arg(text);
+                if (table->rowHeight(r) < fm.height())
+                    found << QString("row %1 is %2 px high").arg(r).arg(table->rowHeight(r));
+            }
+        }
+        return found.join("; ").toStdString();
+    };
+    EXPECT_TRUE(table->horizontalHeader()->isVisible());
+    EXPECT_EQ(cut(), "") << "before the values";
+    ASSERT_TRUE(Computed(*report));
+    EXPECT_NE(report->data(report->index(2, 7)).toString(), "Analyzing...");
+    EXPECT_EQ(cut(), "") << "with the values";
 }

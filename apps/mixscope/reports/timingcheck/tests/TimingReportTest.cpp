@@ -145,7 +145,7 @@ TEST_F(TimingReport, StrapVerdictsCompareWholeParts)
     EXPECT_EQ(Text(1, 9), "2 time(s)");
     EXPECT_EQ(Text(0, 9), "---");
     EXPECT_EQ(Role(0, 9, Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
-    EXPECT_EQ(Text(1, 7), "50.0% ()");
+    EXPECT_EQ(Text(1, 7).toStdString(), "50.0%") << "a digital label gives no level to show beside the fraction";
     EXPECT_EQ(report.Marks()[1].markFailed, 1);
 }
 
@@ -398,3 +398,35 @@ TEST(TimingReportProject, OlderVersionsLoadAsTheyWereWritten)
 }
 
 } // namespace
+
+// The rule columns: the level a fraction came to follows it where the measurement found one
+// (the analog engine's level texts); a digital label has none and shows the fraction alone.
+TEST_F(TimingReport, RuleCellsShowALevelOnlyWhereOneWasFound)
+{
+    ASSERT_TRUE(Apply("[TimingCheck]:\r\n"
+                      "r1,fraction,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns,50%,,0,0\r\n"
+                      "r2,levels,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns,1.65V,25%,0,0\r\n"
+                      ";\r\n"));
+    ASSERT_EQ(report.rowCount(), 2);
+    struct Case
+    {
+        int row, column;
+        const char *before, *after;
+    };
+    const QString volts = Text(1, 9);
+    EXPECT_FALSE(volts.contains('(')) << volts.toStdString();
+    const Case cases[] = {
+        {0, 9, "50.0%", "50.0%"},  // digital: no level found
+        {0, 10, "---", "---"},     // no rule
+        {1, 10, "25.0%", "25.0% (0.825V)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Text(c.row, c.column).toStdString(), c.before) << "row " << c.row << " column " << c.column;
+    LA_RUNTIME_MEAS_VAR *records = NewMeasRecords(2);
+    records[0].valid = records[1].valid = 1;
+    records[1].textLevelB = "0.825V";
+    report.onCalcFinished(records, 2);
+    for (const Case &c : cases)
+        EXPECT_EQ(Text(c.row, c.column).toStdString(), c.after) << "row " << c.row << " column " << c.column;
+    EXPECT_EQ(Text(1, 9).toStdString(), volts.toStdString()) << "an absolute level stands alone";
+}

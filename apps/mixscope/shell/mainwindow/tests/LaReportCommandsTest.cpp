@@ -409,7 +409,8 @@ TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
     windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
     EXPECT_EQ(on(0x2206, {}).result, 1015);
     ASSERT_EQ(on(0x2206, {windowsPath}).result, 0) << w.TimingLoadResult().toStdString();
-    EXPECT_EQ(w.GetFileName(), dir.filePath(QStringLiteral("check.MSW")));
+    // Named after the configuration, but not placed beside it: saved where a new window is.
+    EXPECT_EQ(w.GetFileName().toStdString(), "check.MSW");
     EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK"));
     EXPECT_EQ(on(0x2206, {dir.filePath(QStringLiteral("missing.csv"))}).result, 1016);
     EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK")) << "a file that does not load leaves the result";

@@ -1312,6 +1312,9 @@ TEST_F(ProjectFiles, AnUnmodifiedWindowIsNotWrittenAndACancelledChooserAnswersFa
     ASSERT_EQ(dialogs.shownChoosers().size(), 1);
     EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Save file"));
     EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("ZUV files (*.MSW)"));
+    // Before any project was saved the chooser opens in the working folder, as Save As does.
+    ASSERT_TRUE(window->recentFiles().isEmpty());
+    EXPECT_EQ(dialogs.shownChoosers()[0].dir.toStdString(), (WorkingFolder() + untitled->GetFileName()).toStdString());
 }
 
 // ---- Save Analog -------------------------------------------------------------------------------
