@@ -513,10 +513,12 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
     c.iThresMax_uv = thresholdRange;
     c.iThresMin_uv = -thresholdRange;
     c.iThresStep_uv = (m_fSeries || model == 443) ? 20000 : 10000;
-    // No memory manager reaches the controller: the usable memory of a window without a main
-    // window is taken.
-    constexpr int64_t kUsableKiB = 250000000;
-    c.iPCMemoryMB = static_cast<uint32_t>((kUsableKiB - 327680) / 1024);
+    // What the main window's memory manager reports, less a reserve of 320 MiB; a window
+    // without a main window plans with 250,000,000 KiB.
+    constexpr int64_t kNoMainWindowKiB = 250000000, kReserveKiB = 327680;
+    const int64_t usable = m_pWindow ? m_pWindow->UsableMemoryKiB() : -1;
+    const int64_t a = usable < 0 ? kNoMainWindowKiB : usable;
+    c.iPCMemoryMB = a > kReserveKiB ? static_cast<uint32_t>((a - kReserveKiB) / 1024) : 0;
     c.iLaChCnt = 16;
     if (m_pWindow) {
         const int32_t channels = m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0);

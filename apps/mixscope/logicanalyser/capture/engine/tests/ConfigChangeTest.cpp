@@ -350,6 +350,24 @@ TEST_F(ConfigChange, TheFilledRecordCarriesTheFactsTheDialogsLayOutFrom)
     EXPECT_EQ(config.i64DevMemory, 4000ull << 20) << "4000 MiB at most";
 }
 
+// A stream to PC memory may take what the main window's memory manager reports as usable, less
+// 320 MiB; a window without a main window plans with 250,000,000 KiB.
+TEST_F(ConfigChange, ThePcMemoryOfferedIsTheMainWindowsUsableMemoryLessItsReserve)
+{
+    const struct
+    {
+        int64_t usableKiB;
+        uint32_t mib;
+    } rows[] = {{-1, (250000000u - 327680u) / 1024u}, {4000000, 3586}, {327680 + 2047, 1},
+                {327680, 0}, {300000, 0}, {0, 0}};
+    for (const auto &r : rows) {
+        window.usableKiB = r.usableKiB;
+        LaCaptureConfig config;
+        capture->FillCaptureConfig(&config);
+        EXPECT_EQ(config.iPCMemoryMB, r.mib) << r.usableKiB << " KiB usable";
+    }
+}
+
 TEST_F(ConfigChange, AQuickEnvironmentWithoutLogicChannelsRecordsChannelsZeroToThree)
 {
     QuickEnvSetting env;
