@@ -75,7 +75,7 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 // JX_SIM_LA_SIGNALS=bus: their logic channels 0-6 carry I2C, UART, SPI and CAN traffic
 // (sim/stream/SimBusTraffic.h) in place of the count's lowest bits, for the decoders to read.
 // JX_SIM_LA_CLOCK_SAMPLES=n: at 200 MHz and above they run the firmware of n samples a trigger
-// clock (8: 2 GHz, 4: 1 GHz), and pack their memory so; unset, 1.
+// clock (8: 2 GHz, 4: 1 GHz), and pack their memory and their streams so; unset, 1.
 // JX_SIM_USB_CABLE names the file of the first one's USB cable (sim/cable/UsbCable.h), which a
 // test pulls and plugs back while the program runs: plugged back, the analyser starts afresh, as
 // one that lost its power does.

@@ -68,6 +68,9 @@ public:
 
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
     void setFastClockSamples(int samples) { config_.fastClockSamples = samples; }
+    // Bits of one sample in a 32-bit memory word as the last parameter block has the capture
+    // packed (Config::packedBits); 0 when the memory holds sample words one after another.
+    int packedSampleBits() const { return config_.packedBits != 0 ? packedBits() : 0; }
     // The protocol stream's capture word at a word index from the run; unset: the pattern.
     void setProtocolPattern(Pattern pattern) { protocolPattern_ = std::move(pattern); }
     // The capture word of a protocol run that also records the bus lines' levels (the pure

@@ -93,8 +93,12 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count, Si
         plan.totalBytes = kEndless;
         plan.bytesPerSecond = 400 * 1024 * 1024;
         plan.word = [d, logic](uint64_t i) { return simStreamWord(d, i, logic); };
+        // Packed as the memory is (two samples a word at 16 bits, as simStreamWord has them).
+        plan.sample = [d, logic](int64_t i) { return simLogicSignal(logic, d, i); };
         plan.triggerWord = kSimStreamTriggerWord;
-        plan.markTriggerWord = true;   // channel 14 is low: bit 30 is free for the mark
+        // Bit 30 of every word is the trigger mark: at 16 bits a sample it is channel 14 of the
+        // word's first sample, which stays low; narrower samples give that bit up to the mark.
+        plan.markTriggerWord = true;
         plan.whenAsked = true;
         plan.traceWord = [d, logic](uint64_t i) { return simTraceWord(d, i, logic); };
         plan.laModeFrames = [d, logic](const uint32_t *registers, uint64_t triggerWord) -> SimStreamPlan::FrameFill {

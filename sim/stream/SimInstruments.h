@@ -40,9 +40,10 @@ uint16_t simAnalogCode(double volts);
 // Serial number of simulated instrument `device` (0-based): "SIM-0001", "SIM-0002", ...
 std::string simSerial(int device);
 
-// What a stream to the PC delivers: words of two samples (the first in the top half), or with
-// transitional storage trace words (a change every 8 samples), triggered on the first sample of
-// word kSimStreamTriggerWord, for as long as the PC reads (the instrument's memory never fills).
+// What a stream to the PC delivers: words of samples packed as the memory is (at 16 bits a
+// sample, two a word, the first in the top half: simStreamWord), or with transitional storage
+// trace words (a change every 8 samples), triggered on the first sample of word
+// kSimStreamTriggerWord, for as long as the PC reads (the instrument's memory never fills).
 constexpr int64_t kSimStreamTriggerWord = 11 * 1024 * 1024 / 4;
 uint32_t simStreamWord(int device, uint64_t word, SimLogic logic = SimLogic::Counter);
 uint32_t simTraceWord(int device, uint64_t word, SimLogic logic = SimLogic::Counter);

@@ -85,6 +85,9 @@ void SimStreamAnalyser::start()
     endRequested_ = false;
     const std::vector<uint8_t> &block = capture().parameterBlock;
     runTrace_ = plan_.traceWord && !plan_.frames && block.size() > 46 && (block[46] & 0x10);
+    // The stream carries the memory's packing: as many samples a word as the run's rate and
+    // channels give the capture.
+    runBits_ = plan_.sample ? capture().packedSampleBits() : 0;
 }
 
 // An LA-mode run: the registers give its layout and its length and trigger (register 7: the
@@ -100,6 +103,7 @@ void SimStreamAnalyser::startLaModeRun()
     runTrigger_ = static_cast<int64_t>(pre / 4);
     runFrames_ = true;
     runTrace_ = false;
+    runBits_ = 0;
     runFill_ = plan_.laModeFrames(registers, pre / 4);
 }
 
@@ -112,7 +116,7 @@ void SimStreamAnalyser::runWords(uint64_t first, uint8_t *out, size_t count)
         runFill_(first, scratch_.data(), count);
     } else {
         for (size_t i = 0; i < count; ++i)
-            scratch_[i] = runTrace_ ? plan_.traceWord(first + i) : plan_.dataWord(first + i);
+            scratch_[i] = runTrace_ ? plan_.traceWord(first + i) : plan_.dataWord(first + i, runBits_);
     }
     for (size_t i = 0; i < count; ++i)
         checksum_.addWord(scratch_[i]);

@@ -60,6 +60,7 @@ private:
     int64_t runTrigger_ = -1;
     bool runFrames_ = false;
     bool runTrace_ = false;
+    int runBits_ = 0;                         // bits a sample the run's words are packed to (0: the plan's words)
     bool endRequested_ = false;               // the bridge asked an LA-mode stream to end
     SimStreamPlan::FrameFill runFill_;
     std::vector<uint32_t> scratch_;

@@ -20,6 +20,11 @@ struct SimStreamPlan
     std::function<uint32_t(uint64_t)> word = [](uint64_t i) {
         return static_cast<uint32_t>(i * 2654435761u) ^ static_cast<uint32_t>(i >> 7);
     };
+    // Samples at an index counted from the trigger sample, for a stream packed as the instrument
+    // packs its memory (SimCapture::packedSampleBits of the run's parameter block): words of
+    // 32 / bits samples, the first in the top bits, the trigger sample the first of word
+    // triggerWord. Empty, or a capture that packs nothing: `word` gives the words.
+    std::function<uint32_t(int64_t)> sample;
     int64_t triggerWord = -1;          // word index of the trigger; -1: none
     bool markTriggerWord = false;      // bit 30 set on the trigger word only (families 3 and 4)
     // Data bytes before the status block's marker in the first read after a status request
@@ -41,10 +46,23 @@ struct SimStreamPlan
     bool whenAsked = false;
     uint32_t frameBytes = 32768;
 
-    // The data word as delivered (the trigger bit applied).
-    uint32_t dataWord(uint64_t i) const
+    // The samples of word i packed `bits` to a sample, the first in the top bits.
+    uint32_t packedWord(uint64_t i, int bits) const
     {
-        uint32_t w = word(i);
+        const int perWord = 32 / bits;
+        const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+        const int64_t first = (static_cast<int64_t>(i) - (triggerWord >= 0 ? triggerWord : 0)) * perWord;
+        uint32_t w = 0;
+        for (int j = 0; j < perWord; ++j)
+            w |= bits >= 32 ? sample(first) : (sample(first + j) & mask) << (32 - bits * (j + 1));
+        return w;
+    }
+
+    // The data word as delivered (the trigger bit applied): `word`'s, or with `sample` and a
+    // packing of `bits` bits a sample, the packed samples.
+    uint32_t dataWord(uint64_t i, int bits = 0) const
+    {
+        uint32_t w = sample && bits > 0 ? packedWord(i, bits) : word(i);
         if (markTriggerWord) {
             w &= ~0x40000000u;
             if (static_cast<int64_t>(i) == triggerWord)

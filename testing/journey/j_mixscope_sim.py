@@ -84,6 +84,9 @@ def logic_only(app, win, device_ram=False, channels=16, rate=None):
     dialog = app.wait_modal(cls='ZuvConfigDlg')
     if device_ram:
         app.click(app.wait_until(lambda: in_window(app, dialog, name='raStoreDevRam'), 'Store to Device RAM'))
+    elif in_window(app, dialog, name='raStreamPCRam'):
+        # A new window stores to the device memory; a stack offers nothing else.
+        app.click(in_window(app, dialog, name='raStreamPCRam'))
     if rate:
         box = app.find_in(dialog, name='cbLA_SR', visible=True)
         check(box, 'the Capture Settings have no digital sample rate')

@@ -386,6 +386,12 @@ bool LaSubWindow::FinishFileLoad()
         const bool filterPass = m_pCapture->SWFilterActive();
         if (m_pTimingReport)
             m_pTimingReport->MarkAllUncomputed();
+        // The wall-clock start comes from the stored trigger and stop clocks, as it did when the
+        // capture ended, before any report counts its times from it.
+        quint64 stop = 0, trigger = 0;
+        m_pCapture->GetCaptureTimes(&stop, &trigger);
+        const int64_t stopClock = int64_t(stop), trigClock = int64_t(trigger);
+        m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
         // An active filter runs on the loaded samples first; its end brings the reports back.
         if (filterPass) {
             onUpdateZoomWindow(m_i32ZoomSel);
@@ -395,10 +401,6 @@ bool LaSubWindow::FinishFileLoad()
             on_ReloadZoomWndAndReport();
         }
         m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(GetSampleRate(), 0)));
-        quint64 stop = 0, trigger = 0;
-        m_pCapture->GetCaptureTimes(&stop, &trigger);
-        const int64_t stopClock = int64_t(stop), trigClock = int64_t(trigger);
-        m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
         m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
         HandAnalogListsToView();
         onCaptureProgress(0.0, 13);

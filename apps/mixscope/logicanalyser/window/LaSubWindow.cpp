@@ -445,6 +445,12 @@ uint64_t LaSubWindow::GetMemorySize(int device)
     return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
+int64_t LaSubWindow::UsableMemoryKiB()
+{
+    MainWindowDoor *main = HostMainWindow();
+    return main ? main->UsableMemoryKB() : -1;
+}
+
 std::atomic<int> *LaSubWindow::GetProgressPtr()
 {
     return MainWindow() ? MainWindow()->progressValue() : &m_iOwnProgress;

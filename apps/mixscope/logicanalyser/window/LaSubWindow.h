@@ -123,6 +123,7 @@ public:
     int32_t GetPortCount(int device) override { return VirtualSubWindow::GetPortCount(device); }
     int32_t GetChannelsPerPort(int device) override { return VirtualSubWindow::GetChannelsPerPort(device); }
     uint64_t GetMemorySize(int device) override;
+    int64_t UsableMemoryKiB() override;
     int64_t GetMaxSampleRate(int clockMode, int device) override
     {
         return VirtualSubWindow::GetMaxSampleRate(clockMode, device);

@@ -1,6 +1,6 @@
 #pragma once
 // What the capture controller reads of the logic-analyser window that owns it: the device
-// queries, the connected flag, the serial texts and the timed stop. The window implements it;
+// queries, the connected flag, the serial texts, the usable memory and the timed stop. The window implements it;
 // tests use a small window of their own.
 
 #include <QList>
@@ -30,6 +30,9 @@ public:
     virtual QString SerialText(int device) = 0;
     // The window's stop, used when a timed capture has run its length.
     virtual void onStopCapture() = 0;
+    // The physical memory a capture may plan with, in KiB, as the main window's memory manager
+    // reads it now; -1 when the window has no main window.
+    virtual int64_t UsableMemoryKiB() { return -1; }
     // Parent of the boxes the controller raises; may be null.
     virtual QWidget *DialogParent() = 0;
     // The channel labels the channel-trigger dialogs offer; none unless the window has them.

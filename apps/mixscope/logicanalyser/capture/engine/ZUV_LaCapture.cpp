@@ -513,10 +513,12 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
     c.iThresMax_uv = thresholdRange;
     c.iThresMin_uv = -thresholdRange;
     c.iThresStep_uv = (m_fSeries || model == 443) ? 20000 : 10000;
-    // No memory manager reaches the controller: the usable memory of a window without a main
-    // window is taken.
-    constexpr int64_t kUsableKiB = 250000000;
-    c.iPCMemoryMB = static_cast<uint32_t>((kUsableKiB - 327680) / 1024);
+    // What the main window's memory manager reports, less a reserve of 320 MiB; a window
+    // without a main window plans with 250,000,000 KiB.
+    constexpr int64_t kNoMainWindowKiB = 250000000, kReserveKiB = 327680;
+    const int64_t usable = m_pWindow ? m_pWindow->UsableMemoryKiB() : -1;
+    const int64_t a = usable < 0 ? kNoMainWindowKiB : usable;
+    c.iPCMemoryMB = a > kReserveKiB ? static_cast<uint32_t>((a - kReserveKiB) / 1024) : 0;
     c.iLaChCnt = 16;
     if (m_pWindow) {
         const int32_t channels = m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0);
@@ -1594,11 +1596,14 @@ void ZUV_LaCapture::ConfigureConversion(ZUV_LaConvertWfmThread &thread)
     s.deviceCount = m_iDevCnt;
     if (m_iLaWorkMode == LA_WORK_PC_RAM && m_u64UsableBufferSize > 0 && m_Trig.trigType != 0) {
         // A stream's trigger is where the read thread saw it in the ring: counted from the oldest
-        // byte kept, in samples, then in trigger-clock periods.
+        // byte kept, in samples of the bits the conversion reads them at (a nibble each at 2 GHz,
+        // where a clock's eight samples share a word), then in trigger-clock periods.
         const uint64_t U = m_u64UsableBufferSize;
         const uint64_t bytes = (m_u64RingThird % U + U - m_u64RingStart % U) % U;
         const int64_t k = std::max<int64_t>(1, m_i64SampleRate / jx::triggers::RoundSampleRate(m_i64SampleRate));
-        m_iTrigAddr[0] = static_cast<int32_t>(bytes * 8 / static_cast<uint64_t>(std::max(8, m_iChWidth)) / static_cast<uint64_t>(k));
+        const int bits = ZUV_LaConvertWfmThread::SampleBits(static_cast<uint64_t>(m_i64SampleRate), IsWideDataMode(),
+                                                            m_iChWidth);
+        m_iTrigAddr[0] = static_cast<int32_t>(bytes * 8 / static_cast<uint64_t>(bits) / static_cast<uint64_t>(k));
         m_iTrigByte[0] = 0;
     }
     for (int k = 0; k < kMaxDevices; ++k) {

@@ -522,7 +522,7 @@ private:
     int32_t m_iExtClkUnit = 2;
     AnalogChannelData *m_pSeriesAnalog = nullptr;
     int m_iSeriesAnalogCount = 0;
-    int32_t m_iLaWorkMode = LA_WORK_PC_RAM;
+    int32_t m_iLaWorkMode = LA_WORK_DEVICE_RAM;
     uint32_t m_iUniqueID = 2230;
     int32_t m_i32ClockMode = 0;
     bool m_fTrigStateMode = false;

@@ -3,9 +3,13 @@
 // waveform area's lists; then the window is grabbed as a user would see it.
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
+#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
 #include "testing/ScriptedClock.h"
@@ -193,6 +197,54 @@ TEST_F(WindowCapture, StartFillsTheWaveformListsWithThePatternAndTheWindowShowsI
         for (int x = rows.left(); x < rows.right(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 2) << out.toStdString();
+}
+
+// A reopened capture's transition report tells the wall-clock times the capture's own told:
+// both count from the start the window derives from the capture's trigger clock (the trigger's
+// wall-clock time less the time before it), not from the stored start of the run.
+TEST_F(WindowCapture, AReopenedCaptureTellsTheWallClockTimesItToldBefore)
+{
+    isolatedHome();
+    ReloadEnvSettingCache();
+    ASSERT_EQ(EnvSettingValue(16).toInt(), 1) << "the reports tell wall-clock times";
+    RegisterTransitionReport();
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            SetTransitionReportMaker({});
+            SetTransitionReportReset({});
+            SetTransitionReportTimeModeRefresh({});
+        }
+    } unregister;
+    const auto told = [](LaSubWindow &w) {
+        std::vector<std::string> times;
+        const QAbstractTableModel *report = w.TransitionReport();
+        for (int row = 0; report && row < std::min(report->rowCount(), 3); ++row)
+            times.push_back(report->index(row, 0).data().toString().toStdString());
+        return times;
+    };
+
+    LaSubWindow window(&host);
+    window.SetDeviceSlot(0, slot);
+    window.SetSerialNumber(0, "SIM-0001");
+    ASSERT_TRUE(window.SetupDevice());
+    Configure(window, 0xFFFF);
+    window.onStartCapture();
+    Poll(window);
+    ASSERT_TRUE(WaitUntil([&] { return told(window).size() == 3; }));
+    const int64_t start = window.Waveform()->GetCaptureTime();
+    ASSERT_NE(start, int64_t(window.Capture()->StartTime()))
+        << "the trigger clock less the time before the trigger is not the run's start";
+    const std::vector<std::string> times = told(window);
+
+    LaSubWindow reopened(&host);
+    ASSERT_TRUE(CopySection(window, reopened, QStringLiteral("reopened.MSW")));
+    reopened.FinishFileLoad();
+    ASSERT_TRUE(WaitUntil([&] { return told(reopened).size() == 3; }));
+    EXPECT_EQ(reopened.Waveform()->GetCaptureTime(), start);
+    EXPECT_EQ(told(reopened), times);
+    window.StopStatusTimer();
 }
 
 TEST_F(WindowCapture, UnpluggingReleasesTheSlotAndOnlyTheSameSerialIsTakenBack)

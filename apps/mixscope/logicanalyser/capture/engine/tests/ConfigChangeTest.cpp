@@ -13,7 +13,10 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -350,6 +353,54 @@ TEST_F(ConfigChange, TheFilledRecordCarriesTheFactsTheDialogsLayOutFrom)
     EXPECT_EQ(config.i64DevMemory, 4000ull << 20) << "4000 MiB at most";
 }
 
+// A stream to PC memory may take what the main window's memory manager reports as usable, less
+// 320 MiB; a window without a main window plans with 250,000,000 KiB.
+TEST_F(ConfigChange, ThePcMemoryOfferedIsTheMainWindowsUsableMemoryLessItsReserve)
+{
+    const struct
+    {
+        int64_t usableKiB;
+        uint32_t mib;
+    } rows[] = {{-1, (250000000u - 327680u) / 1024u}, {4000000, 3586}, {327680 + 2047, 1},
+                {327680, 0}, {300000, 0}, {0, 0}};
+    for (const auto &r : rows) {
+        window.usableKiB = r.usableKiB;
+        LaCaptureConfig config;
+        capture->FillCaptureConfig(&config);
+        EXPECT_EQ(config.iPCMemoryMB, r.mib) << r.usableKiB << " KiB usable";
+    }
+}
+
+// A fresh controller stores into the instrument's memory: its dialog opens on Store to Device
+// RAM without the stream-speed warning. Stream to PC RAM, once chosen, offers the usable PC
+// memory at the slider's end, and the default channels (four logic and two analog at 50 MHz,
+// 175 MB/s) are too fast for it.
+TEST_F(ConfigChange, AFreshControllerStoresToDeviceMemoryWithoutTheStreamWarning)
+{
+    window.usableKiB = 4000000;
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *deviceRam = Child<QRadioButton>(d, "raStoreDevRam");
+        auto *pcRam = Child<QRadioButton>(d, "raStreamPCRam");
+        auto *warning = Child<QLabel>(d, "lbStreamSpeedWarning");
+        auto *memory = Child<QProgressBar>(d, "pbMemory");
+        if (!grabs.isEmpty())
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/config_fresh_defaults.png");
+        EXPECT_TRUE(deviceRam->isChecked());
+        EXPECT_FALSE(warning->isVisibleTo(&d));
+        pcRam->click();
+        Child<QSlider>(d, "slMemory")->setValue(100);
+        EXPECT_EQ(memory->format().toStdString(), "3586 MB (100%)");
+        EXPECT_TRUE(warning->isVisibleTo(&d));
+        if (!grabs.isEmpty())
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/config_fresh_stream.png");
+        QTest::mouseClick(Child<QPushButton>(d, "bnCancel"), Qt::LeftButton);
+    });
+    askConfig();
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(capture->LaWorkMode(), LA_WORK_DEVICE_RAM);
+}
+
 TEST_F(ConfigChange, AQuickEnvironmentWithoutLogicChannelsRecordsChannelsZeroToThree)
 {
     QuickEnvSetting env;
@@ -358,6 +409,7 @@ TEST_F(ConfigChange, AQuickEnvironmentWithoutLogicChannelsRecordsChannelsZeroToT
     env.i64Threshold[0] = (int64_t(7) << 32) | 1200; // only the low 32 bits count
     env.iTrigType = 2;
     capture->CurrentTrigger().triggerPosition = 40;
+    capture->setLAWorkMode(LA_WORK_PC_RAM);
     EXPECT_TRUE(capture->applyQuickEnv(env));
     EXPECT_EQ(capture->LaSel(), 0xFu);
     EXPECT_EQ(capture->DsoSel(), 0xFu);

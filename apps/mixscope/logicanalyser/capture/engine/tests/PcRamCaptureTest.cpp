@@ -105,3 +105,92 @@ TEST_F(PcRamCapture, TheWrappedRingGivesThePlansTransitions)
         ASSERT_EQ(v, expected[i].second) << "entry " << i;
     }
 }
+
+namespace {
+
+// A fast stream's rate, the samples a trigger clock of its firmware and the bits of a sample
+// the instrument packs its words with.
+struct FastStream
+{
+    int64_t rate;
+    int clockSamples;
+    int bits;
+};
+
+void PrintTo(const FastStream &s, std::ostream *os) { *os << s.rate << " Hz"; }
+
+// Channel 0 rises at the trigger sample and stays high; channels 1 and 3 take turns every 37
+// samples. Channel 2 stays low: at a nibble a sample it holds bit 30, the word's trigger mark.
+uint32_t EdgeAtTrigger(int64_t i)
+{
+    return (i >= 0 ? 1u : 0u) | (((i + (1 << 22)) / 37) % 2 ? 2u : 8u);
+}
+
+class FastPcRamCapture : public StreamingAnalyser, public ::testing::WithParamInterface<FastStream>
+{
+protected:
+    void SetUp() override
+    {
+        // The instrument packs the stream as it packs its memory for the rate it was set up for.
+        capture.family = 3;
+        capture.packedBits = -1;
+        capture.fastClockSamples = GetParam().clockSamples;
+        sim::SimStreamPlan p;
+        p.totalBytes = 16 * kMiB;
+        p.bytesPerSecond = 400 * kMiB;
+        p.sample = EdgeAtTrigger;
+        p.triggerWord = static_cast<int64_t>(11 * kMiB / 4);
+        p.markTriggerWord = true;
+        Connect(p);
+    }
+};
+
+} // namespace
+
+// Four channels streamed at a fast rate: a byte a sample up to 1 GHz (four samples a trigger
+// clock share a 32-bit word), a nibble at 2 GHz (eight). The trigger mark lands on the first
+// sample of the word the read thread saw the trigger in, where channel 0 rose.
+TEST_P(FastPcRamCapture, TheTriggerMarkLandsOnTheTriggeringEdge)
+{
+    const FastStream s = GetParam();
+    TestCaptureWindow window;
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    capture.SetCaptureLists(&lists);
+    int vm[1] = {slot};
+    capture.setVMIndex(vm, 1);
+    LaCaptureConfig config;
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    config.iLASel = 0xF;
+    config.i64SampleRate = s.rate;
+    config.i64DsoSampleRate = 50000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(64 * kMiB);
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    CaptureRecorder rec(capture);
+
+    RunPolledToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+
+    uint64_t r = 0, w = 0, t = 0;
+    const uint64_t valid = lib.paReadThreadInfo(0, &r, &w, &t);
+    ASSERT_GT(valid, 0u);
+    // Bytes from the oldest kept one to the trigger word, across the wrap when there is one.
+    const uint64_t ring = w < r ? valid + r - w : 0;
+    const uint64_t bytes = t >= r ? t - r : t + ring - r;
+    const int64_t period = 1000000000000 / s.rate;
+    const int64_t before = static_cast<int64_t>(bytes * 8 / static_cast<uint64_t>(s.bits));
+    int64_t edge = -1;
+    for (uint64_t i = 0; i < lists.EntryCount() && edge < 0; ++i)
+        if (*lists.Sample(i) & 1)
+            edge = static_cast<int64_t>(lists.TimeStamp(i));
+    ASSERT_EQ(edge, before * period) << "the stream's rising edge, " << s.bits << " bits a sample";
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(static_cast<int64_t>(rec.trigger), edge) << "trigger address " << capture.TriggerAddress(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FastPcRamCapture,
+                         ::testing::Values(FastStream{100000000, 1, 8}, FastStream{1000000000, 4, 8},
+                                           FastStream{2000000000, 8, 4}));

@@ -23,7 +23,7 @@ protected:
         clock.setAutoAdvance(true);
         sim::SimAnalyser::Config c;
         c.modelId = 403;
-        c.capture.family = 4;
+        c.capture = capture;
         plan = streamPlan;
         analyser = std::make_shared<sim::SimStreamAnalyser>(c);
         analyser->setPlan(plan);
@@ -38,6 +38,12 @@ protected:
     StreamLibrary lib; // its own USB stand-ins, in place until the run time is unloaded
     StreamBench &bench = lib;
     sim::SimStreamPlan plan;
+    // The capture side's layout and packing, as set before Connect.
+    sim::SimCapture::Config capture = [] {
+        sim::SimCapture::Config c;
+        c.family = 4;
+        return c;
+    }();
     std::shared_ptr<sim::SimStreamAnalyser> analyser;
     int32_t slot = -1;
 };

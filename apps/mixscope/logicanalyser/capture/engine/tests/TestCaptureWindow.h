@@ -19,6 +19,7 @@ public:
     int32_t GetModelId(int) override { return model; }
     bool IsDeviceConnected() override { return connected; }
     QString SerialText(int device) override { return serial.isEmpty() ? QString("SIM-%1").arg(device) : serial; }
+    int64_t UsableMemoryKiB() override { return usableKiB; }
     void onStopCapture() override { ++timedStops; }
     QWidget *DialogParent() override { return nullptr; }
     QList<const CHINFO *> ChannelLabels() override { return labels; }
@@ -30,6 +31,7 @@ public:
     std::map<int, int64_t> maxRateByType; // the rate a trigger type allows, where it differs
     int32_t model = 403;
     bool connected = true;
+    int64_t usableKiB = -1; // the main window's usable memory; -1: no main window
     int timedStops = 0;
     QString serial; // every instrument's serial text when set
     QList<const CHINFO *> labels;
