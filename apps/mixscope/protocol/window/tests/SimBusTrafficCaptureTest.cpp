@@ -145,6 +145,7 @@ TEST_P(SimBusTrafficCapture, TheTableListsTheTrafficsTransfersPeriodByPeriod)
             EXPECT_EQ(transfers[i].time - transfers[i - perPeriod].time, kPeriodPs) << "a period later";
         }
     }
+    SaveWindowPicture(("sim_bus_" + QString::fromLatin1(row.name).toLower().toStdString() + "_window.png").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, SimBusTrafficCapture, ::testing::ValuesIn(kRows),
