@@ -504,7 +504,8 @@ public:
           levels_(setup.levels), first_(125 * int64_t(device))
     {
         const uint64_t samplesPerMs = 200000 / units_;
-        const uint64_t recordsPerMs = SimCapture::kProtocolChunkBytes / SimCapture::kProtocolChunkMs / (form_.wide ? 8 : 4);
+        const uint64_t recordBytes = form_.wide ? 8 : 4;
+        const uint64_t recordsPerMs = SimCapture::kProtocolChunkBytes / SimCapture::kProtocolChunkMs / recordBytes;
         pace_ = std::clamp<uint64_t>(samplesPerMs / recordsPerMs, 1, kMaxGapPeriods);
         restart();
     }

@@ -4,9 +4,9 @@
 // rates at 50 MHz (a step is 160 ns) and every other channel idle high, sample it at the rate of
 // the capture, and frame it as the instrument's engines do, in the capture words each protocol
 // module's parser reads:
-//   I2C  (the clause block of the I2C family: SCL, SDA at bytes 8-9, at 50 MHz or less) a word for each START,
-//        repeated START and STOP and for each byte with its ACK bit (narrow trace words; with the
-//        levels recorded, the lines in bits 17-18 and a word at each of their changes)
+//   I2C  (the clause block of the I2C family: SCL, SDA at bytes 8-9; at 50 MHz or less) a word
+//        for each START, repeated START and STOP and for each byte with its ACK bit (narrow trace
+//        words; with the levels recorded, the lines in bits 17-18 and a word at each change)
 //   UART (byte 185 = 0x20: Tx, Rx at 8-9, samples a bit at 139, data bits, parity and stop bits
 //        at 145-147, idle low at bit 7 of 138) a word as each character's last stop bit ends,
 //        with its parity or stop-bit error, and an idle word once a line has stayed idle for a
