@@ -43,7 +43,8 @@ namespace {
 
 // JX_SIM_PA_WORDS=file: the simulated analysers' protocol engines deliver the capture words of
 // the file (32-bit little-endian, at most 16 Mi of them) at the start of every protocol capture,
-// then watch an idle bus; a file that cannot be read leaves them on the idle bus.
+// then watch an idle bus (whatever JX_SIM_LA_SIGNALS puts on their inputs); a file that cannot
+// be read leaves them as they were.
 void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStreamAnalyser>> &analysers)
 {
     const QString path = qEnvironmentVariable("JX_SIM_PA_WORDS");
@@ -61,6 +62,7 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
         std::memcpy(words->data(), bytes.constData(), words->size() * 4);
     for (const auto &analyser : analysers) {
         auto lock = analyser->captureLock();
+        analyser->capture().setProtocolEngine(nullptr);
         analyser->capture().setProtocolPattern([words](int64_t i) {
             return i >= 0 && i < int64_t(words->size()) ? (*words)[size_t(i)] : 0x80000000u;
         });
@@ -73,7 +75,9 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 // an oscilloscope program's simulated scope started with the same name (stacking on that program).
 // JX_SIM_PA_SILENT=1: their protocol engines pass nothing on to the PC (a quiet bus).
 // JX_SIM_LA_SIGNALS=bus: their logic channels 0-6 carry I2C, UART, SPI and CAN traffic
-// (sim/stream/SimBusTraffic.h) in place of the count's lowest bits, for the decoders to read.
+// (sim/stream/SimBusTraffic.h) in place of the count's lowest bits, for the decoders to read,
+// and their protocol engines frame the same traffic for the I2C, UART, SPI and CAN modules
+// (sim/stream/SimProtocolEngines.h).
 // JX_SIM_LA_CLOCK_SAMPLES=n: at 200 MHz and above they run the firmware of n samples a trigger
 // clock (8: 2 GHz, 4: 1 GHz), and pack their memory and their streams so; unset, 1.
 // JX_SIM_USB_CABLE names the file of the first one's USB cable (sim/cable/UsbCable.h), which a

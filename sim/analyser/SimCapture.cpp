@@ -183,7 +183,7 @@ void SimCapture::fillProtocolMemory()
     if (!memory_.empty() || delivered_)
         return;
     const int64_t bytes = memoryCaptured();
-    const Pattern &word = protocolPattern_ ? protocolPattern_ : pattern_;
+    const Pattern &word = runWords(false);
     memory_.resize(static_cast<size_t>(bytes));
     for (int64_t i = 0; i * 4 < bytes; ++i) {
         const uint32_t v = word(i);
@@ -204,13 +204,38 @@ size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
         return 0;
     const uint64_t available = protocolAvailableWords();
     const uint64_t words = std::min<uint64_t>(available - protocolWords_, maxBytes / 4);
-    const Pattern &word = protocolLevels_ && protocolLevelsPattern_ ? protocolLevelsPattern_
-                          : protocolPattern_                        ? protocolPattern_
-                                                                    : pattern_;
+    const Pattern &word = runWords(true);
     for (uint64_t i = 0; i < words; ++i)
         put32(out, word(static_cast<int64_t>(protocolWords_ + i)));
     protocolWords_ += words;
     return static_cast<size_t>(words * 4);
+}
+
+// The words of a protocol run: the engine's for its configuration, else the patterns set (the
+// levels pattern for a stream that records the lines' levels).
+const SimCapture::Pattern &SimCapture::runWords(bool stream) const
+{
+    if (enginePattern_)
+        return enginePattern_;
+    if (stream && protocolLevels_ && protocolLevelsPattern_)
+        return protocolLevelsPattern_;
+    return protocolPattern_ ? protocolPattern_ : pattern_;
+}
+
+void SimCapture::configureEngine(const uint8_t *data, size_t length)
+{
+    enginePattern_ = nullptr;
+    const size_t header = protocolHeaderBytes(config_.family);
+    if (!protocolEngineOf_ || !protocolEngine_ || length <= header || length < 46)
+        return;
+    ProtocolSetup setup;
+    setup.config = data + header;
+    setup.length = length - header;
+    // Bytes 40-45: the divider (the undivided clock all ones).
+    const uint64_t divider = u32(data, 40) | uint64_t(data[44] | data[45] << 8) << 32;
+    setup.clockUnits = divider == 0xFFFFFFFFFFFFull ? 1 : std::min<uint64_t>(divider, uint64_t{1} << 31) + 2;
+    setup.levels = protocolLevels_;
+    enginePattern_ = protocolEngineOf_(setup);
 }
 
 uint64_t SimCapture::protocolWaitMs() const
@@ -549,6 +574,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
         protocolMode_ = carriesProtocolConfig(d, n);
         protocolEngine_ = carriesProtocolEngine(d, n);
         protocolLevels_ = protocolMode_ && (d[46] & 0x20);
+        configureEngine(block.data(), block.size());
         break;
     case 6:
         triggerBlock = block;

@@ -76,6 +76,26 @@ public:
     // The capture word of a protocol run that also records the bus lines' levels (the pure
     // logic-analyser mode, bit 5 of byte 46 of its parameter block); unset: the protocol pattern.
     void setProtocolLevelsPattern(Pattern pattern) { protocolLevelsPattern_ = std::move(pattern); }
+    // What a parameter block that configures the protocol engine tells it: the module's
+    // configuration bytes behind the family's header, the sample period in units of 5 ns (the
+    // divider of the 200 MHz clock plus 2; 1 for the undivided clock) and whether the lines'
+    // levels are recorded too.
+    struct ProtocolSetup
+    {
+        const uint8_t *config = nullptr;
+        size_t length = 0;
+        uint64_t clockUnits = 1;
+        bool levels = false;
+    };
+    // The protocol engine of the firmware: given each configuration, the words of the runs it
+    // configures; an empty pattern (an engine it does not run, or no engine set) leaves the
+    // protocol patterns above.
+    using ProtocolEngine = std::function<Pattern(const ProtocolSetup &setup)>;
+    void setProtocolEngine(ProtocolEngine engine)
+    {
+        protocolEngineOf_ = std::move(engine);
+        enginePattern_ = nullptr;
+    }
     // The pattern changes at most every `samples` samples (from sample 0 on): transitional
     // storage looks at it only there.
     void setPatternStep(int64_t samples) { patternStep_ = samples > 0 ? samples : 1; }
@@ -190,6 +210,8 @@ private:
     void queueMemoryCaptureStatus(std::deque<uint8_t> &out) const;
     void fillProtocolMemory();
     uint64_t protocolAvailableWords() const;
+    const Pattern &runWords(bool stream) const;
+    void configureEngine(const uint8_t *data, size_t length);
 
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
@@ -219,6 +241,8 @@ private:
     // protocol mode
     Pattern protocolPattern_;
     Pattern protocolLevelsPattern_;
+    ProtocolEngine protocolEngineOf_;
+    Pattern enginePattern_;            // the engine's words for the last configuration
     bool protocolLevels_ = false;      // the last protocol engine's run records the lines' levels
     bool protocolStream_ = true;       // protocol runs stream capture words (setProtocolStream)
     bool protocolSilent_ = false;      // ... but none reach the PC (setProtocolSilent)

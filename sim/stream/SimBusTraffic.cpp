@@ -1,7 +1,10 @@
 #include "sim/stream/SimBusTraffic.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -148,11 +151,55 @@ Period MakePeriod()
 
 } // namespace
 
-uint16_t simBusLines(int64_t step)
+namespace {
+
+const Period &ThePeriod()
 {
     static const Period period = MakePeriod();
-    const int64_t s = ((step % kSimBusPeriodSteps) + kSimBusPeriodSteps) % kSimBusPeriodSteps;
-    return period.at(s);
+    return period;
+}
+
+int64_t InPeriod(int64_t step) { return ((step % kSimBusPeriodSteps) + kSimBusPeriodSteps) % kSimBusPeriodSteps; }
+
+// The steps of one period at which the lines change (from the step before, the period's last
+// step before its first), each with the lines that change there.
+const std::vector<std::pair<int64_t, uint8_t>> &Changes()
+{
+    static const std::vector<std::pair<int64_t, uint8_t>> changes = [] {
+        std::vector<std::pair<int64_t, uint8_t>> out;
+        const Period &p = ThePeriod();
+        for (int64_t s = 0; s < kSimBusPeriodSteps; ++s) {
+            const uint8_t changed = p.at(s) ^ p.at(InPeriod(s - 1));
+            if (changed)
+                out.emplace_back(s, changed);
+        }
+        return out;
+    }();
+    return changes;
+}
+
+} // namespace
+
+uint16_t simBusLines(int64_t step) { return ThePeriod().at(InPeriod(step)); }
+
+int64_t simBusNextChange(int64_t step, uint16_t lines)
+{
+    const auto &changes = Changes();
+    if (changes.empty())
+        return std::numeric_limits<int64_t>::max();
+    int64_t base = step - InPeriod(step);
+    auto it = std::upper_bound(changes.begin(), changes.end(), InPeriod(step),
+                               [](int64_t s, const std::pair<int64_t, uint8_t> &c) { return s < c.first; });
+    // Within one period from the step every change of the lines has come round once.
+    for (size_t n = 0; n <= changes.size(); ++n, ++it) {
+        if (it == changes.end()) {
+            it = changes.begin();
+            base += kSimBusPeriodSteps;
+        }
+        if (it->second & lines)
+            return base + it->first;
+    }
+    return std::numeric_limits<int64_t>::max();
 }
 
 } // namespace sim

@@ -25,4 +25,8 @@ constexpr uint16_t kSimBusChannels = 0x7F;   // the channels the traffic drives
 // The levels of channels 0-6 (bit n = channel n) at a step (any integer: the traffic repeats).
 uint16_t simBusLines(int64_t step);
 
+// The first step after `step` at which one of `lines` (bit n = channel n) changes; INT64_MAX
+// when none of them ever does.
+int64_t simBusNextChange(int64_t step, uint16_t lines);
+
 } // namespace sim

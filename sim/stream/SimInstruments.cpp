@@ -3,6 +3,7 @@
 #include "sim/analyser/SimStackPort.h"
 #include "sim/stream/SimBusTraffic.h"
 #include "sim/stream/SimMixedSignalStream.h"
+#include "sim/stream/SimProtocolEngines.h"
 #include "sim/stream/SimStreamPlan.h"
 
 #include <algorithm>
@@ -136,6 +137,10 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count, Si
             // of the idle bus: both lines high, in the level bits above an I2C engine's 17
             // field bits.
             analyser->capture().setProtocolLevelsPattern([](int64_t) { return 1u << 24 | 3u << 17; });
+            // With bus traffic on the inputs, the engines of I2C, UART, SPI and CAN frame it.
+            if (logic == SimLogic::Bus)
+                analyser->capture().setProtocolEngine(
+                    [d](const SimCapture::ProtocolSetup &setup) { return simProtocolEngine(setup, d); });
             analyser->capture().setRegisterRunsStreamed(true);
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;

@@ -5,7 +5,8 @@
 // PC when the run asks for it, and in the mixed-signal (LA-mode) modes the frames of logic and
 // analog samples - with their inputs driven by one signal model, and their stacking connectors
 // cabled as the stack picture shows (each device's Clk-In and Trig-In from the device before it).
-// Run as protocol analysers they watch an idle bus: a stream of gap words until the stop.
+// Run as protocol analysers they watch an idle bus: a stream of gap words until the stop; with
+// bus traffic on their inputs the engines of SimProtocolEngines.h frame it.
 #pragma once
 
 #include "sim/stream/SimStreamAnalyser.h"

@@ -558,8 +558,13 @@ void VKRMainWindow::addWindow(int kind)
         }
     } else {
         devices = pDevMng->iDevCount;
-        if (devices > 1)
+        // A protocol analyser captures only from an instrument: Cancel in the choice of one
+        // opens no window (a demo window would run a demo capture in its place).
+        if (devices > 1) {
             devices = pDevMng->scan(true, false);
+            if (pDevMng->choiceCancelled())
+                devices = 0;
+        }
     }
     // One analyser serves one window: a second window on it would share its slot's captures.
     const bool taken = devices != 0 && pDevMng->selectionInUse();

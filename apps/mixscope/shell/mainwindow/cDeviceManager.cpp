@@ -58,6 +58,7 @@ int cDeviceManager::scan(bool interactive, bool stackDetection)
 {
     const int n = AnalyserPort::countDevices();
     iDevCount = 1;
+    m_fChoiceCancelled = false;
     std::memset(iaSelected, 0, sizeof iaSelected);
     if (n <= 0) {
         fDemo = true;
@@ -88,7 +89,8 @@ int cDeviceManager::scan(bool interactive, bool stackDetection)
     if (strPreferredIds.isEmpty()) {
         QList<int> chosen;
         if (!m_chooser || !m_chooser(devInfo, j, stackDetection, &chosen)) {
-            // A cancelled choice selects nothing: the new window takes the demo path.
+            // A cancelled choice selects nothing: a new logic-analyser window takes the demo path.
+            m_fChoiceCancelled = true;
             return 1;
         }
         for (int k : chosen)

@@ -34,6 +34,9 @@ public:
     // Rescans; the number of devices to use. Interactive shows the no-instrument warning and,
     // with several devices, lets the chooser pick.
     int scan(bool interactive, bool stackDetection);
+    // True when the last scan asked the user to choose among several devices and the user
+    // cancelled: its count is then the one demo device a logic-analyser window falls back on.
+    bool choiceCancelled() const { return m_fChoiceCancelled; }
 
     // True when a device of the selection is held by a window already (a slot uses it).
     bool selectionInUse() const;
@@ -66,4 +69,5 @@ private:
     void warnNoInstrument();
 
     DeviceChooser m_chooser;
+    bool m_fChoiceCancelled = false;
 };

@@ -3,6 +3,7 @@
 // the run time; and with two simulated analysers on USB 3.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
@@ -217,6 +218,49 @@ TEST_F(Startup, TwoSimulatedAnalysersAreListedAndACancelledChoiceGivesADemoWindo
     ASSERT_EQ(window.subWindowCount(), 1);
     EXPECT_TRUE(window.subWindowAt(0)->SerialNumber(0).isEmpty()) << "the demo path";
     EXPECT_NE(window.subWindowAt(0)->DeviceSlot(0), VirtualSubWindow::kNoDevice);
+}
+
+// A protocol analyser serves one window on one instrument: a user who cancels the choice of
+// instrument gets no window, and no instrument is taken (a later Add, accepted, finds them free).
+TEST_F(Startup, ACancelledChoiceOfTheProtocolAnalyserOpensNoWindow)
+{
+    SimBench bench;
+    plugAnalysers(bench, 2);
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_TRUE(lib.loaded()) << lib.unbound();
+    RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
+        auto *view = new TestSubWindow(host, parent);
+        view->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
+        return view;
+    });
+    int chooserCalls = 0;
+    bool accept = false;
+    parts.chooser = [&](const PA_DEV_MODEL_INFO *, int count, bool stackDetection, QList<int> *chosen) {
+        ++chooserCalls;
+        EXPECT_EQ(count, 2);
+        EXPECT_FALSE(stackDetection) << "a protocol analyser is never stacked";
+        if (accept)
+            chosen->append(1);
+        return accept;
+    };
+    VKRMainWindow window;
+    int windowsAfterCancel = -1;
+    bool usedAfterCancel = true;
+    const int code = run(window, {"mixscope"}, [&] {
+        window.onAddPA_triggered();
+        windowsAfterCancel = window.subWindowCount();
+        usedAfterCancel = AnalyserPort::paIsDevUsed(0) || AnalyserPort::paIsDevUsed(1);
+        accept = true;
+        window.onAddPA_triggered();
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(chooserCalls, 2);
+    EXPECT_EQ(windowsAfterCancel, 0) << "Cancel opened a window";
+    EXPECT_FALSE(usedAfterCancel) << "Cancel took an instrument";
+    ASSERT_EQ(window.subWindowCount(), 1);
+    EXPECT_EQ(window.subWindowAt(0)->SerialNumber(0), QStringLiteral("SIM-0002")) << "the accepted choice";
 }
 
 // The program's own dialogs: the start-up picture's last line, and the multi-device dialog that
