@@ -4317,8 +4317,8 @@ def mbus_long_frame(c, a, ci, data):
 
 
 def mbus_decoder_seeds():
-    """dec_mbus: its DefaultSettings block (bit rate measured, no parity, both polarities
-    automatic) over a REQ_UD2 and a meter's variable data response at 100 kbit/s (10 samples a
+    """dec_mbus: the DefaultSettings block of older labels (bit rate measured, no parity, both
+    polarities automatic) over a REQ_UD2 and a meter's variable data response at 100 kbit/s (10 samples a
     bit at 1 MS/s); both lines with the advanced report, even parity and a fixed rate; an idle-low
     Master found by the polarity search, fixed data and MSB first between cursors; a cut capture
     with a fixed rate of 0."""
