@@ -2,12 +2,18 @@
 // (a clean frame record by record, three data words, the SLO phase both ways, frames cut short
 // before and after a CRC was seen, a 16-bit CRC, alignment, length detection) and the register
 // access carried by CDM and CDS (master and slave views of reads, writes and commands, R = W = 1,
-// the continuation after a stop bit of 0, the 64th byte, BiSS-B), each a row of a table; and a
-// stop asked for before Analysis is still asked for after it.
+// the continuation after a stop bit of 0, the 64th byte, BiSS-B), each a row of a table; a
+// stored single-turn word past the int range; and a stop asked for before Analysis is still
+// asked for after it.
 #include "plugins/dec_biss/tests/BissHostFixture.h"
+
+#include "testing/decodehost/DecoderBlockInput.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -466,4 +472,53 @@ TEST_F(BissHostTest, AStopAskedForBeforeAnalysisIsStillAskedForAfterIt)
     EXPECT_EQ(cfg.pCodes[0], kEnd);
     EXPECT_EQ(cfg.pPositions[0], 0);
     g_served = nullptr;
+}
+
+// A single-turn word past the int range, as a stored block may hold it, is no count of its own:
+// each frame's whole position is its multi-turn field. The fixture is the decoder-block fuzz
+// target's input that showed it (the plug-in's default seed with word 3 = 0x80000000, cut to two
+// samples), decoded as the target decodes it.
+TEST_F(BissHostTest, AStoredSingleTurnWordPastTheIntRangeIsNoCount)
+{
+    for (const uint32_t word : {0x80000000u, 0x8000000Bu}) {
+        SCOPED_TRACE(testing::Message() << std::hex << word);
+        Line line;
+        line.Idle(200);
+        line.Add(frame12(0xABC));
+        line.Close();
+        Set([&](cJxBiSSSettings &s) {
+            s.SetAuto(false);
+            s.SetSingleTurnBits(int(word));
+        });
+        const std::vector<uint32_t> got = codes(WithoutInformation(Run(line)));
+        const std::vector<uint32_t> want = {kMultiTurnTop, kMultiTurnMiddle, kMultiTurnLow | 0xABC};
+        EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end());
+        EXPECT_EQ(std::count_if(got.begin(), got.end(), [](uint32_t c) { return (c & 0xFF000000u) == kSingleTurnLow; }),
+                  0);
+    }
+
+    QFile file(JX_SOURCE_DIR "/plugins/dec_biss/tests/fixtures/single-turn-int-min.bin");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 211);
+    DecoderBlockInput::Input input;
+    ASSERT_TRUE(DecoderBlockInput::Split(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()),
+                                         &input));
+    EXPECT_EQ(input.stored.settings[3], 0x80000000u);
+    QFile list(JX_SOURCE_DIR "/fuzz/decoder_plugins.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList plugins;
+    for (const QByteArray &entry : list.readAll().split('\n'))
+        if (!entry.trimmed().isEmpty() && !entry.startsWith('#'))
+            plugins << QString::fromLatin1(entry.trimmed());
+    ASSERT_FALSE(plugins.isEmpty());
+    EXPECT_EQ(plugins[input.plugin % plugins.size()], "dec_biss");
+    const Capture capture = DecoderBlockInput::CaptureOf(input);
+    DecoderBlockInput::Apply(host, input, &capture);
+    const int n = host.Analysis();
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(size_t(n), host.Codes().size());
+    for (uint32_t code : host.Codes())
+        host.Label(code, true);
+    EXPECT_FALSE(host.ReportColumns().isEmpty());
 }
