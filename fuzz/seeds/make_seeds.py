@@ -7313,6 +7313,7 @@ FIXTURES = [
     ('fuzz_scope_settings', 'common/scope/tests/fixtures/protocol-channel-int-max.bin',
      lambda data: bytes([12]) + data),
     ('fuzz_decoder_block', 'plugins/dec_biss/tests/fixtures/single-turn-int-min.bin', None),
+    ('fuzz_decoder_block', 'plugins/dec_mctp_i3c/tests/fixtures/ext-asym-count-past-the-int-range.bin', None),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
     # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds

@@ -7,9 +7,7 @@
 // asked for after it.
 #include "plugins/dec_biss/tests/BissHostFixture.h"
 
-#include "testing/decodehost/DecoderBlockInput.h"
-
-#include <QFile>
+#include "testing/decodehost/DecoderBlockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -497,28 +495,9 @@ TEST_F(BissHostTest, AStoredSingleTurnWordPastTheIntRangeIsNoCount)
                   0);
     }
 
-    QFile file(JX_SOURCE_DIR "/plugins/dec_biss/tests/fixtures/single-turn-int-min.bin");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_EQ(bytes.size(), 211);
-    DecoderBlockInput::Input input;
-    ASSERT_TRUE(DecoderBlockInput::Split(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()),
-                                         &input));
-    EXPECT_EQ(input.stored.settings[3], 0x80000000u);
-    QFile list(JX_SOURCE_DIR "/fuzz/decoder_plugins.txt");
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList plugins;
-    for (const QByteArray &entry : list.readAll().split('\n'))
-        if (!entry.trimmed().isEmpty() && !entry.startsWith('#'))
-            plugins << QString::fromLatin1(entry.trimmed());
-    ASSERT_FALSE(plugins.isEmpty());
-    EXPECT_EQ(plugins[input.plugin % plugins.size()], "dec_biss");
-    const Capture capture = DecoderBlockInput::CaptureOf(input);
-    DecoderBlockInput::Apply(host, input, &capture);
-    const int n = host.Analysis();
-    ASSERT_GE(n, 0);
-    EXPECT_EQ(size_t(n), host.Codes().size());
-    for (uint32_t code : host.Codes())
-        host.Label(code, true);
-    EXPECT_FALSE(host.ReportColumns().isEmpty());
+    DecoderBlockInput::Input read;
+    EXPECT_TRUE(DecodesAsTheFuzzTargetDoes(host, "dec_biss", "plugins/dec_biss/tests/fixtures/single-turn-int-min.bin",
+                                           &read));
+    EXPECT_EQ(read.raw.size(), 2);
+    EXPECT_EQ(read.stored.settings[3], 0x80000000u);
 }
