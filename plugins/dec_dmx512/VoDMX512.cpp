@@ -27,17 +27,31 @@ struct RunState {
 // The ring of the newest records; only the newest is ever relabelled.
 constexpr int kRing = 32;
 
-// The bits of a slot whose centres lie before `length` samples after its start edge, counted on
-// from `read` up to `most`: bit k is read at (k + 1/2) bit periods from the edge, and a centre on
-// a change reads the level after it. In integers, (2k + 1) x spb < 2 x length, without a
-// division: a slot's bits are counted once each.
-inline int64_t centresBefore(int64_t length, int64_t spb, int64_t read, int64_t most)
-{
-    const unsigned __int128 twice = (unsigned __int128)(uint64_t(length)) * 2;
-    while (read < most && (unsigned __int128)(uint64_t(2 * read + 1)) * uint64_t(spb) < twice)
-        ++read;
-    return read;
-}
+// Where a slot's bits are read: bit k at (k + 1/2) bit periods after the start edge, and a
+// centre on a change reads the level after it. Bit k's centre lies before a change `length`
+// samples after the edge when (2k + 1) x spb < 2 x length, that is when length reaches
+// reach[k] = (2k + 1) x spb / 2 + 1: found once a decode, so that a run compares and never
+// divides or multiplies.
+struct BitCentres {
+    static constexpr int kBits = 12; // a slot's eleven and the first after them
+    int64_t reach[kBits];
+
+    explicit BitCentres(int64_t spb)
+    {
+        for (int k = 0; k < kBits; ++k) {
+            const unsigned __int128 twice = (unsigned __int128)(uint64_t(2 * k + 1)) * uint64_t(spb);
+            reach[k] = twice / 2 + 1 > (unsigned __int128)(INT64_MAX) ? INT64_MAX : int64_t(twice / 2 + 1);
+        }
+    }
+    // The bits whose centres lie before `length` samples after the edge, counted on from `read`
+    // up to `most`.
+    int64_t Before(int64_t length, int64_t read, int64_t most) const
+    {
+        while (read < most && length >= reach[read])
+            ++read;
+        return read;
+    }
+};
 
 } // namespace
 
@@ -109,6 +123,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     };
 
     const int64_t spb = m_spb;
+    const BitCentres centres(spb);
     push(kUnknown, m_range.start);
     RunState s;
     uint8_t word[16] = {};
@@ -172,7 +187,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
             // A start edge. A slot's bits are read at their centres from it, not counted run by
             // run: at two samples a bit a start bit and eight zero bits seen for 19 samples are
             // nine bits, the first stop bit's centre being the change to mark.
-            const int64_t read = centresBefore(g - v, spb, 0, 10);
+            const int64_t read = centres.Before(g - v, 0, 10);
             if (read >= 10) {
                 // Space at the first stop bit's centre: no slot.
                 if (newest() != kUnknown)
@@ -196,7 +211,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
                 push(kIdle, v);
         } else if (mark) {
             const int64_t before = s.bitCount;
-            const int64_t read = centresBefore(g - s.charStart, spb, before, 12);
+            const int64_t read = centres.Before(g - s.charStart, before, 12);
             for (int64_t k = before; k < read && k < 11; ++k)
                 s.bits |= uint32_t(1) << k;
             s.bitCount = std::min<int64_t>(read, 11);
@@ -214,7 +229,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
                 s.bitCount = 0;
             }
         } else {
-            s.bitCount = centresBefore(g - s.charStart, spb, s.bitCount, 10);
+            s.bitCount = centres.Before(g - s.charStart, s.bitCount, 10);
             if (s.bitCount > 9) {
                 // Space where a stop bit was due: decoding resumes at the second change after
                 // the failed start bit.
