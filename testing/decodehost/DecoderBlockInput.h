@@ -33,9 +33,11 @@ static_assert(sizeof(StoredSettings) == 208, "the seeds' layout");
 // Sample rates the analysers offer, from the slowest to the fastest.
 constexpr uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 1000000000, 2000000000, 5000000000};
 
+// The block first: at the start of the record its words lie on their natural boundaries. Its
+// fields are still those of a packed record: read them by value.
 struct Input {
-    uint8_t plugin = 0;
     StoredSettings stored{};
+    uint8_t plugin = 0;
     QByteArray raw; // the capture's bytes
 };
 

@@ -499,5 +499,6 @@ TEST_F(BissHostTest, AStoredSingleTurnWordPastTheIntRangeIsNoCount)
     EXPECT_TRUE(DecodesAsTheFuzzTargetDoes(host, "dec_biss", "plugins/dec_biss/tests/fixtures/single-turn-int-min.bin",
                                            &read));
     EXPECT_EQ(read.raw.size(), 2);
-    EXPECT_EQ(read.stored.settings[3], 0x80000000u);
+    const uint32_t word3 = read.stored.settings[3];
+    EXPECT_EQ(word3, 0x80000000u);
 }

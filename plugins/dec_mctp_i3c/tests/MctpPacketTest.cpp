@@ -727,7 +727,8 @@ TEST_F(MctpSpdmTest, StoredCountsPastTheirFieldReadAsTheLargest)
     EXPECT_TRUE(DecodesAsTheFuzzTargetDoes(host, "dec_mctp_i3c",
                                            "plugins/dec_mctp_i3c/tests/fixtures/ext-asym-count-past-the-int-range.bin",
                                            &read));
-    EXPECT_EQ(read.stored.settings[5], 0x1FFFFFFFu);
+    const uint32_t word5 = read.stored.settings[5];
+    EXPECT_EQ(word5, 0x1FFFFFFFu);
 }
 
 // Advanced decoding: a message type whose flag is set gets a line per field after its packet
