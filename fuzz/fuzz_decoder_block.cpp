@@ -10,10 +10,12 @@
 // Input: u8 plug-in (its place in the list, modulo the count), u8 unit size (1 + b % 2 bytes per
 // sample), u8 sample-rate index, u32 radix, u32 flags, u32 input count, u16 decoder flags,
 // i32 channel map[4], u32 settings words[32], i64 cursors (trigger, A..E)[6], then the capture
-// (little-endian units). Little-endian throughout.
+// (little-endian units). Little-endian throughout (testing/decodehost/DecoderBlockInput.h, which
+// the plug-ins' fixtures of this form read too).
 #include "fuzz/FuzzSupport.h"
 #include "common/plugin/PluginGraphics.h"
 #include "testing/decodehost/DecodeHost.h"
+#include "testing/decodehost/DecoderBlockInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,25 +28,6 @@
 #include <vector>
 
 namespace {
-
-#pragma pack(push, 1)
-struct StoredSettings
-{
-    uint8_t unit;
-    uint8_t rate;
-    uint32_t radix;
-    uint32_t flags;
-    uint32_t inputCount;
-    uint16_t decoderFlags;
-    int32_t channelMap[4];
-    uint32_t settings[32];
-    int64_t cursors[6];
-};
-#pragma pack(pop)
-static_assert(sizeof(StoredSettings) == 208, "the seeds' layout");
-
-// Sample rates the analysers offer, from the slowest to the fastest.
-const uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 1000000000, 2000000000, 5000000000};
 
 // Each plug-in keeps its host (and the host's data folder) for the whole run.
 std::vector<std::unique_ptr<DecodeHost>> *g_hosts = nullptr;
@@ -154,30 +137,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    StoredSettings stored;
-    if (size < 1 + sizeof stored)
+    DecoderBlockInput::Input input;
+    if (!DecoderBlockInput::Split(data, size, &input))
         return 0;
-    DecodeHost &host = *(*g_hosts)[data[0] % g_hosts->size()];
-    if (auto prepare = (*g_prepare)[data[0] % g_hosts->size()])
+    DecodeHost &host = *(*g_hosts)[input.plugin % g_hosts->size()];
+    if (auto prepare = (*g_prepare)[input.plugin % g_hosts->size()])
         prepare(host);
-    ++data;
-    --size;
-    std::memcpy(&stored, data, sizeof stored);
-    const QByteArray raw(reinterpret_cast<const char *>(data + sizeof stored), int(size - sizeof stored));
-    const Capture capture = Capture::FromRaw(raw, 1 + stored.unit % 2);
-
-    host.SetCapture(&capture, kRates[stored.rate % (sizeof kRates / sizeof kRates[0])]);
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.dwRadix = stored.radix;
-    cfg.dwFlags = stored.flags & ~uint32_t(kCfgRecordList); // set by the host per call only
-    cfg.dwInputCount = stored.inputCount;
-    cfg.wDecoderFlags = stored.decoderFlags;
-    std::memcpy(cfg.iChannelMap, stored.channelMap, sizeof stored.channelMap);
-    std::memcpy(cfg.dwSettings, stored.settings, sizeof stored.settings);
-    // The host's cursors lie inside the capture.
+    const Capture capture = DecoderBlockInput::CaptureOf(input);
+    DecoderBlockInput::Apply(host, input, &capture);
     const int64_t end = std::max<int64_t>(capture.End(), 0);
-    for (int k = 0; k < 6; ++k)
-        cfg.i64Marks[1 + k] = std::clamp<int64_t>(stored.cursors[k], 0, end);
 
     const int n = host.Analysis();
     if (n < 0 || size_t(n) != host.Codes().size())

@@ -4317,8 +4317,8 @@ def mbus_long_frame(c, a, ci, data):
 
 
 def mbus_decoder_seeds():
-    """dec_mbus: its DefaultSettings block (bit rate measured, no parity, both polarities
-    automatic) over a REQ_UD2 and a meter's variable data response at 100 kbit/s (10 samples a
+    """dec_mbus: the DefaultSettings block of older labels (bit rate measured, no parity, both
+    polarities automatic) over a REQ_UD2 and a meter's variable data response at 100 kbit/s (10 samples a
     bit at 1 MS/s); both lines with the advanced report, even parity and a fixed rate; an idle-low
     Master found by the polarity search, fixed data and MSB first between cursors; a cut capture
     with a fixed rate of 0."""
@@ -7312,6 +7312,8 @@ FIXTURES = [
     ('fuzz_pseq_result', 'libs/scopeapi/powerseq/tests/fixtures/type-and-channel-near-int-min.bin', None),
     ('fuzz_scope_settings', 'common/scope/tests/fixtures/protocol-channel-int-max.bin',
      lambda data: bytes([12]) + data),
+    ('fuzz_decoder_block', 'plugins/dec_biss/tests/fixtures/single-turn-int-min.bin', None),
+    ('fuzz_decoder_block', 'plugins/dec_mctp_i3c/tests/fixtures/ext-asym-count-past-the-int-range.bin', None),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
     # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds

@@ -22,6 +22,11 @@ int cJxBiSSSettings::PositionBits() const
     return std::max(EffectiveDataLength() - Alignment(), 0);
 }
 
+int cJxBiSSSettings::SingleTurnBits() const
+{
+    return std::clamp(int32_t(Biss::kSingleTurnField.get(m_s)), 0, 64);
+}
+
 int cJxBiSSSettings::MultiTurnBits() const
 {
     return std::max(PositionBits() - SingleTurnBits(), 0);

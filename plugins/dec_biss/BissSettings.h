@@ -80,7 +80,9 @@ public:
     int EffectiveDataLength() const;
     int Alignment() const;
     int PositionBits() const;
-    int SingleTurnBits() const { return int32_t(Biss::kSingleTurnField.get(m_s)); }
+    // Word 3 held to 0 .. 64 (0: the whole position word is multi-turn; a data word holds at
+    // most 64 bits): a stored word reads as no count of its own, whatever a file holds.
+    int SingleTurnBits() const;
     int MultiTurnBits() const;
     int CrcWidth() const;
     uint32_t CrcMask() const { return (1u << CrcWidth()) - 1; }

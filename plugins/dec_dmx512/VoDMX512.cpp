@@ -27,6 +27,32 @@ struct RunState {
 // The ring of the newest records; only the newest is ever relabelled.
 constexpr int kRing = 32;
 
+// Where a slot's bits are read: bit k at (k + 1/2) bit periods after the start edge, and a
+// centre on a change reads the level after it. Bit k's centre lies before a change `length`
+// samples after the edge when (2k + 1) x spb < 2 x length, that is when length reaches
+// reach[k] = (2k + 1) x spb / 2 + 1: found once a decode, so that a run compares and never
+// divides or multiplies.
+struct BitCentres {
+    static constexpr int kBits = 12; // a slot's eleven and the first after them
+    int64_t reach[kBits];
+
+    explicit BitCentres(int64_t spb)
+    {
+        for (int k = 0; k < kBits; ++k) {
+            const unsigned __int128 twice = (unsigned __int128)(uint64_t(2 * k + 1)) * uint64_t(spb);
+            reach[k] = twice / 2 + 1 > (unsigned __int128)(INT64_MAX) ? INT64_MAX : int64_t(twice / 2 + 1);
+        }
+    }
+    // The bits whose centres lie before `length` samples after the edge, counted on from `read`
+    // up to `most`.
+    int64_t Before(int64_t length, int64_t read, int64_t most) const
+    {
+        while (read < most && length >= reach[read])
+            ++read;
+        return read;
+    }
+};
+
 } // namespace
 
 bool VoDMX512::SetUp(_PLUGINCFG *cfg)
@@ -97,6 +123,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     };
 
     const int64_t spb = m_spb;
+    const BitCentres centres(spb);
     push(kUnknown, m_range.start);
     RunState s;
     uint8_t word[16] = {};
@@ -131,9 +158,9 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     while (!ended && next(c)) {
         const int64_t g = c.position;
         const bool now = changeBit.In(c);
-        // Bit periods to the nearest, a half period counting as one: at four samples a bit a
-        // bit seen for three samples is still a bit. In integers, so that 21.5 periods are 22
-        // however the quotient would round.
+        // The run's bit periods to the nearest, a half period counting as one, for the runs
+        // outside a slot (breaks, marks after break, long spaces). In integers, so that 21.5
+        // periods are 22 however the quotient would round.
         const uint64_t length = uint64_t(g - v);
         const uint64_t whole = length / uint64_t(spb), rest = length % uint64_t(spb);
         const bool raised = (unsigned __int128)(rest) * 2 >= (unsigned __int128)(spb);
@@ -156,6 +183,20 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
             s.inBreak = true;
             s.bits = 0;
             s.bitCount = 0;
+        } else if (!mark && s.bitCount == 0) {
+            // A start edge. A slot's bits are read at their centres from it, not counted run by
+            // run: at two samples a bit a start bit and eight zero bits seen for 19 samples are
+            // nine bits, the first stop bit's centre being the change to mark.
+            const int64_t read = centres.Before(g - v, 0, 10);
+            if (read >= 10) {
+                // Space at the first stop bit's centre: no slot.
+                if (newest() != kUnknown)
+                    push(kUnknown, v);
+            } else {
+                s.charStart = v;
+                s.bits = 0;
+                s.bitCount = read;
+            }
         } else if (!mark && bitsOfRun >= 10) {
             // A slot this long space falls into is lost with it: its record would lie before
             // this one.
@@ -163,35 +204,32 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
             s.bitCount = 0;
             if (newest() != kUnknown)
                 push(kUnknown, v);
-        } else if (s.bitCount == 0 && mark) {
+        } else if (s.bitCount == 0) {
             if (v == 0)
                 newest() = kIdle;
             else
                 push(kIdle, v);
-        } else if (s.bitCount == 0) {
-            s.charStart = v;
-            s.bits = 0;
-            s.bitCount = bitsOfRun;
         } else if (mark) {
-            for (int64_t k = 0; k < bitsOfRun; ++k) {
-                s.bits |= uint32_t(1) << s.bitCount;
-                if (++s.bitCount == 11) {
-                    // Start bit, eight data bits and two stop bits.
-                    push(kSlot + ((s.bits >> 1) & 0xFF), s.charStart);
-                    if (k < bitsOfRun - 1) {
-                        // Where the stop bits end, inside this run (128 bits: no product wraps).
-                        const __int128 end = __int128(v) + __int128(k + 1) * spb;
-                        push(kIdle, end < g ? int64_t(end) : g);
-                    }
-                    s.decoded = true;
-                    s.charStart = 0;
-                    s.bits = 0;
-                    s.bitCount = 0;
-                    break;
+            const int64_t before = s.bitCount;
+            const int64_t read = centres.Before(g - s.charStart, before, 12);
+            for (int64_t k = before; k < read && k < 11; ++k)
+                s.bits |= uint32_t(1) << k;
+            s.bitCount = std::min<int64_t>(read, 11);
+            if (s.bitCount == 11) {
+                // Start bit, eight data bits and two stop bits.
+                push(kSlot + ((s.bits >> 1) & 0xFF), s.charStart);
+                if (read > 11) {
+                    // Where the stop bits end, inside this run (128 bits: no product wraps).
+                    const __int128 end = __int128(v) + __int128(11 - before) * spb;
+                    push(kIdle, end < g ? int64_t(end) : g);
                 }
+                s.decoded = true;
+                s.charStart = 0;
+                s.bits = 0;
+                s.bitCount = 0;
             }
         } else {
-            s.bitCount += bitsOfRun;
+            s.bitCount = centres.Before(g - s.charStart, s.bitCount, 10);
             if (s.bitCount > 9) {
                 // Space where a stop bit was due: decoding resumes at the second change after
                 // the failed start bit.

@@ -2,8 +2,8 @@
 // The DMX512 decoder object: one asynchronous line (a start bit, eight data bits least
 // significant first, two stop bits) whose packets begin with a break of at least 22 bit periods
 // and a mark after break. The line is cut into runs between its changes, each measured in bit
-// periods; a run either continues the slot being gathered or is a break, a mark, an idle
-// stretch or a run that fits no rule. The newest 20 records are held back, so that a break can
+// periods; a run either continues the slot being gathered (whose bits are read at their centres
+// from the slot's start edge) or is a break, a mark, an idle stretch or a run that fits no rule. The newest 20 records are held back, so that a break can
 // still relabel the idle stretch before it as the mark before break. A pass that finds no slot
 // is run again on the inverted line.
 //

@@ -23,8 +23,9 @@ constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6};
 constexpr TypedField<bool> kMsbFirstBit{"MSB first", 0, 12, 1, 0};
 constexpr TypedField<bool> kAdvancedBit{"advanced report", 0, 13, 1, 0};
 constexpr TypedField<bool> kAutoBaudBit{"automatic bit rate", 0, 14, 1, 1};
-// 0 none, odd values odd, other even values even (the dialog offers 0-2).
-constexpr TypedField<uint32_t> kParity{"parity", 0, 15, 3, 0, 0, 2};
+// 0 none, odd values odd, other even values even (the dialog offers 0-2). M-Bus lines are 8E1,
+// so a new label reads even parity; a stored block keeps what it stores.
+constexpr TypedField<uint32_t> kParity{"parity", 0, 15, 3, 2, 0, 2};
 constexpr TypedField<uint32_t> kMasterPolarity{"Master polarity", 0, 18, 2, kPolarityAuto, 0, 2};
 // Kept only while the Slave line is in use.
 constexpr TypedField<uint32_t> kSlavePolarity{"Slave polarity", 0, 20, 2, kPolarityAuto, 0, 2,
@@ -45,7 +46,7 @@ constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
 // Set by the defaults, read by no one.
 constexpr uint32_t kDefaultsMark = 1u << 8;
 constexpr uint32_t kDefaultWord0 = DefaultWord(kSettingsFields, 0) | kDefaultsMark;
-static_assert(kDefaultWord0 == 0x4100);
+static_assert(kDefaultWord0 == 0x14100);
 constexpr uint32_t kDefaultColours = DefaultWord(kSettingsFields, 1);
 static_assert(kDefaultColours == 0x06543210);
 constexpr uint32_t kDefaultBaud = kBaud.Default();
@@ -67,7 +68,7 @@ inline bool TwoLines(const _PLUGINCFG *cfg) { return cfg->dwInputCount == 2; }
 void SetOptionWord(_PLUGINCFG *cfg, uint32_t value);
 uint32_t OptionWord(const _PLUGINCFG *cfg);
 
-// DefaultSettings: the whole range, LSB first, automatic bit rate, no parity, both polarities
+// DefaultSettings: the whole range, LSB first, automatic bit rate, even parity, both polarities
 // automatic, the Master line on channel 0 (the Slave's on 1, unused), the colours 0..6.
 void WriteDefaults(_PLUGINCFG *cfg);
 // Choice 0 is sample 0 and the capture end; an end below the start swaps.

@@ -88,8 +88,10 @@ bool cJxMCTPAnalysis::DecodeMctp(PluginSettingsV2 &settings)
     const uint32_t sig = mctp::kSignatureSize.get(&settings), hash = mctp::kHashSize.get(&settings);
     m_spdm.signature = sig >= 1 && sig <= 512 ? sig : 256;
     m_spdm.hash = hash == 32 || hash == 48 || hash == 64 ? hash : 32;
-    m_spdm.extAsym = mctp::kExtAsymCount.get(&settings);
-    m_spdm.extHash = mctp::kExtHashCount.get(&settings);
+    // Counts of 4-byte entries, held to the 0 .. 15 the dialog offers: a word a file holds past
+    // them would push the rows' offsets beyond the int range.
+    m_spdm.extAsym = std::min(mctp::kExtAsymCount.get(&settings), mctp::kExtAsymCount.Highest());
+    m_spdm.extHash = std::min(mctp::kExtHashCount.get(&settings), mctp::kExtHashCount.Highest());
     m_spdmSnapshot.clear();
     m_snapshotTaken = false;
     ResizeSpdmRows();

@@ -51,7 +51,7 @@ struct CharacterWalk {
     const Timing t;
     Sink &sink;
     State state = kIdle;
-    double startCentre = 0, characterEnd = 0;
+    double startCentre = 0, stopCentre = 0, characterEnd = 0;
     int bits = 0, ones = 0;
     uint32_t byte = 0;
     bool parityError = false;
@@ -130,7 +130,10 @@ struct CharacterWalk {
             state = kStop;
             [[fallthrough]];
         case kStop: {
-            if (at < characterEnd)
+            // The stop bit is read at its centre, and the next start edge may come from there:
+            // characters follow without idle, and the next start bit often begins a fraction of
+            // a sample before the computed end of this one.
+            if (at < stopCentre)
                 break;
             const bool stopError = pulse != t.idleLevel;
             if (kSearch && stopError && byte == 0)
@@ -149,6 +152,7 @@ struct CharacterWalk {
         if (state == kIdle && now == t.startLevel && !last) {
             sink.CharacterStarts(d);
             startCentre = at + t.bit / 2;
+            stopCentre = at + (double(t.length) - 0.5) * t.bit;
             characterEnd = at + double(t.length) * t.bit;
             state = kStart;
         }

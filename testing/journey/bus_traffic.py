@@ -80,14 +80,14 @@ def spi_samples():
     return [a | (b << 1) | (c << 3) for a, b, c in zip(sck, sdo, cs)]
 
 
-def change_list(words=None):
+def change_list(words=None, rate=RATE):
     """The capture as the analyser keeps it: time stamps in ps and words, one entry where the
-    inputs change, plus the first and last sample."""
+    inputs change, plus the first and last sample (`rate` samples a second)."""
     words = samples() if words is None else words
     ts, vs = [], []
     for i, v in enumerate(words):
         if i == 0 or i == len(words) - 1 or v != words[i - 1]:
-            ts.append(i * (10 ** 12 // RATE))
+            ts.append(i * (10 ** 12 // rate))
             vs.append(v)
     return ts, vs
 

@@ -2,12 +2,16 @@
 // (a clean frame record by record, three data words, the SLO phase both ways, frames cut short
 // before and after a CRC was seen, a 16-bit CRC, alignment, length detection) and the register
 // access carried by CDM and CDS (master and slave views of reads, writes and commands, R = W = 1,
-// the continuation after a stop bit of 0, the 64th byte, BiSS-B), each a row of a table; and a
-// stop asked for before Analysis is still asked for after it.
+// the continuation after a stop bit of 0, the 64th byte, BiSS-B), each a row of a table; a
+// stored single-turn word past the int range; and a stop asked for before Analysis is still
+// asked for after it.
 #include "plugins/dec_biss/tests/BissHostFixture.h"
+
+#include "testing/decodehost/DecoderBlockFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -466,4 +470,35 @@ TEST_F(BissHostTest, AStopAskedForBeforeAnalysisIsStillAskedForAfterIt)
     EXPECT_EQ(cfg.pCodes[0], kEnd);
     EXPECT_EQ(cfg.pPositions[0], 0);
     g_served = nullptr;
+}
+
+// A single-turn word past the int range, as a stored block may hold it, is no count of its own:
+// each frame's whole position is its multi-turn field. The fixture is the decoder-block fuzz
+// target's input that showed it (the plug-in's default seed with word 3 = 0x80000000, cut to two
+// samples), decoded as the target decodes it.
+TEST_F(BissHostTest, AStoredSingleTurnWordPastTheIntRangeIsNoCount)
+{
+    for (const uint32_t word : {0x80000000u, 0x8000000Bu}) {
+        SCOPED_TRACE(testing::Message() << std::hex << word);
+        Line line;
+        line.Idle(200);
+        line.Add(frame12(0xABC));
+        line.Close();
+        Set([&](cJxBiSSSettings &s) {
+            s.SetAuto(false);
+            s.SetSingleTurnBits(int(word));
+        });
+        const std::vector<uint32_t> got = codes(WithoutInformation(Run(line)));
+        const std::vector<uint32_t> want = {kMultiTurnTop, kMultiTurnMiddle, kMultiTurnLow | 0xABC};
+        EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end());
+        EXPECT_EQ(std::count_if(got.begin(), got.end(), [](uint32_t c) { return (c & 0xFF000000u) == kSingleTurnLow; }),
+                  0);
+    }
+
+    DecoderBlockInput::Input read;
+    EXPECT_TRUE(DecodesAsTheFuzzTargetDoes(host, "dec_biss", "plugins/dec_biss/tests/fixtures/single-turn-int-min.bin",
+                                           &read));
+    EXPECT_EQ(read.raw.size(), 2);
+    const uint32_t word3 = read.stored.settings[3];
+    EXPECT_EQ(word3, 0x80000000u);
 }

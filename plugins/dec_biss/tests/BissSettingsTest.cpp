@@ -161,6 +161,19 @@ TEST(BissSettings, UpgradePathsAndClampsAsRows)
          [](const PluginSettingsV2 &s) { EXPECT_EQ(s.dwSettings[2] >> 24, 0x80u | 63u); }},
         {"phase +5", [](PluginSettingsV2 &s) { cJxBiSSSettings(&s).SetSloPhase(5); }, false,
          {2, 12, 12, 0, 12, 8, 4, 6, 0, 5, true, false, 0x43}},
+        // Word 3 as a count of 0 .. 64 bits, whatever a file holds: the words just past the int
+        // range are no count, and Upgrade leaves them (no position is below 0).
+        {"single-turn word 0x80000000 reads 0", [](PluginSettingsV2 &s) { s.dwSettings[3] = 0x80000000u; }, true,
+         {2, 12, 12, 0, 12, 0, 12, 6, 0, 0, true, false, 0x43},
+         [](const PluginSettingsV2 &s) { EXPECT_EQ(s.dwSettings[3], 0x80000000u); }},
+        {"single-turn word 0x8000000B reads 0", [](PluginSettingsV2 &s) { s.dwSettings[3] = 0x8000000Bu; }, false,
+         {2, 12, 12, 0, 12, 0, 12, 6, 0, 0, true, false, 0x43}},
+        {"single-turn word 0xFFFFFFFF reads 0", [](PluginSettingsV2 &s) { s.dwSettings[3] = 0xFFFFFFFFu; }, false,
+         {2, 12, 12, 0, 12, 0, 12, 6, 0, 0, true, false, 0x43}},
+        {"single-turn word 0 is kept", [](PluginSettingsV2 &s) { s.dwSettings[3] = 0; }, false,
+         {2, 12, 12, 0, 12, 0, 12, 6, 0, 0, true, false, 0x43}},
+        {"single-turn word 100 reads 64", [](PluginSettingsV2 &s) { s.dwSettings[3] = 100; }, false,
+         {2, 12, 12, 0, 12, 64, 0, 6, 0, 0, true, false, 0x43}},
         {"length 0: alignment 0", [](PluginSettingsV2 &s) {
              cJxBiSSSettings(&s).SetDataLength(0);
              s.dwSettings[7] = 4;

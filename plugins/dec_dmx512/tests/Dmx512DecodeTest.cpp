@@ -1,6 +1,7 @@
 // Generated DMX512 lines decoded by the plug-in as a host loads it: the run rules as one table
-// (breaks, marks, slots, the idle a break relabels, the nearest-bit rule, the resumption after a
-// missing stop bit), runs a sample off at four samples a bit, the last slot at the capture's end,
+// (breaks, marks, slots, the idle a break relabels, the nearest-bit rule of breaks, a slot's bits
+// read at their centres, the resumption after a missing stop bit), runs a sample off at four
+// samples a bit, the last slot at the capture's end,
 // the measured rate, the inverted line, the report, labels, the stream entries
 // and refusals.
 #include "plugins/dec_dmx512/tests/DmxLine.h"
@@ -94,13 +95,20 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
         cases.push_back({"2.49 bits", l, {{kIdle, 0}, {kSlot | 0x02, 1000}, {kIdle, 2149}, {kUnknown, 2349}}});
     }
     {
-        // 2.5 count as 3: the space of 6 after D2 falls where a stop bit was due. The decode
-        // resumes at the second change after the failed start bit, which it takes as a start bit
-        // of 6 periods: E0h.
+        // A slot's bits are read at their centres from its start edge. After 2.5 bit periods D1's
+        // centre is the change to mark, which it reads as the level after it: 02h again.
         DmxLine l(kRate);
-        l.MarkBits(10).SpaceBits(2.5).MarkBits(1).SpaceBits(6).MarkBits(6).SpaceBits(1);
+        l.MarkBits(10).SpaceBits(2.5).MarkBits(1).SpaceBits(6).MarkBits(4).SpaceBits(1);
+        cases.push_back({"2.5 bits", l, {{kIdle, 0}, {kSlot | 0x02, 1000}, {kIdle, 2150}, {kUnknown, 2350}}});
+    }
+    {
+        // 2.51 hold D1's centre: D2 set, and the space of 6 after it falls where a stop bit was
+        // due. The decode resumes at the second change after the failed start bit, which it takes
+        // as a start bit of 6 periods: E0h.
+        DmxLine l(kRate);
+        l.MarkBits(10).SpaceBits(2.51).MarkBits(1).SpaceBits(6).MarkBits(6).SpaceBits(1);
         cases.push_back(
-            {"2.5 bits", l, {{kIdle, 0}, {kUnknown, 1000}, {kSlot | 0xE0, 1350}, {kIdle, 2450}, {kUnknown, 2550}}});
+            {"2.51 bits", l, {{kIdle, 0}, {kUnknown, 1000}, {kSlot | 0xE0, 1351}, {kIdle, 2451}, {kUnknown, 2551}}});
     }
     {
         // The break threshold under the same rule: 21.49 periods are a long space, 21.5 a break.
@@ -117,13 +125,21 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
                           {kUnknown, 4750}}});
     }
     {
-        // Half a bit period is a bit: a start bit of 0.5 periods and D0..D7 of 55h.
+        // A start bit still low at its centre is one: 0.51 periods, then D0..D7 of 55h.
         DmxLine l(kRate);
-        l.MarkBits(10).SpaceBits(0.5);
+        l.MarkBits(10).SpaceBits(0.51);
         for (int k = 0; k < 8; ++k)
             (k % 2 ? l.SpaceBits(1) : l.MarkBits(1));
         l.MarkBits(2).SpaceBits(1);
-        cases.push_back({"half a bit", l, {{kIdle, 0}, {kSlot | 0x55, 1000}, {kUnknown, 2050}}});
+        cases.push_back({"over half a bit", l, {{kIdle, 0}, {kSlot | 0x55, 1000}, {kUnknown, 2051}}});
+    }
+    {
+        // Centres, not run lengths: a start bit and eight zero bits low for 9.5 periods are
+        // nine bits, the first stop bit's centre the change to mark (two samples a bit: a low of
+        // 19 samples).
+        DmxLine l(kRate);
+        l.MarkBits(10).SpaceBits(9.5).MarkBits(1.5).Slot(0x01).SpaceBits(1);
+        cases.push_back({"9.5 bits", l, {{kIdle, 0}, {kSlot | 0x00, 1000}, {kSlot | 0x01, 2100}, {kUnknown, 3200}}});
     }
     for (Case &c : cases) {
         std::vector<Record> expected = c.expected;

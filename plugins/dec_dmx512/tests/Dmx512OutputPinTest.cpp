@@ -27,8 +27,8 @@ using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
     {"clean 1 MS/s", {1000000, 250000, false, false, false, 0}, 1, 0x5bcc780ac023ca8bull, 0xff0a4b96ffecf575ull},
-    {"odd 10 MS/s measured", {10000000, 0, true, false, false, 1}, 2, 0x9a67ba3f5b5930f2ull, 0xef7fd16654c8f39aull},
-    {"odd 4 MS/s inverted mid range", {4000000, 250000, true, true, true, 4}, 3, 0x01db250f22508ff7ull, 0x2ce7173b8d5e59d0ull},
+    {"odd 10 MS/s measured", {10000000, 0, true, false, false, 1}, 2, 0xdc271d1a19df0c12ull, 0x88d130c13216f75aull},
+    {"odd 4 MS/s inverted mid range", {4000000, 250000, true, true, true, 4}, 3, 0x60f47af38f731477ull, 0xc79e1cf0573aa8f3ull},
     {"clean 25 MS/s ascii", {25000000, 250000, false, false, false, 4}, 4, 0x6f29060a69f64c92ull, 0x585968b1baf2d5bcull},
 };
 

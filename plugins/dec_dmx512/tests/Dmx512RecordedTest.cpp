@@ -3,8 +3,8 @@
 // breaks agree with the bytes sigrok-cli's uart decoder reads at 250,000 bit/s 8N2 (starts within
 // one bit; sigrok reads each break as a byte 00h at its start, matched to our breaks). At 1 MHz a
 // bit is 4 samples, and the desks send runs a sample short of their bits (the MA Lighting desk's
-// 7-sample stop-bit marks, 35-sample spaces of nine bits): each run counts as its nearest whole
-// bits, so those are whole slots.
+// 7-sample stop-bit marks, 35-sample spaces of nine bits): a slot's bits are read at their
+// centres from its start edge, so those are whole slots.
 //
 // Debian's sigrok dmx512 decoder cannot be the second opinion on these recordings: it takes the
 // idle line before the first packet as a break of the other level and from there reads the

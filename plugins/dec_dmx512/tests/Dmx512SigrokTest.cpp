@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 using namespace Dmx512Sigrok;
 
@@ -45,10 +47,10 @@ DmxLine packetLine(const PacketCase &c, std::mt19937 &random)
 
 } // namespace
 
-class Dmx512SigrokTest : public PluginHostFixture, public ::testing::WithParamInterface<PacketCase>
+class Dmx512SigrokHost : public PluginHostFixture
 {
 protected:
-    Dmx512SigrokTest() : PluginHostFixture("dec_dmx512", 1000000) {}
+    Dmx512SigrokHost() : PluginHostFixture("dec_dmx512", 1000000) {}
 
     void SetUp() override
     {
@@ -67,6 +69,10 @@ protected:
 
     QTemporaryDir dir;
     int files = 0;
+};
+
+class Dmx512SigrokTest : public Dmx512SigrokHost, public ::testing::WithParamInterface<PacketCase>
+{
 };
 
 TEST_P(Dmx512SigrokTest, PacketDecodesAsSigrokDecodesIt)
@@ -133,3 +139,60 @@ INSTANTIATE_TEST_SUITE_P(Packets, Dmx512SigrokTest,
                                            PacketCase{10000000, 150, 9, 7, 0.5, false, 5, true},
                                            PacketCase{1000000, 88, 8, 64, 0, false, 6, false},
                                            PacketCase{2000000, 100, 40, 40, 8, true, 7, true}));
+
+// Two samples a bit (250,000 bit/s at 500 kS/s), as the peer's 500 kHz recordings of packets of
+// 512 slots of 255 and of 85 take them: the analyser sees the rise after some start codes a
+// sample late, so that the start bit and eight zero bits are low for 19 samples where 18 are due.
+// Every slot of every packet is read, as the generator wrote it and as sigrok's uart decoder
+// reads it. (Its dmx512 decoder is no second opinion at two samples a bit: it takes the first
+// sample of each next slot as mark between slots and reads back-to-back slots from their first
+// data bit, with bad start and stop bits.)
+class Dmx512SigrokTwoSamplesABit : public Dmx512SigrokHost, public ::testing::WithParamInterface<uint8_t>
+{
+};
+
+TEST_P(Dmx512SigrokTwoSamplesABit, EveryStartCodeAndSlotIsRead)
+{
+    constexpr uint64_t kRate = 500000;
+    DmxLine line(kRate);
+    line.MarkUs(40);
+    for (int p = 0; p < 3; ++p) {
+        line.SpaceUs(120).MarkUs(12).Slot(0x00);
+        if (p != 1)
+            line.LateRise(1);
+        for (int k = 0; k < 512; ++k)
+            line.Slot(GetParam());
+        line.MarkUs(40);
+    }
+    line.SpaceUs(40);
+    const std::vector<Event> mine = OurEvents(Decode(line.ToCapture(), kRate));
+    const std::vector<Event> ourSlots = Slots(mine);
+    ASSERT_EQ(ourSlots.size(), line.SlotValues().size());
+    for (size_t i = 0; i < ourSlots.size(); ++i) {
+        EXPECT_EQ(ourSlots[i].value, line.SlotValues()[i]) << i;
+        EXPECT_EQ(ourSlots[i].position, line.SlotStarts()[i]) << i;
+    }
+
+    // The uart decoder reads each break as a byte 00h at its start, and the closing space as one
+    // more; it places a byte at its first data bit.
+    const int64_t bit = line.BitSamples();
+    const QStringList input = SigrokRawInput(rawFile(line.RawBytes()), kRate, 8);
+    std::vector<Event> bytes;
+    for (const Event &e : SigrokUartBytes(input, "uart:rx=0:baudrate=250000:stop_bits=2.0"))
+        if (std::none_of(mine.begin(), mine.end(), [&](const Event &o) {
+                return o.kind == "break" && std::llabs(o.position + bit - e.position) <= bit;
+            }))
+            bytes.push_back(e);
+    while (!bytes.empty() && bytes.back().position > ourSlots.back().position + 2 * bit)
+        bytes.pop_back();
+    ASSERT_EQ(bytes.size(), ourSlots.size());
+    for (size_t i = 0; i < ourSlots.size(); ++i) {
+        EXPECT_EQ(bytes[i].value, ourSlots[i].value) << i;
+        EXPECT_LE(std::llabs(bytes[i].position - bit - ourSlots[i].position), bit) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, Dmx512SigrokTwoSamplesABit, ::testing::Values(uint8_t(255), uint8_t(85)),
+                         [](const ::testing::TestParamInfo<uint8_t> &info) {
+                             return "all_" + std::to_string(int(info.param));
+                         });

@@ -42,6 +42,16 @@ DmxLine &DmxLine::Packet(double breakUs, double mabUs, uint8_t startCode, const 
     return MarkUs(idleUs);
 }
 
+DmxLine &DmxLine::LateRise(int64_t samples)
+{
+    for (auto c = m_changes.rbegin(); c != m_changes.rend(); ++c)
+        if (c->level != m_inverted) {
+            c->index += samples;
+            break;
+        }
+    return *this;
+}
+
 Capture DmxLine::ToCapture(double tailUs) const
 {
     std::vector<LevelChange> all = m_changes;

@@ -24,6 +24,9 @@ public:
     // A break, a mark after break, the start code and the slots back to back, then `idleUs`.
     DmxLine &Packet(double breakUs, double mabUs, uint8_t startCode, const std::vector<uint8_t> &values,
                     double idleUs = 20);
+    // The latest change to mark comes `samples` later, the changes after it where they were: a
+    // slow rise that the analyser sees a sample late.
+    DmxLine &LateRise(int64_t samples);
 
     int64_t Sample(double us) const;
     int64_t Now() const { return Sample(m_time); }

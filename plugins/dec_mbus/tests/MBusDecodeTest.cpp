@@ -273,7 +273,7 @@ TEST_F(MBusHostTest, ExportsDescribeThePlugin)
     cfg.reserved406[0] = cfg.reserved406[1] = 0xFF;
     cfg.iDlgResult = 0;
     ASSERT_TRUE(host.DefaultSettings());
-    EXPECT_EQ(cfg.dwSettings[0], 0x4100u);
+    EXPECT_EQ(cfg.dwSettings[0], 0x14100u); // even parity, as M-Bus lines are
     EXPECT_EQ(cfg.dwSettings[1], 0x06543210u);
     EXPECT_EQ(cfg.dwSettings[2], 9600u);
     EXPECT_EQ(cfg.dwSettings[3], 0xFFFFFFFFu);

@@ -76,7 +76,7 @@ TEST(MBusDialog, UnstoredBlockOpensWithTheDefaultsAndOkWritesTheSlaveLine)
     EXPECT_TRUE(dialog.AutoDetect()->isChecked());
     EXPECT_EQ(dialog.BaudRate()->currentText(), "9600");
     EXPECT_FALSE(dialog.BaudRate()->isEnabled());
-    EXPECT_EQ(dialog.Parity()->currentText(), "None");
+    EXPECT_EQ(dialog.Parity()->currentText(), "Even");
     EXPECT_FALSE(dialog.MsbFirst()->isChecked());
     EXPECT_FALSE(dialog.AdvancedReport()->isChecked());
     EXPECT_EQ(colours(dialog), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
@@ -98,7 +98,7 @@ TEST(MBusDialog, UnstoredBlockOpensWithTheDefaultsAndOkWritesTheSlaveLine)
     click(dialog.AutoDetect());
     EXPECT_TRUE(dialog.BaudRate()->isEnabled());
     typeBaud(dialog, "2400");
-    dialog.Parity()->setCurrentIndex(2);
+    dialog.Parity()->setCurrentIndex(0);
     click(dialog.MsbFirst());
     click(dialog.AdvancedReport());
     dialog.Colours()->SetIndex(6, 14);
@@ -111,7 +111,7 @@ TEST(MBusDialog, UnstoredBlockOpensWithTheDefaultsAndOkWritesTheSlaveLine)
     expected.dwInputCount = 2;
     expected.iChannelMap[0] = 3;
     expected.iChannelMap[1] = 5;
-    expected.dwSettings[0] = 2u | 6u << 4 | 1u << 12 | 1u << 13 | 2u << 15 | 2u << 18 | 0u << 20;
+    expected.dwSettings[0] = 2u | 6u << 4 | 1u << 12 | 1u << 13 | 0u << 15 | 2u << 18 | 0u << 20;
     expected.dwSettings[1] = 0x0E543210;
     expected.dwSettings[2] = 2400;
     expected.iDlgResult = 1;
@@ -190,7 +190,9 @@ TEST(MBusDialog, DefaultWritesTheMasterLineAtOnceCancelKeepsIt)
     ProtocolDlg dialog(cfg.get());
     EXPECT_TRUE(dialog.Slave()->isChecked());
     EXPECT_TRUE(dialog.MsbFirst()->isChecked());
+    EXPECT_EQ(dialog.Parity()->currentText(), "None"); // as stored
     QTest::mouseClick(dialog.DefaultButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Parity()->currentText(), "Even");
     EXPECT_EQ(cfg->dwInputCount, 1u);
     EXPECT_TRUE(dialog.Slave()->isChecked()); // the check box keeps its state
     EXPECT_FALSE(dialog.SlaveChannel()->isEnabled());

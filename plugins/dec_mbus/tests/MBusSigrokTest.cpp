@@ -1,6 +1,6 @@
 // The plug-in's characters and parity flags against Debian's sigrok-cli uart decoder (8E1) on the
 // same captures: telegrams with wrong parity bits on one line and on two, 300 to 9600 baud,
-// lines idling high and low.
+// lines idling high and low; and an M-Bus line read with a new label's settings.
 #include "plugins/dec_mbus/tests/MBusHost.h"
 
 #include "testing/RequireOrSkip.h"
@@ -82,5 +82,28 @@ TEST_F(MBusSigrokTest, CharactersAndParityAgreeWithSigrok)
             EXPECT_EQ(UartCharactersDiffer(ours(capture, true), theirs(raw, kSlaveChannel, c.baud, c.idleHigh), slack),
                       "");
         }
+    }
+}
+
+// A new label's settings (bit rate and polarity found on the line) read an M-Bus line, which is
+// 8E1, as sigrok reads it: the whole exchange of REQ_UD2, the meter's response, SND_NKE and its
+// acknowledgement, every character with its parity bit.
+TEST_F(MBusSigrokTest, ANewLabelReadsTheLineAsSigrokDoes)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    for (const double baud : {2400.0, 9600.0}) {
+        SCOPED_TRACE(testing::Message() << baud);
+        ASSERT_TRUE(host.DefaultSettings());
+        Lines l(baud);
+        size_t characters = 0;
+        for (const Bytes &t : {RequestUd2(0x01), MeterResponse(0x01), ShortFrame(0x40, 0xFE), SingleCharacter()}) {
+            l.MasterSends(t, 33);
+            characters += t.size();
+        }
+        const std::vector<UartCharacter> mine = ours(l.Build(), false);
+        const std::vector<UartCharacter> sigrok = theirs(l.Raw(), kMasterChannel, baud, true);
+        EXPECT_EQ(sigrok.size(), characters);
+        EXPECT_EQ(mine.size(), characters);
+        EXPECT_EQ(UartCharactersDiffer(mine, sigrok, int64_t(std::ceil(double(kRate) / baud / 4))), "");
     }
 }

@@ -1,9 +1,11 @@
 // MCTP packets over I3C through the plug-in as a host loads it: the packet layer's cases as one
 // table (endpoint check, PEC, IBI, sequence and tag tracking, raw bytes), and the PEC of every
-// generated packet checked by crcmod.
+// generated packet checked by crcmod; SPDM sizes from the settings and the messages, stored
+// counts past their fields among them.
 #include "plugins/dec_i3c/tests/I3cHostFixture.h"
 #include "plugins/dec_mctp_i3c/tests/MctpTraffic.h"
 
+#include "testing/decodehost/DecoderBlockFixture.h"
 #include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 
@@ -700,6 +702,33 @@ TEST_F(MctpSpdmTest, ASecondDecodeStartsFromTheSettings)
     I3cBus second;
     spdm(second, 0x01, digests);
     EXPECT_EQ(lastBody(second), Join(Join({0xB3, 0xB4, 0xB5, 0x0101B8, 0x0201B8}, Repeat(0x0301B8, 32)), Repeat(kRaw, 16)));
+}
+
+// Stored counts of extended algorithms past the 0 .. 15 the dialog offers read as 15: the rows
+// sized by four bytes an entry stay inside the int range. The fixture is the decoder-block fuzz
+// target's input that showed it (the plug-in's default seed with word 5 = 0x1FFFFFFF, cut to two
+// samples), decoded as the target decodes it.
+TEST_F(MctpSpdmTest, StoredCountsPastTheirFieldReadAsTheLargest)
+{
+    std::vector<uint8_t> algorithms = {0x00, 0x00, 0x24, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x02, 0, 0, 0};
+    algorithms.insert(algorithms.end(), 12, 0x00);
+    algorithms.insert(algorithms.end(), 8, 0x33);
+    std::vector<std::vector<uint32_t>> bodies;
+    for (const uint32_t count : {15u, 0x1FFFFFFFu, 0xFFFFFFFFu}) {
+        sizes(256, 32, count, count);
+        I3cBus bus;
+        spdm(bus, 0x63, algorithms);
+        bodies.push_back(lastBody(bus));
+    }
+    EXPECT_EQ(bodies[1], bodies[0]);
+    EXPECT_EQ(bodies[2], bodies[0]);
+
+    DecoderBlockInput::Input read;
+    EXPECT_TRUE(DecodesAsTheFuzzTargetDoes(host, "dec_mctp_i3c",
+                                           "plugins/dec_mctp_i3c/tests/fixtures/ext-asym-count-past-the-int-range.bin",
+                                           &read));
+    const uint32_t word5 = read.stored.settings[5];
+    EXPECT_EQ(word5, 0x1FFFFFFFu);
 }
 
 // Advanced decoding: a message type whose flag is set gets a line per field after its packet

@@ -22,10 +22,10 @@ protected:
         host.Cfg().wDecoderFlags = automatic ? 1 : 0;
     }
     // The records without the gap records, as (code, the position where the record ends).
-    std::vector<Record> Frames(const Capture &capture)
+    std::vector<Record> Frames(const Capture &capture, uint64_t rate = kRate)
     {
         std::vector<Record> out;
-        for (const Record &r : DecodeWithEnds(capture, kRate))
+        for (const Record &r : DecodeWithEnds(capture, rate))
             if (r.first != 0)
                 out.push_back(r);
         return out;

@@ -23,7 +23,7 @@ using PinRow = PinRowOf<PinParams>;
 const PinRow kRows[] = {
     {"1.5M given", {1500000, 1, false, 0}, 1, 0x5f61cba4659834ceull, 0xaad42a1a89c131afull},
     {"187500 start bit low found", {187500, 0, true, 1}, 2, 0x62dfcab8d7c83d2bull, 0xd4a614f7e7409264ull},
-    {"12M found ascii", {12000000, 1, true, 4}, 3, 0x0608008e274d6480ull, 0xf96997a6d303b10cull},
+    {"12M found ascii", {12000000, 1, true, 4}, 3, 0xb47268fd5467478full, 0x9b628e749a619b28ull},
     {"9600 given start bit low binary", {9600, 0, false, 3}, 4, 0x391436a79e4a7c46ull, 0xd3b43412f59ef7e2ull},
 };
 
