@@ -67,12 +67,18 @@ TEST(LineUnit, MostFrequentDistanceDividedByTheShortestFrequentOne)
     struct Case {
         std::vector<int64_t> distances, counts;
         int64_t changes;
-        bool halve;
+        bool halfShortest;
         int64_t want;
     } const cases[] = {
         {{10, 20}, {50, 60}, 111, false, 10},  // M = 20, c = 2
         {{10, 20}, {60, 50}, 111, false, 10},  // M = 10
-        {{10, 20}, {50, 60}, 111, true, 5},    // halved
+        {{10, 20}, {50, 60}, 111, true, 5},    // half the shortest frequent distance
+        // Modified Miller's pauses of two REQA frames at 1 GS/s: one bit (2 units) 4 times, one and
+        // a half bits 8 times, the gap between the frames: the unit is half a bit, not half of the
+        // most frequent one and a half bits.
+        {{9440, 14160, 200000}, {4, 8, 1}, 14, true, 4720},
+        {{14160, 9440, 18880}, {80, 60, 10}, 151, true, 4720}, // longer data: so too
+        {{30, 10}, {10, 10}, 200, true, 15},   // nothing frequent: half the most frequent one
         {{20, 10}, {60, 60}, 121, false, 10},  // ties: the first in table order
         {{30, 10}, {100, 5}, 106, false, 30},  // 10 is too rare to count
         {{30, 10}, {10, 10}, 200, false, 30},  // M itself too rare: no divisor
@@ -80,7 +86,7 @@ TEST(LineUnit, MostFrequentDistanceDividedByTheShortestFrequentOne)
     };
     for (const Case &c : cases)
         EXPECT_EQ(LineCode::UnitFromDistances(c.distances.data(), c.counts.data(), int64_t(c.distances.size()),
-                                              c.changes, c.halve),
+                                              c.changes, c.halfShortest),
                   c.want);
 }
 
