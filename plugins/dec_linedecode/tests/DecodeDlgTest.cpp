@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -147,6 +148,40 @@ TEST_F(DecodeDlgTest, TheCodeListSwapsThePicture)
     EXPECT_TRUE(dlg.Rate()->isEnabled());
     dlg.AutoRate()->setChecked(true);
     EXPECT_FALSE(dlg.Rate()->isEnabled());
+}
+
+// Modified Miller's entered rate is read as twice the samples of its unit, half a bit: a bit rate
+// is entered four times. While it is chosen the dialog says so below the data rate; the words it
+// stores are the rate typed, as ever.
+TEST_F(DecodeDlgTest, ModifiedMillerSaysHowItsRateIsEntered)
+{
+    cfg->dwSettings[1] = 7 | 0x80;
+    cfg->dwSettings[2] = 424000;
+    DecodeDlg dlg(cfg.get());
+    dlg.show();
+    QLabel *hint = nullptr;
+    for (QLabel *label : dlg.findChildren<QLabel *>())
+        if (label->text().contains("4 x the bit rate"))
+            hint = label;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(dlg.Rate()->text(), "424 KHz");
+    dlg.Codes()->setCurrentIndex(2);
+    EXPECT_FALSE(hint->isVisible());
+    dlg.Codes()->setCurrentIndex(7);
+    EXPECT_TRUE(hint->isVisible());
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(cfg->dwSettings[1], 7u | 0x80u);
+    EXPECT_EQ(cfg->dwSettings[2], 424000u);
+
+    DecodeDlg other(cfg.get());
+    other.Codes()->setCurrentIndex(0);
+    other.show();
+    for (QLabel *label : other.findChildren<QLabel *>()) {
+        if (label->text().contains("4 x the bit rate")) {
+            EXPECT_FALSE(label->isVisible()) << "only for Modified Miller";
+        }
+    }
 }
 
 TEST_F(DecodeDlgTest, OkWritesTheWords)
