@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace LineDecode;
@@ -31,6 +32,8 @@ const DialogText kLineDecodeTexts[] = {
     {"Select Decoding", "選擇解碼方式", "选择解码方式"},
     {"Data Rate", "資料速率", "数据速率"},
     {"Select waveform format for decode. And set  the parameters.", "選擇要解碼的波形格式，並設定參數。", "选择要解码的波形格式，并设置参数。"},
+    {"Modified Miller: enter 4 x the bit rate (424K for 106 kbit/s)",
+     "Modified Miller：請輸入 4 倍的位元速率（106 kbit/s 輸入 424K）", "Modified Miller：请输入 4 倍的比特率（106 kbit/s 输入 424K）"},
 };
 
 } // namespace
@@ -51,14 +54,21 @@ DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : LineCodeDialog(cfg, par
     options->addStretch();
     code->addLayout(options);
     FinishLayout();
+    // Modified Miller's unit is half a bit, and an entered rate r gives it 2 x sample rate / r
+    // samples (as stored rate words have always meant): its bit rate is entered four times over.
+    m_rateHint = new QLabel(tr("Modified Miller: enter 4 x the bit rate (424K for 106 kbit/s)"));
+    code->addWidget(m_rateHint);
 
-    connect(m_codes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { m_picture->SetCode(PictureOf(index)); });
+    connect(m_codes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        m_picture->SetCode(PictureOf(index));
+        m_rateHint->setVisible(index == kModifiedMiller);
+    });
 
     LoadShared(kRangeFrom.get(cfg), kRangeTo.get(cfg), kManualRateField.get(cfg), kRateField.get(cfg));
     const int codeIndex = int(CodeOf(cfg));
     m_codes->setCurrentIndex(codeIndex < kCodeCount ? codeIndex : -1);
     m_picture->SetCode(PictureOf(codeIndex));
+    m_rateHint->setVisible(codeIndex == kModifiedMiller);
     m_showUnknown->setChecked(kShowUnknownField.get(cfg));
     m_showBus->setChecked(kShowBusField.get(cfg));
 }

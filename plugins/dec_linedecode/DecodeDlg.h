@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/LineCodeDialog.h"
 
 class QCheckBox;
+class QLabel;
 
 class DecodeDlg : public LineCodeDialog
 {
@@ -15,6 +16,8 @@ public:
 
     QCheckBox *ShowUnknown() const { return m_showUnknown; }
     QCheckBox *ShowBus() const { return m_showBus; }
+    // Below the data rate while Modified Miller is chosen: how its rate is entered.
+    QLabel *RateHint() const { return m_rateHint; }
 
     // The picture of each decoder code in the encoder's numbering (NRZ-Space shows the
     // IEEE 802.3 Manchester picture).
@@ -29,4 +32,5 @@ protected:
 private:
     QCheckBox *m_showUnknown;
     QCheckBox *m_showBus;
+    QLabel *m_rateHint;
 };

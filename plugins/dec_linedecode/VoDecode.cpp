@@ -39,10 +39,11 @@ bool VoDecode::RunDecode(_PLUGINCFG *cfg)
     LineCode::UnitRule rule;
     rule.manual = kManualRateField.get(cfg);
     rule.rate = int32_t(kRateField.get(cfg));
-    // Modified Miller's intervals are one, one and a half and two bits, so the measured unit
-    // (the most frequent interval, a bit) is halved for its half-bit counting; Biphase Mark's
-    // half-bit and whole-bit intervals already measure the half bit it counts in.
-    rule.halve = m_code == kModifiedMiller;
+    // Modified Miller's pauses come one, one and a half and two bits apart: its unit, half a
+    // bit, is half the shortest frequent interval (on short frames such as REQA the one and a
+    // half bits come most often). Biphase Mark's half-bit and whole-bit intervals already
+    // measure the half bit it counts in.
+    rule.halfShortest = m_code == kModifiedMiller;
     rule.everySecond = m_code == kModifiedMiller;
     rule.factor = m_code == kModifiedMiller ? 2 : 1;
     if (!m_line.Read(cfg, *cursor, clamped, m_channel, rule))

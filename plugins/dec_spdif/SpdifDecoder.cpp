@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -54,14 +55,83 @@ void SpdifBitReader::Setup(_PLUGINCFG *cfg, SampleCursor *cursor, int64_t first,
     m_last = cursor->RangeEnd();
 }
 
+double SpdifBitReader::MeasureUnitInterval()
+{
+    const int32_t channel = m_cfg->iChannelMap[0];
+    const int64_t rate = int64_t(std::min<uint64_t>(m_cfg->u64SampleRate, INT64_MAX));
+    // As many changes as the framework's estimate looks at.
+    int64_t budget = std::clamp<int64_t>(rate / 8192, 0x3000, INT32_MAX);
+    // Pulse width -> count: a line has a few dozen widths however long it is watched.
+    std::map<int64_t, int64_t> widths;
+    int64_t pulses = 0;
+    uint8_t word[16] = {};
+    m_cursor->Seek(m_first, word);
+    bool level = SampleCursor::Bit(word, channel);
+    int64_t previous = -1; // the stretch before the first change is no pulse
+    const ChangeBit bit(channel);
+    CursorChange batch[256];
+    for (int n; budget > 0 && (n = m_cursor->NextChanges(batch, 256)) > 0;) {
+        for (int i = 0; i < n && budget > 0; ++i) {
+            const bool now = bit.In(batch[i]);
+            if (now == level)
+                continue; // the capture's last run, reported once more
+            level = now;
+            --budget;
+            if (previous >= 0 && batch[i].position > previous) {
+                ++widths[batch[i].position - previous];
+                ++pulses;
+            }
+            previous = batch[i].position;
+        }
+    }
+    if (pulses < 2)
+        return 0;
+    // Every pulse of the line is one, two or three unit intervals long, and the longest common
+    // ones are a preamble's three (a few in a hundred pulses); the longest few in a thousand are
+    // left to idle stretches between bursts. A third of the median of the next one in a hundred
+    // is the first interval. Each pulse then counts the whole intervals nearest its width, and
+    // the interval is the pulses' samples over their intervals, until that no longer moves: a
+    // fraction of a sample wherever the three widths stay apart, also at two or three samples an
+    // interval, where the shortest pulses alone are two widths of whole samples.
+    const int64_t rank = std::min(pulses - 1, pulses / 500 + std::max<int64_t>(1, pulses / 100) / 2);
+    int64_t longer = 0;
+    double unit = 0;
+    for (auto it = widths.rbegin(); it != widths.rend(); ++it) {
+        longer += it->second;
+        if (longer > rank) {
+            unit = double(it->first) / 3;
+            break;
+        }
+    }
+    for (int round = 0; round < 8; ++round) {
+        int64_t samples = 0, intervals = 0;
+        for (const auto &[width, count] : widths) {
+            const double k = std::floor(double(width) / unit + 0.5);
+            if (k >= 1 && k <= 3) {
+                samples += width * count;
+                intervals += int64_t(k) * count;
+            }
+        }
+        if (intervals == 0)
+            return 0;
+        const double next = double(samples) / double(intervals);
+        if (next == unit)
+            break;
+        unit = next;
+    }
+    return unit;
+}
+
 bool SpdifBitReader::DetermineUnitInterval()
 {
     const int32_t channel = m_cfg->iChannelMap[0];
     const uint64_t rate = m_cfg->u64SampleRate;
-    // The interval in fractional samples: a mean of pulse widths, or the set rate's. A line of
-    // 2.8 samples an interval (44.1 kHz audio at 16 MS/s) read as 2 or 3 would miscount every
+    // The interval in fractional samples: measured from the line's three pulse widths, or the set
+    // rate's (the framework's estimate then only tells that the line has pulses). A line of 2.8
+    // samples an interval (44.1 kHz audio at 16 MS/s) read as 2 or 3 would miscount every
     // preamble, and its tolerance of a third would be no sample at all.
-    const double estimate = m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX)));
+    const double estimate = m_measure ? MeasureUnitInterval()
+                                      : m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX)));
     // The walk starts again at the range start, with the line's level there.
     uint8_t word[16] = {};
     m_cursor->Seek(m_first, word);

@@ -61,6 +61,8 @@ public:
     bool Playback() const { return m_playback; }
 
 private:
+    // The unit interval in fractional samples from the line's pulse widths; 0 without two pulses.
+    double MeasureUnitInterval();
     // The change at absolute index i (fetched as needed); false past the range.
     bool edge(int64_t i, int64_t *position);
     // The absolute index of the first change after the position.

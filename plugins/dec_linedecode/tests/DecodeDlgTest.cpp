@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,12 +68,18 @@ TEST(LineUnit, MostFrequentDistanceDividedByTheShortestFrequentOne)
     struct Case {
         std::vector<int64_t> distances, counts;
         int64_t changes;
-        bool halve;
+        bool halfShortest;
         int64_t want;
     } const cases[] = {
         {{10, 20}, {50, 60}, 111, false, 10},  // M = 20, c = 2
         {{10, 20}, {60, 50}, 111, false, 10},  // M = 10
-        {{10, 20}, {50, 60}, 111, true, 5},    // halved
+        {{10, 20}, {50, 60}, 111, true, 5},    // half the shortest frequent distance
+        // Modified Miller's pauses of two REQA frames at 1 GS/s: one bit (2 units) 4 times, one and
+        // a half bits 8 times, the gap between the frames: the unit is half a bit, not half of the
+        // most frequent one and a half bits.
+        {{9440, 14160, 200000}, {4, 8, 1}, 14, true, 4720},
+        {{14160, 9440, 18880}, {80, 60, 10}, 151, true, 4720}, // longer data: so too
+        {{30, 10}, {10, 10}, 200, true, 15},   // nothing frequent: half the most frequent one
         {{20, 10}, {60, 60}, 121, false, 10},  // ties: the first in table order
         {{30, 10}, {100, 5}, 106, false, 30},  // 10 is too rare to count
         {{30, 10}, {10, 10}, 200, false, 30},  // M itself too rare: no divisor
@@ -80,7 +87,7 @@ TEST(LineUnit, MostFrequentDistanceDividedByTheShortestFrequentOne)
     };
     for (const Case &c : cases)
         EXPECT_EQ(LineCode::UnitFromDistances(c.distances.data(), c.counts.data(), int64_t(c.distances.size()),
-                                              c.changes, c.halve),
+                                              c.changes, c.halfShortest),
                   c.want);
 }
 
@@ -141,6 +148,40 @@ TEST_F(DecodeDlgTest, TheCodeListSwapsThePicture)
     EXPECT_TRUE(dlg.Rate()->isEnabled());
     dlg.AutoRate()->setChecked(true);
     EXPECT_FALSE(dlg.Rate()->isEnabled());
+}
+
+// Modified Miller's entered rate is read as twice the samples of its unit, half a bit: a bit rate
+// is entered four times. While it is chosen the dialog says so below the data rate; the words it
+// stores are the rate typed, as ever.
+TEST_F(DecodeDlgTest, ModifiedMillerSaysHowItsRateIsEntered)
+{
+    cfg->dwSettings[1] = 7 | 0x80;
+    cfg->dwSettings[2] = 424000;
+    DecodeDlg dlg(cfg.get());
+    dlg.show();
+    QLabel *hint = nullptr;
+    for (QLabel *label : dlg.findChildren<QLabel *>())
+        if (label->text().contains("4 x the bit rate"))
+            hint = label;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(dlg.Rate()->text(), "424 KHz");
+    dlg.Codes()->setCurrentIndex(2);
+    EXPECT_FALSE(hint->isVisible());
+    dlg.Codes()->setCurrentIndex(7);
+    EXPECT_TRUE(hint->isVisible());
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(cfg->dwSettings[1], 7u | 0x80u);
+    EXPECT_EQ(cfg->dwSettings[2], 424000u);
+
+    DecodeDlg other(cfg.get());
+    other.Codes()->setCurrentIndex(0);
+    other.show();
+    for (QLabel *label : other.findChildren<QLabel *>()) {
+        if (label->text().contains("4 x the bit rate")) {
+            EXPECT_FALSE(label->isVisible()) << "only for Modified Miller";
+        }
+    }
 }
 
 TEST_F(DecodeDlgTest, OkWritesTheWords)

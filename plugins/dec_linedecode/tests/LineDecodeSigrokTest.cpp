@@ -203,3 +203,59 @@ TEST_F(LineDecodeSigrokTest, ShortIsoFramesAgreeWithMiller)
         bytes += r.first < 256;
     EXPECT_GE(bytes, int(frames.size()));
 }
+
+// Two REQA frames of a reader at 1 GS/s, decoded at the measured unit: the pause interval most
+// frequent there is one and a half bits, the shortest frequent one a bit (two units). Every cell's
+// bit, start bit and closing 0 included, where sigrok's miller decoder reads it with the bit rate
+// given.
+TEST_F(LineDecodeSigrokTest, TwoReqaFramesAtTheMeasuredUnitAgreeWithMiller)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "no sigrok-cli";
+    constexpr uint64_t kRate = 1000000000;
+    const double bitRate = 13560000.0 / 128;
+    const double bit = double(kRate) / bitRate;
+    const IsoLine line = isoFrames({isoBits({0x26}, 7, false), isoBits({0x26}, 7, false)}, bit, 20);
+    host.Cfg().dwSettings[1] = 7;
+    const std::vector<Record> ours = Decode(line.capture, kRate);
+    ASSERT_EQ(line.cells.size(), 18u);
+    for (const auto &cell : line.cells)
+        EXPECT_EQ(codeAt(ours, cell.first + bit / 2), uint32_t(cell.second)) << "cell at " << cell.first;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("reqa.raw");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(line.capture.ToRaw(1));
+    f.close();
+    const SigrokResult sr =
+        RunSigrokDecoder(SigrokRawInput(path, kRate), QString("miller:data=0:edge=falling:baudrate=%1").arg(int(bitRate)),
+                         QString());
+    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+    size_t compared = 0;
+    for (const SigrokAnnotation &a : sr.annotations) {
+        if (a.text != "0" && a.text != "1")
+            continue;
+        const double middle = (double(a.start) + double(a.end)) / 2;
+        if (std::none_of(line.cells.begin(), line.cells.end(),
+                         [&](const auto &cell) { return std::fabs(cell.first + bit / 2 - middle) < bit / 4; }))
+            continue; // a closing 0 after a 1
+        ++compared;
+        EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "sigrok's bit at " << a.start;
+    }
+    EXPECT_EQ(compared, line.cells.size());
+
+    // Bits and bytes are those of the unit entered by hand (4 x the bit rate, half a bit).
+    for (const uint32_t bus : {0u, 0x40u}) {
+        host.Cfg().dwSettings[1] = 7 | bus;
+        const std::vector<Record> measured = Decode(line.capture, kRate);
+        host.Cfg().dwSettings[1] = 7 | bus | 0x80;
+        host.Cfg().dwSettings[2] = uint32_t(4 * bitRate);
+        EXPECT_EQ(measured, Decode(line.capture, kRate)) << (bus ? "bus mode" : "bit mode");
+        if (bus) {
+            EXPECT_EQ(std::count_if(measured.begin(), measured.end(), [](const Record &r) { return r.first < 256; }), 2)
+                << "a byte of each frame";
+        }
+    }
+}

@@ -239,10 +239,12 @@ TEST_F(LineDecodeTest, ModelLinesDecodeToTheirBitsAndBytes)
         for (const Rate &r : rates) {
             for (bool manual : {false, true}) {
                 // The measured unit is the most frequent interval divided by how often the
-                // shortest frequent one fits into it: on Miller and Modified Miller lines, whose
-                // intervals are one, one and a half and two bits, that need not be the bit or
-                // half bit they count in, so their lines are decoded at the entered rate.
-                if ((code == 6 || code == 7 || r.jitter != 0) && !manual)
+                // shortest frequent one fits into it: on Miller lines, whose intervals are one,
+                // one and a half and two bits, that need not be the bit they count in, so their
+                // lines are decoded at the entered rate. Modified Miller's unit is half the
+                // shortest frequent interval, which is its half bit also where the one and a half
+                // bits come most often.
+                if ((code == 6 || r.jitter != 0) && !manual)
                     continue;
                 SCOPED_TRACE(std::string(kNames[code]) + " at " + std::to_string(r.spb) + (manual ? " entered" : " measured"));
                 const LineModel::Line line = LineModel::Make(code, r.spb, r.jitter, ++seed, 24);

@@ -542,10 +542,9 @@ TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsItIs)
 
 // Under three samples an interval (44.1 kHz audio at 16 MS/s: 2.83) the interval and its third
 // are fractions of a sample: with the rate set the line decodes to the subframes sent, and to the
-// records the same samples held twice as long (32 MS/s) give at twice their positions. (The
-// measured rate comes from the pulse-width estimate, which takes no width of three samples or
-// less, and sigrok-cli's lock-in on the first pulse widths takes one-interval pulses of two and of
-// three samples for two widths: neither reads such a line.)
+// records the same samples held twice as long (32 MS/s) give at twice their positions. (sigrok-cli's
+// lock-in on the first pulse widths takes one-interval pulses of two and of three samples for two
+// widths and reads no such line.)
 TEST_F(SpdifHostFixture, UnderThreeSamplesAnIntervalDecodesAsTheSamplesHeldTwiceAsLong)
 {
     const std::vector<int32_t> a = samples(120, 16, 7), b = samples(120, 16, 8);
@@ -575,6 +574,48 @@ TEST_F(SpdifHostFixture, UnderThreeSamplesAnIntervalDecodesAsTheSamplesHeldTwice
         }
     }
 }
+
+// The measured rate under three samples an interval: the line's pulses of one, two and three
+// intervals are two or three, five or six and eight or nine samples wide at 44.1 kHz and 16 MS/s,
+// and the interval is had from all three. Lines of 100,000 samples (551 subframes at 16 MS/s and
+// 44.1 kHz) down to two samples an interval decode to every subframe sent, at the frame rate sent.
+struct SlowLineCase {
+    const char *name;
+    uint64_t rate;
+    uint32_t frameRate;
+};
+
+class SpdifSlowLineTest : public SpdifHostFixture, public ::testing::WithParamInterface<SlowLineCase>
+{
+};
+
+TEST_P(SpdifSlowLineTest, TheMeasuredRateReadsEverySubframe)
+{
+    const SlowLineCase &c = GetParam();
+    const double unit = double(c.rate) / (double(c.frameRate) * 128);
+    const int frames = int(100000 / (unit * 128));
+    const std::vector<int32_t> a = samples(frames, 16, 31), b = samples(frames, 16, 32);
+    Signal signal;
+    signal.subframes = Frames(a, b, 16, true, 100, 192, 0x0F0F0F0F, 0x3C3C);
+    signal.subframes[77].badParity = true;
+    signal.unit = unit;
+    signal.lead = 2;
+    const Generated g = Generate(signal);
+    Configure(0);
+    const std::vector<Record> got = Decode(g.capture, c.rate);
+    ASSERT_EQ(got.size(), 2 + 9 * signal.subframes.size());
+    EXPECT_EQ(std::vector<Record>(got.begin(), got.end() - 1),
+              expectedRecords(signal, g, frameNumbers(signal.subframes, 192), 16, 0));
+    ASSERT_EQ(PlayedCount(), 1);
+    EXPECT_NEAR(double(Le32(Played(0), 24)), double(c.frameRate), double(c.frameRate) / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SpdifSlowLineTest,
+                         ::testing::Values(SlowLineCase{"at16MHz44k1", 16000000, 44100},
+                                           SlowLineCase{"at16MHz48k", 16000000, 48000},
+                                           SlowLineCase{"at13M5Hz48k", 13500000, 48000},
+                                           SlowLineCase{"twoSamplesAt12M288Hz48k", 12288000, 48000}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

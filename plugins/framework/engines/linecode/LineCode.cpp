@@ -36,9 +36,10 @@ public:
         m_distances.push_back(d);
         m_counts.push_back(1);
     }
-    int64_t Unit(int64_t changes, bool halve) const
+    int64_t Unit(int64_t changes, bool halfShortest) const
     {
-        return UnitFromDistances(m_distances.data(), m_counts.data(), int64_t(m_distances.size()), changes, halve);
+        return UnitFromDistances(m_distances.data(), m_counts.data(), int64_t(m_distances.size()), changes,
+                                 halfShortest);
     }
 
 private:
@@ -54,7 +55,8 @@ int32_t asUnit(int64_t u)
 
 } // namespace
 
-int64_t UnitFromDistances(const int64_t *distances, const int64_t *counts, int64_t n, int64_t changes, bool halve)
+int64_t UnitFromDistances(const int64_t *distances, const int64_t *counts, int64_t n, int64_t changes,
+                          bool halfShortest)
 {
     int64_t most = 1, mostCount = 0;
     for (int64_t i = 0; i < n; ++i)
@@ -62,12 +64,18 @@ int64_t UnitFromDistances(const int64_t *distances, const int64_t *counts, int64
             most = distances[i];
             mostCount = counts[i];
         }
-    int64_t c = 1;
+    int64_t c = 1, shortest = most;
     if (mostCount > changes / 8)
         for (int64_t i = 0; i < n; ++i)
-            if (counts[i] > mostCount / 8 && distances[i] > 0 && most / distances[i] > c)
-                c = most / distances[i];
-    return halve ? most / (2 * c) : most / c;
+            if (counts[i] > mostCount / 8 && distances[i] > 0) {
+                if (most / distances[i] > c)
+                    c = most / distances[i];
+                shortest = std::min(shortest, distances[i]);
+            }
+    // The most frequent distance need not be a whole number of the shortest (Modified Miller's
+    // pauses come one, one and a half and two bits apart, the one and a half most often on
+    // short frames): there the shortest frequent one is the two units.
+    return halfShortest ? shortest / 2 : most / c;
 }
 
 bool Line::Read(_PLUGINCFG *cfg, SampleCursor &cursor, const SampleRange &range, int32_t channel,
@@ -121,7 +129,7 @@ bool Line::Read(_PLUGINCFG *cfg, SampleCursor &cursor, const SampleRange &range,
         // An entered rate of 0, or one above the sample rate, gives a unit of no samples.
         m_unit = rule.rate > 0 ? asUnit(rule.factor * int64_t(std::min<uint64_t>(cfg->u64SampleRate, INT64_MAX / 4)) / rule.rate) : 0;
     } else {
-        m_unit = asUnit(table.Unit(m_changes.Count(), rule.halve));
+        m_unit = asUnit(table.Unit(m_changes.Count(), rule.halfShortest));
     }
     return true;
 }

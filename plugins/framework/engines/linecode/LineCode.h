@@ -25,7 +25,8 @@ struct UnitRule {
     bool manual = false;    // the entered rate, not the measured one
     int64_t rate = 0;       // the entered rate in bits per second
     int64_t factor = 1;     // the manual unit is factor x sample rate / rate
-    bool halve = false;     // the measured unit is halved (a code that counts half bits)
+    bool halfShortest = false; // the measured unit is half the shortest frequent distance (a code whose
+                               // shortest interval is two units)
     bool everySecond = false; // one edge direction: the first change skipped on a low line, then every second kept
 };
 
@@ -77,8 +78,10 @@ inline int64_t Units(int64_t distance, int64_t unit)
 
 // The unit of the measured distances (distinct distances with their counts, in order of first
 // appearance), as the line plug-ins estimate it: the most frequent distance, divided by how many
-// times the shortest frequent distance fits into it. Exposed for the tests.
-int64_t UnitFromDistances(const int64_t *distances, const int64_t *counts, int64_t n, int64_t changes, bool halve);
+// times the shortest frequent distance fits into it; or, with halfShortest, half the shortest
+// frequent distance (half the most frequent one when none is frequent). Exposed for the tests.
+int64_t UnitFromDistances(const int64_t *distances, const int64_t *counts, int64_t n, int64_t changes,
+                          bool halfShortest);
 
 // The opening "No Data" at sample 0 when the range does not start there.
 void OpenWithNoData(paBuildReport &out, int64_t rangeStart);
