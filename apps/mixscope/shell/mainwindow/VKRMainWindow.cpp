@@ -314,6 +314,23 @@ int VKRMainWindow::subWindowCount() const
     return subWindows().size();
 }
 
+int VKRMainWindow::freeUntitledNumber(const VirtualSubWindow *naming)
+{
+    // A saved and closed "untitled1.MSW" is not offered again, nor the name of a window still
+    // open after an earlier one closed.
+    const QString recent = recentFolder();
+    const QString folder = recent.isEmpty() ? WorkingFolder() : recent;
+    QStringList taken;
+    for (QMdiSubWindow *sub : subWindows())
+        if (VirtualSubWindow *view = viewOf(sub); view && view != naming)
+            taken << view->GetFileName().section(QLatin1Char('/'), -1);
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("untitled%1.MSW").arg(n);
+        if (!taken.contains(name, Qt::CaseInsensitive) && !QFile::exists(folder + name))
+            return n;
+    }
+}
+
 VirtualSubWindow *VKRMainWindow::subWindowAt(int n) const
 {
     const QList<QMdiSubWindow *> list = subWindows();
@@ -614,7 +631,7 @@ void VKRMainWindow::addWindow(int kind)
     wait->hide();
 
     view->SetupDevice();
-    view->SetUntitled(subWindowCount());
+    view->SetUntitled(freeUntitledNumber(view));
     w->setWindowTitle(view->GetTitleText());
     w->setWindowIcon(QIcon(view->GetReportIcon()));
     w->showMaximized();

@@ -231,6 +231,10 @@ public:
     int resumePage() const { return iResumePage; }
     // The folder of the newest system recent entry ("" when the list is empty).
     QString recentFolder();
+    // The number of the name "untitled<n>.MSW" for the window being named: the smallest that no
+    // other open window is named after and that names no file in the folder a first save
+    // proposes.
+    int freeUntitledNumber(const VirtualSubWindow *naming);
 
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;
