@@ -697,6 +697,12 @@ QStringList VKRMainWindow::recentFiles()
     return recent;
 }
 
+QStringList VKRMainWindow::RecentFiles() const
+{
+    // Reading the list changes nothing of the window.
+    return const_cast<VKRMainWindow *>(this)->recentFiles();
+}
+
 void VKRMainWindow::storeRecentFiles(const QStringList &files)
 {
     SaveRecentFilesToSystemEnv(sysEnvFile, files);

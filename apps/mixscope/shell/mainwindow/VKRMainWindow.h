@@ -12,6 +12,7 @@
 #include "core/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
+#include "apps/mixscope/services/system/MainWindowInfo.h"
 #include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 
@@ -50,7 +51,8 @@ class VKRMainWindow : public QMainWindow,
                       public StartPageHost,
                       public WaitStopHost,
                       public LoggerConversionHost,
-                      public MainWindowDoor
+                      public MainWindowDoor,
+                      public MainWindowInfo
 {
     Q_OBJECT
 
@@ -172,6 +174,10 @@ public:
     void storeRecentFiles(const QStringList &files) override;
     void openFile(const QString &fileName) override { onOpenFile(fileName); }
     int windowCount() const override { return subWindowCount(); }
+
+    // ---- MainWindowInfo: what the windows' toolbars show of the program ---------------------------
+    int CurrentLanguageIndex() const override { return iLanguage; }
+    QStringList RecentFiles() const override;
 
     // ---- WaitStopHost: the busy dialog's jobs ------------------------------------------------------
     WaitStopSignals *waitStopSignals() override { return &m_waitSignals; }
