@@ -4525,6 +4525,10 @@ Do you want to continue?</source>
         <source>toolBar</source>
         <translation>toolBar</translation>
     </message>
+    <message>
+        <source>Logic Analyzer</source>
+        <translation>逻辑分析仪</translation>
+    </message>
 </context>
 <context>
     <name>LaTimingMeasReport</name>

@@ -404,7 +404,15 @@ void LaSubWindow::ReleaseCaptureData()
     m_pCapture->SetStackedScopeData({}, m_pCapture->StackedScopeRate(), m_pCapture->StackedScopeInfo());
 }
 
-QString LaSubWindow::GetTitleText() { return GetFileName(); }
+QString LaSubWindow::GetTitleText()
+{
+    // The tab names the file, not its folder.
+    QString path = GetFileName();
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QStringLiteral("%1-%2%3")
+        .arg(tr("Logic Analyzer"), path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1),
+             IsModified() ? QStringLiteral("*") : QStringLiteral(" "));
+}
 
 bool LaSubWindow::SetupDevice()
 {

@@ -317,6 +317,23 @@ int VKRMainWindow::subWindowCount() const
     return subWindows().size();
 }
 
+int VKRMainWindow::freeUntitledNumber(const VirtualSubWindow *naming)
+{
+    // A saved and closed "untitled1.MSW" is not offered again, nor the name of a window still
+    // open after an earlier one closed.
+    const QString recent = recentFolder();
+    const QString folder = recent.isEmpty() ? WorkingFolder() : recent;
+    QStringList taken;
+    for (QMdiSubWindow *sub : subWindows())
+        if (VirtualSubWindow *view = viewOf(sub); view && view != naming)
+            taken << view->GetFileName().section(QLatin1Char('/'), -1);
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("untitled%1.MSW").arg(n);
+        if (!taken.contains(name, Qt::CaseInsensitive) && !QFile::exists(folder + name))
+            return n;
+    }
+}
+
 VirtualSubWindow *VKRMainWindow::subWindowAt(int n) const
 {
     const QList<QMdiSubWindow *> list = subWindows();
@@ -622,7 +639,7 @@ void VKRMainWindow::addWindow(int kind)
     wait->hide();
 
     view->SetupDevice();
-    view->SetUntitled(subWindowCount());
+    view->SetUntitled(freeUntitledNumber(view));
     w->setWindowTitle(view->GetTitleText());
     w->setWindowIcon(QIcon(view->GetReportIcon()));
     w->showMaximized();
@@ -686,6 +703,12 @@ QStringList VKRMainWindow::recentFiles()
     QStringList recent;
     LoadRecentFilesFromSystemEnv(sysEnvFile, recent);
     return recent;
+}
+
+QStringList VKRMainWindow::RecentFiles() const
+{
+    // Reading the list changes nothing of the window.
+    return const_cast<VKRMainWindow *>(this)->recentFiles();
 }
 
 void VKRMainWindow::storeRecentFiles(const QStringList &files)

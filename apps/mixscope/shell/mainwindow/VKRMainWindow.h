@@ -12,6 +12,7 @@
 #include "core/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
+#include "apps/mixscope/services/system/MainWindowInfo.h"
 #include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 
@@ -50,7 +51,8 @@ class VKRMainWindow : public QMainWindow,
                       public StartPageHost,
                       public WaitStopHost,
                       public LoggerConversionHost,
-                      public MainWindowDoor
+                      public MainWindowDoor,
+                      public MainWindowInfo
 {
     Q_OBJECT
 
@@ -173,6 +175,10 @@ public:
     void openFile(const QString &fileName) override { onOpenFile(fileName); }
     int windowCount() const override { return subWindowCount(); }
 
+    // ---- MainWindowInfo: what the windows' toolbars show of the program ---------------------------
+    int CurrentLanguageIndex() const override { return iLanguage; }
+    QStringList RecentFiles() const override;
+
     // ---- WaitStopHost: the busy dialog's jobs ------------------------------------------------------
     WaitStopSignals *waitStopSignals() override { return &m_waitSignals; }
     int fileProgress() const override { return iFileProgress; }
@@ -231,6 +237,10 @@ public:
     int resumePage() const { return iResumePage; }
     // The folder of the newest system recent entry ("" when the list is empty).
     QString recentFolder();
+    // The number of the name "untitled<n>.MSW" for the window being named: the smallest that no
+    // other open window is named after and that names no file in the folder a first save
+    // proposes.
+    int freeUntitledNumber(const VirtualSubWindow *naming);
 
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;

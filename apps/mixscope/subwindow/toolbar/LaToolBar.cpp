@@ -120,6 +120,7 @@ LaToolBar::LaToolBar(QWidget *parent) : QWidget(parent), m_pUi(new Ui_LaToolBar)
     connect(m_pUi->spExtClkSpeed, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &LaToolBar::on_ExtClkSpeedValueChanged);
     m_pUi->wdExtClkSpeed->hide();
+    FitButtonTexts();
 }
 
 LaToolBar::~LaToolBar()

@@ -309,6 +309,7 @@ private:
     void FitLineEdit(const QString &text);
     void BuildClockModeLabels();
     QString LanguageFlag() const;
+    void FitButtonTexts();
 
     Ui_LaToolBar *m_pUi;
     QWidget *m_pOwner;

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +145,25 @@ void LaToolBar::BuildMenus(bool fPa)
     }
     RebuildSampleRateMenu();
     RebuildMoveToMenu();
+    FitButtonTexts();
+}
+
+void LaToolBar::FitButtonTexts()
+{
+    // The form's widths suit the English texts; a longer translation (or the page's own font)
+    // widens its button up to what the text needs instead of cutting it. The form's own limit is
+    // kept, so that a shorter text gives the width back.
+    static const char kFormMaximum[] = "formMaximumWidth";
+    for (QToolButton *b : findChildren<QToolButton *>()) {
+        if (b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        QVariant form = b->property(kFormMaximum);
+        if (!form.isValid()) {
+            form = b->maximumWidth();
+            b->setProperty(kFormMaximum, form);
+        }
+        b->setMaximumWidth(std::max(form.toInt(), b->sizeHint().width()));
+    }
 }
 
 // ---- Open file ---------------------------------------------------------------------------------
@@ -264,4 +286,5 @@ void LaToolBar::RetranslateUi()
                 entries[i]->setText(tr(kZoomEntries[i].text));
     }
     ui.pbLanguage->setIcon(QIcon(LanguageFlag()));
+    FitButtonTexts();
 }

@@ -45,7 +45,8 @@ void DrawTimeRuler(QPainter &A, QPainter &B, const WaveformScene &scene, const W
         if (scene.gridLines)
             A.drawLine(x, wf.top(), x, wf.bottom());
     };
-    auto text = [](uint64_t t) { return FormatTimePs(t, false, true, false); };
+    // Neighbouring labels differ however far from zero the window is.
+    auto text = [tPerMajor](uint64_t t) { return FormatRulerTimePs(t, tPerMajor); };
     auto tick = [&](int x, int i) { A.drawLine(x, tickTop[i % 4], x, base); };
 
     const bool trigInWindow = scene.trigValid && window.start <= scene.trigTS &&

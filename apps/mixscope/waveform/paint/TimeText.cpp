@@ -59,4 +59,43 @@ QString FormatTimePs(uint64_t ps, bool fNoSecond, bool fTruncate, bool fNoUnit)
     return whole + QLatin1Char('.') + QString::number(e / 10) + unit;
 }
 
+QString FormatRulerTimePs(uint64_t ps, uint64_t stepPs)
+{
+    // FormatTimePs's unit in picoseconds and the decimals it shows at most; counted in whole
+    // picoseconds, so that 1.37 ms is not truncated to 1.36 ms through its binary fraction.
+    uint64_t unit = 1;
+    int decimals = 2;
+    if (ps >= 1000000000000000ULL) {
+        unit = 1000000000000ULL;
+        decimals = 0;
+    } else {
+        while (unit < 1000000000000ULL && ps >= unit * 1000)
+            unit *= 1000;
+    }
+    uint64_t resolution = unit;
+    for (int d = 0; d < decimals && resolution > 1; ++d)
+        resolution /= 10;
+    const bool more = stepPs != 0 && resolution > stepPs && resolution > 1;
+    while (resolution > stepPs && resolution > 1 && stepPs != 0) {
+        resolution /= 10;
+        ++decimals;
+    }
+    static const char *const kUnits[] = {" ps", " ns", " us", " ms", " s"};
+    int u = 0;
+    for (uint64_t v = unit; v > 1; v /= 1000)
+        ++u;
+    const QString whole = QString::number(ps / unit), suffix = QLatin1String(kUnits[u]);
+    if (unit == 1 || decimals == 0)
+        return whole + suffix;
+    const uint64_t digits = (ps % unit) / resolution;
+    if (more)
+        return whole + QLatin1Char('.') + QStringLiteral("%1").arg(digits, decimals, 10, QLatin1Char('0')) + suffix;
+    // Two decimals at most, the last zero left out, as FormatTimePs writes them.
+    if (digits == 0)
+        return whole + suffix;
+    if (digits % 10 == 0)
+        return whole + QLatin1Char('.') + QString::number(digits / 10) + suffix;
+    return whole + QLatin1Char('.') + QStringLiteral("%1").arg(digits, 2, 10, QLatin1Char('0')) + suffix;
+}
+
 } // namespace jx::waveform

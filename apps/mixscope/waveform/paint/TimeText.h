@@ -19,4 +19,10 @@ uint64_t TimeDivPs(int i);
 // and more are whole seconds.
 QString FormatTimePs(uint64_t ps, bool fNoSecond, bool fTruncate, bool fNoUnit);
 
+// A ruler label: the text of FormatTimePs(ps, false, true, false), truncated in whole
+// picoseconds, with as many more decimals (zeros kept) as it takes to tell labels stepPs apart:
+// at 1 us per division near 1.36 ms the labels read 1.361 ms, 1.362 ms ... instead of 1.36 ms
+// each.
+QString FormatRulerTimePs(uint64_t ps, uint64_t stepPs);
+
 } // namespace jx::waveform

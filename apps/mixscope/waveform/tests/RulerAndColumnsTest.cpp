@@ -106,6 +106,38 @@ TEST_F(RulerAndColumns, TenPicosecondsPerDivisionReadsTenPicosecondSteps)
         EXPECT_EQ(texts[size_t(k)].text, QStringLiteral("%1 ps").arg(10 * (k + 1)));
 }
 
+TEST_F(RulerAndColumns, LabelsFarFromZeroStillTellTheirDivisionsApart)
+{
+    Append(0, 0);
+    Append(T(400000), 1);   // 4 ms
+    const struct
+    {
+        int timeDivIndex;   // 18: 1 us, 15: 100 ns, 21: 10 us
+        int startPixel;     // the window's start, 10 ns a pixel
+        int triggerPixel;   // -1: no trigger
+        const char *first, *last;
+    } cases[] = {
+        {18, 136000, -1, "1.361 ms", "1.369 ms"},
+        {18, 136000, 1000, "1.351 ms", "1.359 ms"},   // relative to a trigger before the window
+        {18, 336000, 350000, "-139 us", "-131 us"},       // two decimals of a microsecond are enough
+        {15, 136000, -1, "1.3601 ms", "1.3609 ms"},
+        {21, 136000, -1, "1.37 ms", "1.45 ms"},       // and two of a millisecond at 10 us
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        m_view->onTrigCursorPosChanged(c.triggerPixel < 0 ? 0 : T(c.triggerPixel), c.triggerPixel >= 0);
+        m_view->SetTimeDivIndex(c.timeDivIndex);
+        m_view->SetDisplayStart(T(c.startPixel));
+        Prepare();
+        const auto texts = RulerTexts();
+        ASSERT_EQ(texts.size(), 9u);
+        EXPECT_EQ(texts.front().text, QString::fromLatin1(c.first));
+        EXPECT_EQ(texts.back().text, QString::fromLatin1(c.last));
+        for (size_t k = 1; k < texts.size(); ++k)
+            EXPECT_NE(texts[k].text, texts[k - 1].text) << k;
+    }
+}
+
 TEST_F(RulerAndColumns, AcquisitionTimeOnlyWhenKnown)
 {
     Append(0, 0);

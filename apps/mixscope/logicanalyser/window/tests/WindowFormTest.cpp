@@ -141,3 +141,18 @@ TEST(CaptureMemory, NeedIsDepthTimesSampleBytesPlusTheTimeStamp)
     EXPECT_EQ(LaSubWindow::CaptureMemoryNeedMiB(64ll << 20, 2), 640);
     EXPECT_EQ(LaSubWindow::CaptureMemoryNeedMiB(0, 2), 0);
 }
+
+TEST_F(WindowForm, TheTitleNamesTheFileWithoutItsFolderAndMarksAChange)
+{
+    const struct { const char *path; bool modified; const char *title; } cases[] = {
+        {"untitled1.MSW", false, "Logic Analyzer-untitled1.MSW "},
+        {"/home/u/captures/run1.MSW", false, "Logic Analyzer-run1.MSW "},
+        {"/home/u/captures/run1.MSW", true, "Logic Analyzer-run1.MSW*"},
+        {"D:\\a\\run1.MSW", true, "Logic Analyzer-run1.MSW*"},
+    };
+    for (const auto &c : cases) {
+        window.SetFileName(QString::fromLatin1(c.path), 1);
+        window.SetModified(c.modified);
+        EXPECT_EQ(window.GetTitleText(), QString::fromLatin1(c.title)) << c.path;
+    }
+}

@@ -5,10 +5,12 @@
 #include "apps/mixscope/services/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
+#include "core/settings/Folders.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -89,6 +91,35 @@ TEST_F(WindowManagement, AddingAWindowConnectsTheDemoModelAndNamesItUntitled)
     EXPECT_TRUE(window->startPage()->isHidden());
     EXPECT_FALSE(window->mdiArea()->isHidden());
     EXPECT_EQ(parts.progress.last(), 10);
+}
+
+TEST_F(WindowManagement, ANewWindowTakesNoNameOfAnOpenWindowNorOfASavedFile)
+{
+    auto names = [&] {
+        QStringList out;
+        for (int i = 0; i < window->subWindowCount(); ++i)
+            out << view(i)->GetFileName();
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    window->onAddLA_triggered();
+    window->onAddLA_triggered();
+    ASSERT_EQ(names(), "untitled1.MSW untitled2.MSW");
+
+    // The first window closed: its number is free again, the second's is not.
+    window->mdiArea()->subWindowList(QMdiArea::CreationOrder).first()->close();
+    QCoreApplication::processEvents();
+    window->onAddLA_triggered();
+    EXPECT_EQ(names(), "untitled2.MSW untitled1.MSW");
+
+    // A file of the next name where the first save would put it (the working folder while the
+    // recent list is empty): that name is passed over.
+    const QString saved = WorkingFolder() + QStringLiteral("untitled3.MSW");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    window->onAddLA_triggered();
+    EXPECT_EQ(names(), "untitled2.MSW untitled1.MSW untitled4.MSW");
+    QFile::remove(saved);
 }
 
 TEST_F(WindowManagement, AddProtocolAnalyzerWithoutItsKindIsNotSupported)
