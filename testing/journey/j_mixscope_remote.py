@@ -6,10 +6,9 @@ import random
 import socket
 import struct
 import sys
-import threading
 import time
 
-from journeys import answer_boxes, bound, check, journey, la_window, launch, open_la_window
+from journeys import bound, check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import (MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, silent_crowd_gives_way,  # noqa: E402
@@ -235,18 +234,14 @@ def remote_file_commands(args):
     select_when_settled(client, 1, 'the opened project to settle')
     # Its analysis may make it busy again after the selection.
     answer_when_settled(client, '*FILE:SELECTPAGE 2', (2, 1014, None), 'a page past the windows')
-    # The one analyser is held by the windows: a new page is refused with the box that says so
-    # (answered here while the command waits), and no window takes the analyser a second time.
+    # The one analyser is held by the windows: a new page is refused, and no window takes the
+    # analyser a second time. The box that says so is answered without waiting for a person.
     windows = len(app.find(**{'class': 'LaSubWindow'}))
     check(windows >= 2, 'the windows opened remotely are not all there')
-    answer = []
-    asking = threading.Thread(target=lambda: answer.append(client.ask('*FILE:ADDPAGE la -sn X', 240)))
-    asking.start()
-    box = app.wait_modal(title='Device List')
-    check('in use by another window' in (box.get('message') or ''), 'the new page met %r' % box.get('message'))
-    answer_boxes(app)
-    asking.join(bound(240))
-    check(answer == [(0, 0, None)], '*FILE:ADDPAGE la -sn X answered %r' % answer)
+    app.shown()
+    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))], timeout=240)
+    shown = [b for b in app.shown() if 'buttons' in b]
+    check(not shown, 'the new page waited for a person at %r' % shown)
     check(len(app.find(**{'class': 'LaSubWindow'})) == windows, 'a new page took the analyser in use')
     client.close()
     app.quit()
