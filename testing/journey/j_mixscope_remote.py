@@ -118,25 +118,25 @@ def remote_capture_commands(args):
     check(all(b == 2 * a for a, b in zip(numbers, numbers[1:])) and numbers[0] >= 1,
           'the width list %r does not double from its minimum' % numbers)
 
-    # A trigger dialog opened remotely answers when it closes; meanwhile the dialog's event loop
-    # runs further commands: those that need the program idle are refused.
-    opener = local_client(app)
-    opener.send('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
-    dialog = app.wait_modal(cls='LaTrigSingle')
-    app.shot('trigger-dialog-opened-remotely')
+    # A trigger type set remotely is applied at once: its dialog is built unshown, taken as
+    # accepted, and waits for nobody.
+    app.shown()
+    run_table(client, [('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"', (0, 0, None))])
+    shown = app.shown()
+    check(not shown, 'the remote trigger type showed %r' % shown)
+
+    # While a person has a dialog open, its event loop runs further commands: those that need
+    # the program idle are refused.
+    app.click(app.wait_for(name='bnZuvConfig', visible=True))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
     run_table(client, [
         ('*LA:CAPTURE:START', (2, 1004, None)),
         ('*FILE:SAVEIMAGE /nonexistent/x.png', (2, 1004, None)),
         ('*STB?', (1, 0, '0')),
         ('*LA:CAPTURE:STATUS?', (1, 0, ANY)),            # no idle bit: runs as usual
     ])
-    check(opener.nothing_more(), 'the trigger command was answered while its dialog is open')
-    app.press(dialog, 'Cancel')
+    app.click(app.find_in(dialog, name='bnCancel', visible=True)[0])
     app.no_modal()
-    got = opener.read_answer()
-    check(got == (0, 0, None), 'the trigger command answered %r once its dialog closed' % (got,))
-    check(opener.nothing_more(), 'the trigger command was answered twice')
-    opener.close()
 
     # A whole capture, followed by its status.
     run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
