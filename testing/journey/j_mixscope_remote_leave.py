@@ -6,6 +6,7 @@ import sys
 import time
 
 from journeys import answer_boxes, bound, check, journey, launch, open_la_window
+from j_mixscope_pa import open_pa_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
@@ -19,7 +20,8 @@ def local_client(app):
 def remote_client_leaves_demo_capture(args):
     """*LA:CAPTURE:START in demo mode from a client that disconnects without waiting for the
     answer: no notice waits for a click, the demo capture runs to its end, and a fresh client is
-    answered. A start from the window's Go button still shows the demo notice to the person."""
+    answered. A start from the window's Go button still shows the demo notice to the person. The
+    protocol analyser's *PA:CAPTURE:START likewise."""
     app, main = launch(args)
     open_la_window(app)
     app.shown()
@@ -61,5 +63,27 @@ def remote_client_leaves_demo_capture(args):
         check(time.monotonic() < deadline, 'the demo capture did not finish: %r' % (status,))
         time.sleep(0.1)
         status = client.ask('*LA:CAPTURE:STATUS?')
+
+    # The protocol analyser's start shows the same notice to a person, and to a remote client
+    # that leaves at once, nothing.
+    open_pa_window(app)
+    app.shown()
+    leaving = local_client(app)
+    leaving.send('*PA:CAPTURE:START')
+    leaving.close()
+    deadline = time.monotonic() + bound(240)
+    while True:
+        if app.modal():
+            answered += answer_boxes(app)
+        stopped = client.ask('*PA:CAPTURE:STOP')   # 1012 until the start has been taken
+        if stopped == (0, 0, None):
+            break
+        check(stopped == (2, 1012, None) and time.monotonic() < deadline,
+              'the remote protocol capture did not start: %r' % (stopped,))
+        time.sleep(0.1)
+    boxes = [b for b in app.shown() if 'buttons' in b]
+    check(not boxes and not answered, 'the remote start waited for a person at %r %r' % (boxes, answered))
+    idn = client.ask('*IDN?')
+    check(idn == (1, 0, 'Model: Demo, Serial No.: Demo;'), '*IDN? answered %r' % (idn,))
     client.close()
     app.quit()
