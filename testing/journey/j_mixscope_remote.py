@@ -243,6 +243,11 @@ def remote_file_commands(args):
     shown = [b for b in app.shown() if 'buttons' in b]
     check(not shown, 'the new page waited for a person at %r' % shown)
     check(len(app.find(**{'class': 'LaSubWindow'})) == windows, 'a new page took the analyser in use')
+    # Back to the first window: its capture comes back from the swap file on the busy dialog's
+    # worker, and the news of its labels and cursors reaches the window's panels.
+    select_when_settled(client, 0, 'the first window to come back')
+    lost = [l for l in app.stderr_tail(None).splitlines() if 'Cannot queue arguments' in l]
+    check(not lost, 'signals were lost on the way to the windows: %r' % lost)
     client.close()
     app.quit()
 
