@@ -64,8 +64,7 @@ def remote_client_leaves_demo_capture(args):
         time.sleep(0.1)
         status = client.ask('*LA:CAPTURE:STATUS?')
 
-    # The protocol analyser's start shows the same notice to a person, and to a remote client
-    # that leaves at once, nothing.
+    # The protocol analyser's start, from a client that leaves at once, meets no box either.
     open_pa_window(app)
     app.shown()
     leaving = local_client(app)
