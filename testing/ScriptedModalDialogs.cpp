@@ -37,7 +37,9 @@ void ScriptedModalDialogs::clickNext(const QString &buttonText)
     });
 }
 
-int ScriptedModalDialogs::execMessageBox(QMessageBox &box)
+namespace {
+
+ShownMessageBox describe(const QMessageBox &box)
 {
     ShownMessageBox seen;
     seen.title = box.windowTitle();
@@ -50,7 +52,19 @@ int ScriptedModalDialogs::execMessageBox(QMessageBox &box)
         seen.defaultButton = box.standardButton(d);
     seen.font = box.font();
     seen.hadParent = box.parentWidget() != nullptr;
-    m_shown.append(seen);
+    return seen;
+}
+
+} // namespace
+
+void ScriptedModalDialogs::boxAnsweredUnattended(const QMessageBox &box, const QAbstractButton &answer)
+{
+    m_unattended.append({describe(box), answer.text()});
+}
+
+int ScriptedModalDialogs::execMessageBox(QMessageBox &box)
+{
+    m_shown.append(describe(box));
 
     if (m_answers.empty()) {
         QAbstractButton *escape = box.escapeButton();

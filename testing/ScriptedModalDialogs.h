@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPair>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -87,11 +88,14 @@ public:
     // Choosers with no scripted answer are cancelled.
 
     const QList<ShownMessageBox> &shown() const { return m_shown; }
+    // Boxes answered unshown while nobody was there (UnattendedScope), with the answer's text.
+    const QList<QPair<ShownMessageBox, QString>> &answeredUnattended() const { return m_unattended; }
     const QList<ShownDialog> &shownDialogs() const { return m_shownDialogs; }
     const QList<ShownChooser> &shownChoosers() const { return m_shownChoosers; }
     const QList<ShownMenu> &shownMenus() const { return m_shownMenus; }
 
     int execMessageBox(QMessageBox &box) override;
+    void boxAnsweredUnattended(const QMessageBox &box, const QAbstractButton &answer) override;
     int execDialog(QDialog &dialog) override;
     QAction *execMenu(QMenu &menu, const QPoint &globalPos) override;
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
@@ -114,6 +118,7 @@ private:
     std::deque<QString> m_menuChoices;
     QList<ShownMenu> m_shownMenus;
     QList<ShownMessageBox> m_shown;
+    QList<QPair<ShownMessageBox, QString>> m_unattended;
     QList<ShownDialog> m_shownDialogs;
     QList<ShownChooser> m_shownChoosers;
 };

@@ -79,10 +79,22 @@ QIODevice *JxVISAStreamHost::longestIdle() const
 
 void JxVISAStreamHost::connectionClosed(QIODevice *connection)
 {
-    if (!m_connections.contains(connection))
+    const auto found = m_connections.constFind(connection);
+    if (found == m_connections.constEnd())
         return;
+    const std::shared_ptr<Client> client = *found;
     forget(connection);
-    connection->deleteLater();
+    release(connection, *client);
+}
+
+void JxVISAStreamHost::release(QIODevice *connection, Client &client)
+{
+    // A command of this connection that runs an event loop (a dialog) may see it close; a delete
+    // posted then would run inside that loop, under the connection's own read signal further up.
+    if (client.busy)
+        client.releaseWhenDone = true;
+    else
+        connection->deleteLater();
 }
 
 void JxVISAStreamHost::forget(QIODevice *connection)
@@ -115,8 +127,17 @@ void JxVISAStreamHost::dropConnection(QIODevice *connection)
 
 void JxVISAStreamHost::forgetClients()
 {
-    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
-        disconnect(it.key(), nullptr, this, nullptr);
+    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
+        QIODevice *connection = it.key();
+        disconnect(connection, nullptr, this, nullptr);
+        if ((*it)->busy) {
+            // The server deletes its connections with it; one whose command runs outlives it,
+            // closed, until the command returns.
+            connection->setParent(nullptr);
+            abortConnection(connection);
+            (*it)->releaseWhenDone = true;
+        }
+    }
     m_connections.clear();
     m_jobs.clear();
     for (Asking *asking = m_asking; asking; asking = asking->outer)
@@ -157,6 +178,13 @@ void JxVISAStreamHost::readRequests(QIODevice *connection)
         if (request.state != RemoteRequestState::Command || !m_handler)
             continue;
         runCommand(connection, request.text);
+        if (client->releaseWhenDone) {
+            // It went while the command ran (its answer was dropped): released now, after the
+            // command, even when the host went with it.
+            if (alive)
+                alive->deleteLater();
+            return;
+        }
         if (!self || !alive || m_connections.value(connection) != client)
             return;
     }

@@ -122,6 +122,9 @@ private:
         bool spoken = false;       // it has sent a whole frame
         bool busy = false;         // its frames are being taken (a command may run an event loop)
         bool paused = false;       // not read from: too many answers unsent
+        // It closed, or its server did, while its command ran: the connection object is released
+        // once the command has returned, never under its own read signal.
+        bool releaseWhenDone = false;
     };
     // The command being handed to the intake, for an answer given before the intake returns.
     struct Asking
@@ -137,6 +140,8 @@ private:
     void settle(QIODevice *connection, Client &client, bool tookFrame);
     void dropConnection(QIODevice *connection);
     void forget(QIODevice *connection);
+    // Deletes the connection later, or, while its command runs, once that has returned.
+    void release(QIODevice *connection, Client &client);
     void checkFrameClocks();
     QIODevice *longestIdle() const;
     // Closes the connections holding the most until the held bytes are within MaxHeldBytes;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QAction;
 class QDialog;
 class QMenu;
@@ -22,6 +23,10 @@ public:
     // Runs a prepared message box modally and returns the standard button clicked (as
     // QMessageBox::exec does).
     virtual int execMessageBox(QMessageBox &box) = 0;
+
+    // A box was answered unshown with answer while nobody was there (UnattendedScope); the real
+    // implementation keeps no note of it, a test's may.
+    virtual void boxAnsweredUnattended(const QMessageBox &box, const QAbstractButton &answer);
 
     // Runs a prepared dialog modally and returns its result (as QDialog::exec does).
     virtual int execDialog(QDialog &dialog);
@@ -50,3 +55,24 @@ ModalDialogs &modalDialogs();
 
 // Installs an implementation (not owned); nullptr restores the real one.
 void setModalDialogs(ModalDialogs *dialogs);
+
+// While one lives, nobody is there to answer a box: every message box run through the door is
+// answered at once, unshown, with unattendedAnswer; the implementation in force does not run it,
+// only hears of it (boxAnsweredUnattended), and dialogs and choosers still reach it. A remote command holds one while it runs, so that it
+// never waits for a person. Scopes nest; the GUI thread holds them.
+class UnattendedScope
+{
+public:
+    UnattendedScope();
+    ~UnattendedScope();
+    UnattendedScope(const UnattendedScope &) = delete;
+    UnattendedScope &operator=(const UnattendedScope &) = delete;
+};
+
+bool isUnattended();
+
+// The button a box is answered with when nobody is there: its default button; else its first
+// button of the yes, accept or apply role, in that order (the affirmative answer, as a box that
+// its user chose not to see again gives); else its escape button; else its first button. Null
+// for a box without buttons.
+QAbstractButton *unattendedAnswer(const QMessageBox &box);

@@ -50,4 +50,7 @@ def pa_convert_to_la_sim(args):
     check(len(projects) == 1, 'converted projects in the Temp folder: %r' % projects)
     w = read_project(projects[0])['waveform']
     check(w['sample_count'] > 0, 'the converted project holds %d samples' % w['sample_count'])
+    # The protocol window let its rows go on the busy dialog's worker: its views heard of it.
+    lost = [l for l in app.stderr_tail(None).splitlines() if 'Cannot queue arguments' in l]
+    check(not lost, 'signals were lost on the way to the views: %r' % lost)
     app.quit()

@@ -6,10 +6,9 @@ import random
 import socket
 import struct
 import sys
-import threading
 import time
 
-from journeys import answer_boxes, bound, check, journey, la_window, launch, open_la_window
+from journeys import bound, check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import (MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, silent_crowd_gives_way,  # noqa: E402
@@ -119,25 +118,25 @@ def remote_capture_commands(args):
     check(all(b == 2 * a for a, b in zip(numbers, numbers[1:])) and numbers[0] >= 1,
           'the width list %r does not double from its minimum' % numbers)
 
-    # A trigger dialog opened remotely answers when it closes; meanwhile the dialog's event loop
-    # runs further commands: those that need the program idle are refused.
-    opener = local_client(app)
-    opener.send('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
-    dialog = app.wait_modal(cls='LaTrigSingle')
-    app.shot('trigger-dialog-opened-remotely')
+    # A trigger type set remotely is applied at once: its dialog is built unshown, taken as
+    # accepted, and waits for nobody.
+    app.shown()
+    run_table(client, [('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"', (0, 0, None))])
+    shown = app.shown()
+    check(not shown, 'the remote trigger type showed %r' % shown)
+
+    # While a person has a dialog open, its event loop runs further commands: those that need
+    # the program idle are refused.
+    app.click(app.wait_for(name='bnZuvConfig', visible=True))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
     run_table(client, [
         ('*LA:CAPTURE:START', (2, 1004, None)),
         ('*FILE:SAVEIMAGE /nonexistent/x.png', (2, 1004, None)),
         ('*STB?', (1, 0, '0')),
         ('*LA:CAPTURE:STATUS?', (1, 0, ANY)),            # no idle bit: runs as usual
     ])
-    check(opener.nothing_more(), 'the trigger command was answered while its dialog is open')
-    app.press(dialog, 'Cancel')
+    app.click(app.find_in(dialog, name='bnCancel', visible=True)[0])
     app.no_modal()
-    got = opener.read_answer()
-    check(got == (0, 0, None), 'the trigger command answered %r once its dialog closed' % (got,))
-    check(opener.nothing_more(), 'the trigger command was answered twice')
-    opener.close()
 
     # A whole capture, followed by its status.
     run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
@@ -235,19 +234,20 @@ def remote_file_commands(args):
     select_when_settled(client, 1, 'the opened project to settle')
     # Its analysis may make it busy again after the selection.
     answer_when_settled(client, '*FILE:SELECTPAGE 2', (2, 1014, None), 'a page past the windows')
-    # The one analyser is held by the windows: a new page is refused with the box that says so
-    # (answered here while the command waits), and no window takes the analyser a second time.
+    # The one analyser is held by the windows: a new page is refused, and no window takes the
+    # analyser a second time. The box that says so is answered without waiting for a person.
     windows = len(app.find(**{'class': 'LaSubWindow'}))
     check(windows >= 2, 'the windows opened remotely are not all there')
-    answer = []
-    asking = threading.Thread(target=lambda: answer.append(client.ask('*FILE:ADDPAGE la -sn X', 240)))
-    asking.start()
-    box = app.wait_modal(title='Device List')
-    check('in use by another window' in (box.get('message') or ''), 'the new page met %r' % box.get('message'))
-    answer_boxes(app)
-    asking.join(bound(240))
-    check(answer == [(0, 0, None)], '*FILE:ADDPAGE la -sn X answered %r' % answer)
+    app.shown()
+    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))], timeout=240)
+    shown = [b for b in app.shown() if 'buttons' in b]
+    check(not shown, 'the new page waited for a person at %r' % shown)
     check(len(app.find(**{'class': 'LaSubWindow'})) == windows, 'a new page took the analyser in use')
+    # Back to the first window: its capture comes back from the swap file on the busy dialog's
+    # worker, and the news of its labels and cursors reaches the window's panels.
+    select_when_settled(client, 0, 'the first window to come back')
+    lost = [l for l in app.stderr_tail(None).splitlines() if 'Cannot queue arguments' in l]
+    check(not lost, 'signals were lost on the way to the windows: %r' % lost)
     client.close()
     app.quit()
 

@@ -120,6 +120,21 @@ int jXMessageBox::exec()
         }
         return m_iResult;
     }
+    if (isUnattended()) {
+        // Nobody is there to ask (a remote command runs): the affirmative answer, unshown, as
+        // for a box its user chose not to see again; else the first button.
+        m_pClicked = m_Buttons.isEmpty() ? nullptr : m_Buttons.first();
+        m_iResult = m_Buttons.isEmpty() ? 1 : m_Roles.first();
+        for (const int role : {kRoleYes, kRoleAccept, kRoleApply}) {
+            const int at = m_Roles.indexOf(role);
+            if (at >= 0) {
+                m_pClicked = m_Buttons[at];
+                m_iResult = role;
+                break;
+            }
+        }
+        return m_iResult;
+    }
 
     LayOut();
     m_pClicked = nullptr;

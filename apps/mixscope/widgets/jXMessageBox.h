@@ -35,7 +35,8 @@ public:
 
 public slots:
     // The role of the button that answered, or 1 for a box closed without a button; for a
-    // suppressed parent the remembered answer, without showing the box.
+    // suppressed parent the remembered answer, and while nobody is there to answer
+    // (UnattendedScope) the affirmative one, without showing the box.
     int exec() override;
     void onBtnClicked();
 

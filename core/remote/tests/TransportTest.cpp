@@ -14,6 +14,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTcpServer>
@@ -27,9 +28,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <poll.h>
 #include <netinet/in.h>
@@ -214,6 +217,8 @@ protected:
                          [this](uint id, uint type, uint, QStringList args, QStringList) {
                              m_types.append(type);
                              m_arguments.append(args);
+                             if (m_whileRunning)
+                                 std::exchange(m_whileRunning, nullptr)();
                              Answer answer = m_answer;
                              if (m_echo)
                                  answer = {RemoteCmdText, 0, args.join(' ').toUtf8()};
@@ -305,6 +310,7 @@ protected:
     Answer m_answer{RemoteCmdDone, 0, {}};
     bool m_echo = false;      // answer each command with its arguments as the text
     bool m_deferred = false;  // answer from the event loop, after the intake has returned
+    std::function<void()> m_whileRunning;  // run inside the next command, before its answer
     QList<uint> m_types;
     QList<QStringList> m_arguments;
 };
@@ -411,6 +417,54 @@ TEST_P(TransportTest, AClientThatClosesLeavesTheNewerOnesAnswered)
         EXPECT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == 1; })) << c.name;
         send(*newer, remoteTextFrame("*IDN? second"));
         EXPECT_EQ(answers(*newer, 1), QList<ReadAnswer>({echoed("second")})) << c.name;
+    }
+}
+
+TEST_P(TransportTest, AConnectionThatGoesWhileItsCommandRunsAnEventLoopOutlivesTheCommand)
+{
+    // A command may run a dialog's event loop before it answers; meanwhile its client gives up,
+    // or the host is stopped. The connection is released only after the command, and the
+    // answer to the gone client is dropped.
+    enum Goes { ClientCloses, HostStops };
+    for (const Goes goes : {ClientCloses, HostStops}) {
+        SCOPED_TRACE(goes == ClientCloses ? "the client closes" : "the host stops");
+        auto client = connectClient();
+        ASSERT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == 1; }));
+        QPointer<QIODevice> accepted;
+        bool aliveAfterTheLoop = false;
+        m_whileRunning = [&] {
+            // The server's side of the connection (a local socket holds a socket of its own).
+            QList<QIODevice *> held;
+            if (GetParam() == Transport::Local) {
+                for (QLocalSocket *s : d()->findChildren<QLocalSocket *>())
+                    held.append(s);
+            } else {
+                for (QTcpSocket *s : d()->findChildren<QTcpSocket *>())
+                    held.append(s);
+            }
+            ASSERT_EQ(held.size(), 1);
+            accepted = held.first();
+            if (goes == ClientCloses)
+                client->close();
+            else
+                d()->stopHost(kind());
+            // The loop of a dialog, which also runs the deletes posted inside it.
+            EXPECT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == 0; }));
+            aliveAfterTheLoop = !accepted.isNull();
+        };
+        m_answer = {RemoteCmdText, 0, QByteArray("late")};
+        send(*client, remoteTextFrame("*IDN?"));
+        ASSERT_TRUE(WaitUntil([&] { return !m_whileRunning; }));
+        EXPECT_TRUE(aliveAfterTheLoop);
+        EXPECT_TRUE(WaitUntil([&] { return accepted.isNull(); }));   // nothing left behind
+        EXPECT_EQ(d()->pendingJobCount(), 0);
+
+        if (goes == HostStops) {
+            ASSERT_TRUE(startHost());
+        }
+        auto fresh = connectClient();
+        send(*fresh, remoteTextFrame("*IDN?"));
+        EXPECT_EQ(answers(*fresh, 1), QList<ReadAnswer>({{RemoteCmdText, 0, "late"}}));
     }
 }
 

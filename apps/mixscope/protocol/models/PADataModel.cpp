@@ -33,6 +33,14 @@ PADataModel::PADataModel(PAProtocolSession *session, QObject *parent, PARecordSt
     : QAbstractTableModel(parent), m_pSession(session), m_iTable(table),
       m_start(QDateTime::currentDateTime()), m_end(m_start)
 {
+    // A window swapped out on the busy dialog's worker lets its rows go there: the layout change
+    // after the reset travels to the views on the window's thread by queued signal.
+    static const bool queueable = [] {
+        qRegisterMetaType<QList<QPersistentModelIndex>>("QList<QPersistentModelIndex>");
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
+        return true;
+    }();
+    Q_UNUSED(queueable)
     if (store) {
         SetRecordStore(store);
     } else {

@@ -230,9 +230,10 @@ int triggerType(VKRMainWindow &, VirtualSubWindow *target, const QStringList &ar
         return kBadValue;
     if (!la)
         return kNoWindow;
-    // As the tool bar's trigger menu does, so that the engine shows the trigger dialog (it shows
-    // none to a direct call); the answer leaves when the dialog closes.
-    emit la->ToolBar()->sig_TrigTypeSelected(type);
+    // Called directly, not through the tool bar's menu signal: the engine then builds the type's
+    // dialog without showing it and takes its settings as accepted, so the command never waits
+    // for a person.
+    la->Capture()->on_TriggerSetting(type);
     return kDone;
 }
 

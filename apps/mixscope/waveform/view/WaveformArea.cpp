@@ -101,6 +101,14 @@ WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget
       m_pCaptureSummary(std::make_unique<CaptureSummary>()), m_fPAMode(fPAMode), m_pChInfo(new CHINFO[kMaxLabels]),
       m_pChBackup(new CHINFO[kMaxLabels][3]), m_iChannelCount(channelCount), m_iPodCount(podCount)
 {
+    // A window swapped in on the busy dialog's worker redraws there: its label and cursor news
+    // then travel by queued signal to the tool bar and panels on the window's thread.
+    static const bool queueable = [] {
+        qRegisterMetaType<LPCHINFO>("LPCHINFO");
+        qRegisterMetaType<LPCURSOR_INFO>("LPCURSOR_INFO");
+        return true;
+    }();
+    Q_UNUSED(queueable)
     m_range.m_i64CaptureEnd = 67108864;
     m_range.m_i64DisplaySpan = 2000000000;
     m_pCaptureLists->UseRamLists();

@@ -198,3 +198,30 @@ TEST(MessageBox, RolesOutsideTheToolkitsAreRefused)
     ASSERT_NE(apply, nullptr);
     EXPECT_EQ(apply->parent(), &box);
 }
+
+TEST(MessageBox, WhileNobodyIsThereTheAffirmativeAnswerIsGivenUnshown)
+{
+    ScriptedModalDialogs dialogs;
+    QWidget parent;
+    const struct
+    {
+        QList<QPair<QString, int>> buttons;
+        int result;
+        QString clicked;   // empty: none
+    } cases[] = {
+        {{{"No", 6}, {"Yes", 5}}, 5, "Yes"},
+        {{{"Overwrite", 0}, {"Cancel", 6}}, 0, "Overwrite"},
+        {{{"Later", 6}, {"Apply", 8}}, 8, "Apply"},
+        {{{"Cancel", 6}}, 6, "Cancel"},
+        {{}, 1, ""},
+    };
+    UnattendedScope nobody;
+    for (const auto &c : cases) {
+        Box b(&parent);
+        for (const auto &button : c.buttons)
+            b.add(button.first, button.second);
+        EXPECT_EQ(b.box.exec(), c.result) << c.clicked.toStdString();
+        EXPECT_EQ(b.box.clickedButton() ? b.box.clickedButton()->text() : QString(), c.clicked);
+    }
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+}

@@ -6,11 +6,14 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QThread>
 
 #include <memory>
 
@@ -78,6 +81,36 @@ TEST_F(SwapData, TwoWindowsSwitchedBackAndForthKeepTheirCaptures)
     }
     ASSERT_TRUE(b.SetSwappedIn(true, true, false));
     EXPECT_EQ(Checksum(b), sumB);
+}
+
+TEST_F(SwapData, ASwapInOnTheBusyWorkerTellsTheWindowsPanelsAboutItsLabelsAndCursors)
+{
+    // The main window switches windows on its busy dialog's worker while this thread serves
+    // events; the redraw's label and cursor news reach the receivers on the window's thread.
+    LaSubWindow a(&host);
+    Fill(a, 5000, 3);
+    const QByteArray sum = Checksum(a);
+    ASSERT_TRUE(a.SetSwappedIn(false, true, false)) << a.LastSwapError().toStdString();
+    QObject panel;   // the tool bar's and the cursor panel's thread
+    int labels = 0, cursors = 0;
+    QObject::connect(a.Waveform(), &WaveformArea::sig_LabelUpdate, &panel, [&](LPCHINFO, int, LPCHINFO) {
+        EXPECT_EQ(QThread::currentThread(), panel.thread());
+        ++labels;
+    });
+    QObject::connect(a.Waveform(), &WaveformArea::sig_CursorUpdate, &panel, [&](LPCURSOR_INFO info) {
+        EXPECT_EQ(info, &a.Waveform()->CursorInfo());
+        ++cursors;
+    });
+    bool swapped = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] { swapped = a.SetSwappedIn(true, true, false); }));
+    worker->start();
+    ASSERT_TRUE(WaitUntil([&] { return worker->isFinished(); }));
+    ASSERT_TRUE(worker->wait());
+    ASSERT_TRUE(swapped);
+    QCoreApplication::sendPostedEvents(&panel, QEvent::MetaCall);
+    EXPECT_GT(labels, 0);
+    EXPECT_GT(cursors, 0);
+    EXPECT_EQ(Checksum(a), sum);
 }
 
 TEST_F(SwapData, ASwapOntoAFullDiskKeepsTheCaptureAndTheWindowActive)

@@ -2,10 +2,12 @@
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace models_test;
@@ -220,6 +222,30 @@ TEST_F(TableModel, ShrinkingStoreResetsInsteadOfLeavingRows)
     EXPECT_EQ(model->rowCount(), 1);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(removedOrInserted, 0);
+}
+
+TEST_F(TableModel, ARowResetOnTheBusyWorkerReachesTheViewsOnTheirThread)
+{
+    // A window swapped out on the busy dialog's worker lets its rows go there; the views, on
+    // the window's thread, hear of the reset and of the layout change after it.
+    for (int k = 0; k < 5; ++k)
+        Append(MakeRecord(uint64_t(k)));
+    model->doUpdateUI();
+    ASSERT_EQ(model->rowCount(), 5);
+    QObject view;
+    int resets = 0, layouts = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset, &view, [&] { ++resets; });
+    QObject::connect(model.get(), &QAbstractItemModel::layoutChanged, &view,
+                     [&](const QList<QPersistentModelIndex> &, QAbstractItemModel::LayoutChangeHint) {
+                         EXPECT_EQ(resets, 1);   // in the order they were emitted
+                         ++layouts;
+                     });
+    std::thread worker([&] { model->ResetRows(); });
+    worker.join();
+    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(model->rowCount(), 0);
 }
 
 } // namespace

@@ -224,16 +224,25 @@ TEST_F(LaCaptureCommands, StatusProgressAndTriggeredFollowTheWindowsProgress)
     ASSERT_TRUE(WaitUntil([&] { return !la->IsCaptureRunning(); }));
 }
 
-TEST_F(LaCaptureCommands, TriggerTypeOpensTheNamedTypesDialog)
+TEST_F(LaCaptureCommands, TriggerTypeAppliesTheNamedTypeWithoutADialog)
 {
     ScriptedModalDialogs modal;
     RegisterChannelTrigDialogs();
     EXPECT_EQ(run(0x200E).result, 13);
     EXPECT_EQ(run(0x200E, {QStringLiteral("Serial")}).result, 13);
+    // The type's dialog is built unshown and taken as accepted; Manual asks nothing about the
+    // trigger position.
+    const struct
+    {
+        const char *name;
+        uint32_t type;
+    } named[] = {{"single LEVEL", 2}, {"Width", 5}, {"manual", 1}, {"Free Run", 0}};
+    for (const auto &c : named) {
+        EXPECT_EQ(run(0x200E, {QString::fromLatin1(c.name)}).result, 0) << c.name;
+        EXPECT_EQ(la->Capture()->CurrentTrigger().trigType, c.type) << c.name;
+    }
     EXPECT_TRUE(modal.shownDialogs().isEmpty());
-    modal.rejectNextDialog();
-    EXPECT_EQ(run(0x200E, {QStringLiteral("single LEVEL")}).result, 0);
-    EXPECT_EQ(modal.shownDialogs().size(), 1);
+    EXPECT_TRUE(modal.shown().isEmpty());
     ClearTrigDialogs();
 }
 

@@ -10,7 +10,10 @@
 #include "core/remote/JxVISA.h"
 #include "core/remote/RemoteFrames.h"
 #include "testing/EventLoopWait.h"
+#include "testing/ScriptedModalDialogs.h"
+#include "apps/mixscope/services/system/StandardMessages.h"
 
+#include <QAbstractButton>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
@@ -222,6 +225,42 @@ TEST_F(RemoteCommand, AHandlersResultBecomesTheAnswer)
     EXPECT_EQ(answers[3].result, 0u);
 }
 
+TEST_F(RemoteCommand, ABoxACommandMeetsIsAnsweredWithItsDefaultWithoutWaitingForAPerson)
+{
+    ScriptedModalDialogs modal;
+    addWindow(SubWindowKinds::kLogicAnalyser);
+    // The window's way of asking: a notice, and a question whose default is No.
+    QStringList answered;
+    const auto ask = [&answered](const QString &text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton byDefault) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Demo Mode"), text, buttons);
+        box.setDefaultButton(byDefault);
+        const QAbstractButton *button = box.button(QMessageBox::StandardButton(ExecMessageBox(box)));
+        answered << (button ? button->text() : QString());
+    };
+    handle(0x2001, [&](VKRMainWindow &, VirtualSubWindow *, const QStringList &, QString &) {
+        ask(QStringLiteral("Attention!"), QMessageBox::Ok, QMessageBox::Ok);
+        ask(QStringLiteral("Continue?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        return RemoteCommands::kDone;
+    });
+    window->receivedCommand(1, 0x2001, 0xC, {}, {});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, 0u);
+    EXPECT_EQ(answered, QStringList({QStringLiteral("OK"), QStringLiteral("No")}));
+    EXPECT_TRUE(modal.shown().isEmpty());
+    ASSERT_EQ(modal.answeredUnattended().size(), 2);
+    EXPECT_EQ(modal.answeredUnattended()[1].first.text, QStringLiteral("Continue?"));
+    EXPECT_EQ(modal.answeredUnattended()[1].second, QStringLiteral("No"));
+
+    // The same boxes met outside a command are a person's to answer.
+    modal.answerNext(QMessageBox::Ok);
+    modal.answerNext(QMessageBox::Yes);
+    QString reply;
+    RemoteCommands::handlerOf(0x2001)(*window, nullptr, {}, reply);
+    EXPECT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(answered.last(), QStringLiteral("Yes"));
+}
+
 TEST_F(RemoteCommand, HideAndShowGoThroughOneTrayIcon)
 {
     window->receivedCommand(1, 0x1012, 0, {}, {});
@@ -389,8 +428,10 @@ TEST_F(RemoteCommand, AddPageOpensTheKindNamedInAnyCase)
     EXPECT_EQ(window->subWindowCount(), 2);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(run(0x1011, {QStringLiteral("PA")}).result, 0u);
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Feature Not Supported!"));
+    // The box that says so is answered without waiting for a person.
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(dialogs.answeredUnattended().size(), 1);
+    EXPECT_EQ(dialogs.answeredUnattended()[0].first.title, QStringLiteral("Feature Not Supported!"));
     EXPECT_EQ(window->subWindowCount(), 2);
 }
 
