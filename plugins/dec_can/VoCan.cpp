@@ -255,23 +255,33 @@ void VoCan::run(SampleCursor &cursor)
     ChangeBatch batch(cursor);
     const ChangeBit lineBit(s.channelBit);
     const CursorChange *change = nullptr;
-    while (batch.Next(&position, &change)) {
+    // One change ahead: a run half-way between two bit counts is read with the run after it.
+    bool more = batch.Next(&position, &change);
+    int nextLevel = more && lineBit.In(*change) ? 1 : 0;
+    while (more) {
+        const int64_t at = position;
+        const int level = nextLevel;
+        more = batch.Next(&position, &change);
+        nextLevel = more && lineBit.In(*change) ? 1 : 0;
+        const int64_t following = more ? position - at : -1; // the next run's length
         if (PluginStopRequested(m_cfg) || taken >= 6) {
             ended = false;
             break;
         }
-        s.edgePos = position;
+        s.edgePos = at;
         // The progress step moves on only past its next threshold: no division at every change.
         if (divisor > 0 && s.edgePos >= nextProgress) {
             const int64_t step = std::clamp<int64_t>((s.edgePos - first) / divisor, 0, 500);
             PluginStoreProgress(m_cfg, int32_t(step));
             nextProgress = step >= 500 ? std::numeric_limits<int64_t>::max() : first + (step + 1) * divisor;
         }
-        s.level = lineBit.In(*change) ? 1 : 0;
+        s.level = level;
         const int m = signal.Step();
         s.bitPos = signal.RunStart();
         const int64_t T = s.bitTime;
         const int64_t length = signal.RunLength();
+        if (!s.inFrame)
+            s.lag = 0; // each frame shows its own
         if (T != runT) {
             runT = T;
             runInverse = 1.0 / double(T);
@@ -292,14 +302,13 @@ void VoCan::run(SampleCursor &cursor)
                 r -= T;
             }
             n = std::min<int64_t>(n, 0xFFFFFFFFll);
-            // To the nearest bit, half a bit counting as one: at two samples a bit a stuff bit
-            // seen for one sample is still a bit.
-            if (2 * r >= T)
+            // To the nearest bit; a run half-way between two counts as its frame shows.
+            if (2 * r > T || (2 * r == T && halfWayTakesUpper(m, n, following)))
                 ++n;
         } else {
             n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
             r = length % T;
-            if (2.0 * double(r) >= double(T))
+            if (2.0 * double(r) > double(T) || (2 * r == T && halfWayTakesUpper(m, n, following)))
                 ++n;
         }
         if (n == 0)
@@ -371,6 +380,49 @@ void VoCan::run(SampleCursor &cursor)
             write(s.bitPos + 8 * s.bitTime, kIdle);
     }
     m_signal = nullptr;
+}
+
+bool VoCan::halfWayTakesUpper(int m, int64_t q, int64_t following)
+{
+    // At two samples a bit a run of an odd number of samples lies half-way between q and q + 1
+    // bits: a capture's edges are a sample late or early, and on a receive line the slow
+    // dominant-to-recessive edge lengthens every dominant run and shortens every recessive one
+    // by as much. The frame shows which: six equal bits inside the stuffed fields cannot be, the
+    // recessive half bit after a half-way dominant run is a bit of its own (the two runs hold a
+    // whole number of bits between them), and a frame whose dominant runs came long keeps them
+    // so. Without such a sign the half counts as one, a one-sample stuff bit among them.
+    const int st = s.state;
+    const bool fixedStuff = s.f.fdFrame && (st == kStuffCount || st == kCrc17 || st == kCrc21);
+    const bool crcTail = (st == kCrc || st == kCrcDel) && s.f.crcBits >= 10;
+    const bool stuffed = s.inFrame ? st <= int(kCrcDel) && !fixedStuff && !crcTail : st == kIdle;
+    if (stuffed && q == 5) {
+        s.lag = m == 0 ? 1 : -1;
+        return false;
+    }
+    const int64_t T = s.bitTime;
+    // Near the CRC's end the next edge is the acknowledge slot's, driven by another node on
+    // its own timing: the pair is not read across it.
+    int width = 0;
+    if (st == kCrc || st == kCrc17 || st == kCrc21)
+        width = st == kCrc ? 15 : st == kCrc17 ? 17 : 21;
+    const bool followingHalfWay = following > 0 && 2 * (following % T) == T;
+    const bool pairAhead = (st < int(kCrcDel) || st > int(kEofFinish)) &&
+                           (width == 0 || int64_t(s.f.crcBits) + q + following / T + 2 < width);
+    if (m == 0 && pairAhead && followingHalfWay) {
+        if (following / T == 0) {
+            s.lag = 1;
+            return false;
+        }
+        if (q == 0) {
+            s.lag = -1;
+            return true;
+        }
+        if (s.lag == 0)
+            s.lag = 1; // a receive line's usual lag
+    }
+    if (m == 0)
+        return s.lag <= 0;
+    return s.lag >= 0 || q == 0;
 }
 
 // ---- records ----------------------------------------------------------------------------------

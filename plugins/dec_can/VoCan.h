@@ -1,7 +1,8 @@
 #pragma once
 // The CAN / CAN FD decoder object. The line is taken run by run (edge to edge): each run's length
-// in bit times (to the nearest bit, half a bit counting as one), stuff bits taken off by the
-// classic rule or, in the CAN FD stuff-count and CRC fields, the fixed-stuff rule,
+// in bit times (to the nearest bit; a run half-way between two counts as its frame shows, else
+// half a bit counting as one), stuff bits taken off by the classic rule or, in the CAN FD
+// stuff-count and CRC fields, the fixed-stuff rule,
 // then the bits handed to the handler of the field expected next. A frame's records stay pending
 // until the frame ends (end of frame, error flag, stuff error, overload delimiter, end of
 // capture) and are then written in order; stuff bits on a field boundary relabel the pending
@@ -139,6 +140,7 @@ private:
         int64_t stuffCount = 0;
         bool firstFixedStuff = false;
         int samplePoint = 80;
+        int lag = 0; // the frame's half-way runs: +1 dominant ones long, -1 recessive ones, 0 unseen
         bool inFrame = false;
         int crcWidth = 15;
         int srrIndex = -1;
@@ -190,6 +192,10 @@ private:
     int onEofFinish(int a, int64_t n);
     int onOverload(int a, int64_t n);
     int onOverloadDel(int a, int64_t n);
+
+    // Whether a run half-way between q and q + 1 bits (of bus bit m, the next run `following`
+    // samples long, -1 unknown) holds q + 1.
+    bool halfWayTakesUpper(int m, int64_t q, int64_t following);
 
     // Stuffing, CRC, error and overload frames.
     int64_t ApplyStuffRule(int a, int64_t n);

@@ -28,6 +28,9 @@ struct Walk {
     uint32_t value = 0;
     int bit = 0, ones = 0;
     bool parityError = false;
+    uint32_t idleCode = 0;    // the idle record before the character, written once its start bit holds
+    int masterOctets = -1;    // the master message's octets so far (-1: no message opened yet)
+    uint32_t mc = 0, ckt = 0; // its first two
 };
 
 } // namespace
@@ -50,6 +53,27 @@ namespace {
     }
     codes.Append(VoIOLink::kStop | side | stop);
     positions.Append(TruncToInt64(start + f * t));
+}
+
+// Whether a gap of `gap` bit times (from the last stop cell's centre to a start edge, so that an
+// idle bit measures 1.5) after a master message of `octets` octets opens the device's reply. The
+// device answers 1 to 10 bit times after the master's last stop bit, the master's own octets
+// follow each other within 1. A message whose length its MC and CKT give (a type 0 or type 1
+// read: MC and CKT; a type 0 write: one octet more) is whole once it has them: an idle of a bit,
+// less a quarter for the sampling and the two clocks, opens the reply. A type 1 write (two
+// octets or more) or a type 2 message (process data of a length the line does not say) may go
+// on: only an idle longer than the master's own may.
+bool opensReply(int octets, uint32_t mc, uint32_t ckt, double gap)
+{
+    if (octets < 2)
+        return false;
+    const bool read = (mc & 0x80) != 0;
+    const uint32_t type = (ckt >> 6) & 3;
+    const int fixed = type <= 1 && read ? 2 : type == 0 ? 3 : 0;
+    const int least = fixed ? fixed : type == 1 ? 4 : read ? 2 : 3;
+    if (octets < least)
+        return false;
+    return octets == fixed ? gap >= 1.25 : gap > 1.75;
 }
 
 } // namespace
@@ -130,13 +154,17 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
         const double at = double(e);
         const uint32_t b = w.level == idleHigh ? 1u : 0u; // the bit value before the edge
         if (w.state == Walk::kStartState && at >= w.startCentre) {
+            add(w.idleCode, w.lastEnd);
             const double gap = double(w.startEdge) - w.lastEnd;
-            if (gap > timeoutGap)
+            if (gap > timeoutGap) {
                 w.side = kMessageStart;
-            else if (gap > responseGap)
+                w.masterOctets = 0;
+            } else if (gap > responseGap ||
+                       (!(w.side & kDevice) && opensReply(w.masterOctets, w.mc, w.ckt, gap * invT))) {
                 w.side = kDevice;
-            else
+            } else {
                 w.side &= kDevice;
+            }
             add((at - double(w.startEdge) > h * t ? kLongStart : kStart) | w.side, double(w.startEdge));
             w.state = Walk::kDataState;
             w.value = 0;
@@ -189,14 +217,26 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
         if (w.state == Walk::kStopState && double(e) >= w.stopCentre) {
             const bool stopOk = (w.level == idleHigh);
             // A zero character with the line held active (a break, a wake-up request) is none.
-            if (stopOk || w.value != 0)
+            if (stopOk || w.value != 0) {
                 writeCharacter(w, !stopOk);
+                if (!(w.side & kDevice) && w.masterOctets >= 0) {
+                    if (w.masterOctets == 0)
+                        w.mc = w.value;
+                    else if (w.masterOctets == 1)
+                        w.ckt = w.value;
+                    w.masterOctets += w.masterOctets < 256 ? 1 : 0;
+                }
+            }
             w.lastEnd = std::min(w.stopCentre, double(e - 1));
             w.lastStop = w.stopCentre;
             w.state = Walk::kIdleState;
         }
-        if ((w.state == Walk::kIdleState || e - w.prevEdge >= resyncSamples) && now == startLevel) {
-            add((double(e) - w.lastStop < longIdle ? kIdle : kLongIdle) | w.side, w.lastEnd);
+        // A start bit that does not hold to its centre (a wake-up pulse shorter than half a bit,
+        // a spike) is none: the line waits for the next start edge as if it had not come.
+        if (w.state == Walk::kStartState && double(e) < w.startCentre && now != startLevel)
+            w.state = Walk::kIdleState;
+        else if ((w.state == Walk::kIdleState || e - w.prevEdge >= resyncSamples) && now == startLevel) {
+            w.idleCode = (double(e) - w.lastStop < longIdle ? kIdle : kLongIdle) | w.side;
             w.state = Walk::kStartState;
             w.startEdge = e;
             w.startCentre = double(e) + t / 2;
@@ -227,6 +267,8 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
     // The range end: the cells before it are read; a character there is kept only with its whole
     // stop cell inside the range, and then without a stop error.
     cells(w, last);
+    if (w.state == Walk::kStartState)
+        add(w.idleCode, w.lastEnd); // the idle before a start bit the range cuts
     if (w.state == Walk::kStopState && double(w.startEdge) + (f + 1) * t <= double(last)) {
         writeCharacter(w, false);
         w.lastEnd = w.stopCentre;

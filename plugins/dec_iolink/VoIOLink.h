@@ -1,7 +1,8 @@
 #pragma once
 // The IO-Link character pass over the C/Q line: the UART format comes from the shared engine's
-// detection, the characters are timed here against the settings' two limits, so that each record
-// says whether its character opens a master message and whether it belongs to the device's reply.
+// detection, the characters are timed here against the settings' two limits and the standard's
+// response delay after a whole master message, so that each record says whether its character
+// opens a master message and whether it belongs to the device's reply.
 //
 // Record codes (code & kKindMask gives the kind; bit 29 the device side, bit 1 a message start):
 //   kStart      start bit (at the start edge); kLongStart when its level outlasted a character

@@ -6,9 +6,14 @@
 
 namespace {
 
-QString script(const QString &events, int rate = 8000000, int nominal = 500000, int data = 2000000)
+QString script(const QString &events, int rate = 8000000, int nominal = 500000, int data = 2000000, double lag = 0)
 {
-    return QString("{\"rate\":%1,\"nominal\":%2,\"data\":%3,\"events\":[%4]}").arg(rate).arg(nominal).arg(data).arg(events);
+    return QString("{\"rate\":%1,\"nominal\":%2,\"data\":%3,\"lag\":%4,\"events\":[%5]}")
+        .arg(rate)
+        .arg(nominal)
+        .arg(data)
+        .arg(lag)
+        .arg(events);
 }
 
 } // namespace
@@ -38,6 +43,7 @@ TEST_F(CanHostTest, RulesOfTheDecoder)
         bool fd, iso;
         const char *events;
         const char *tokens;
+        double lag = 0; // bit times by which the dominant-to-recessive edges come late
     } const cases[] = {
         {"runs of 2.7, 1, 2 ... bit times", 2, false, true,
          R"(["idle",20],["run",0,2.7],["run",1,1],["run",0,2],["run",1,1],["run",0,3],["run",1,2],["run",0,1],["idle",20],["frame",{"id":1,"data":[]}],["idle",12])",
@@ -51,9 +57,18 @@ TEST_F(CanHostTest, RulesOfTheDecoder)
         {"a run of 0.4 bit times is dropped with its time", 2, false, true,
          R"(["idle",20],["run",0,1.7],["run",1,0.4],["run",0,1],["run",1,1],["run",0,2],["run",1,1],["run",0,3],["run",1,2],["run",0,1],["idle",20],["frame",{"id":1,"data":[]}],["idle",12])",
          "SOF BaseID:123 SRR:0 U U PasErr:0 I SOF BaseID:1 RTR:0 IDE:0 R0:0 DLC:0 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I"},
-        {"a run of half a bit time is a bit", 2, false, true,
+        {"a run of half a bit time is a bit, the half-way run before it giving way", 2, false, true,
          R"(["idle",20],["run",0,1.5],["run",1,0.5],["run",0,1],["run",1,1],["run",0,2],["run",1,1],["run",0,3],["run",1,2],["run",0,1],["idle",20],["frame",{"id":1,"data":[]}],["idle",12])",
-         "SOF BaseID:291 RTR:1 IDE:0 U U PasErr:0 I SOF BaseID:1 RTR:0 IDE:0 R0:0 DLC:0 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I"},
+         "SOF BaseID:523 SRR:0 U U PasErr:0 I SOF BaseID:1 RTR:0 IDE:0 R0:0 DLC:0 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I"},
+        {"dominant-to-recessive edges half a bit late: every run half-way, read as the frame shows", 2, false, true,
+         R"(["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20])",
+         "SOF BaseID:123 RTR:0 IDE:0 R0:0 DLC:2 DAT:1 DAT+:2 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I", 0.5},
+        {"half a bit late, five dominant bits before a stuff bit: six would be a stuff error", 2, false, true,
+         R"(["idle",20],["frame",{"id":0,"data":[85]}],["idle",20])",
+         "SOF BaseID:0 RTR:0 IDE:0 R0:0 BS DLC:1 DAT:55 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I", 0.5},
+        {"dominant-to-recessive edges half a bit early: the recessive runs give way", 2, false, true,
+         R"(["idle",20],["frame",{"id":2047,"data":[255,15]}],["idle",20])",
+         "SOF BaseID:7ff RTR:0 IDE:0 R0:0 DLC:2 DAT:ff DAT+:f CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I", -0.5},
         {"extended remote frame: the CRC follows the DLC", 2, false, true,
          R"(["idle",20],["frame",{"id":74565,"ext":true,"rtr":true,"dlc":3}],["idle",20])",
          "SOF BaseID:0 SRR:1 IDE:1 ExtID:12345 RTR:1 R1:0 R0:0 DLC:3 CRC:%crc CDel:1 ACK:0 ADel:1 EOF:0 I"},
@@ -133,7 +148,7 @@ TEST_F(CanHostTest, RulesOfTheDecoder)
     };
     for (const Case &c : cases) {
         SetLine(c.source, 500, c.fd, c.iso, 2000);
-        const CanTraffic t = GenerateCan(script(c.events));
+        const CanTraffic t = GenerateCan(script(c.events, 8000000, 500000, 2000000, c.lag));
         ASSERT_TRUE(t.ok) << c.what << t.error.toStdString();
         QString expected = QString::fromLatin1(c.tokens);
         if (!t.frames.empty()) {

@@ -182,12 +182,22 @@ TEST_F(CanHostTest, RecordedCapturesAgreeWithSigrok)
                     path.toStdString().c_str(), theirs.size(), compared, same, missing, ours.size(), crcOk, checkedAlike,
                     theirCrcOk, bothOk, bothOkAlike);
         // At two samples a bit (the recording's 250 kbit/s at 500 kHz) runs come a sample short
-        // or long, and a one-sample run is still a bit. Ours reads nine frames in ten of
-        // sigrok-cli's with fields their CRC confirms, a third more than sigrok-cli reads so,
-        // and where both readings are confirmed they are alike.
+        // or long, and a one-sample run is still a bit; where the slow dominant-to-recessive edge
+        // lengthens the dominant runs by half a bit, the frame's own runs say so. Ours reads
+        // more than nine frames in ten of sigrok-cli's with fields their CRC confirms, a third
+        // more than sigrok-cli reads so, and where both readings are confirmed they are alike.
         EXPECT_LE(missing * 100, compared * 8) << missing << " of " << compared;
-        EXPECT_GE(crcOk * 100, compared * 88) << crcOk << " of " << compared;
+        EXPECT_GE(crcOk * 100, compared * 92) << crcOk << " of " << compared;
         EXPECT_GE(crcOk * 3, theirCrcOk * 4) << crcOk << " against " << theirCrcOk;
         EXPECT_EQ(bothOkAlike, bothOk);
+        // Frames of the session's first seconds whose dominant runs come half a bit long, one
+        // of them with five dominant bits and a stuff bit one sample long at 165514.
+        if (path.endsWith("nmea2000_fuel_flow_gps.sr")) {
+            for (int64_t sof : {165514, 664431, 913833, 916276}) {
+                const auto o = ours.lower_bound(sof);
+                ASSERT_TRUE(o != ours.end() && o->first <= sof + 4) << "no frame at " << sof;
+                EXPECT_TRUE(o->second.hasCrc && !o->second.crcFailed && crcChecks(o->second)) << "frame at " << sof;
+            }
+        }
     }
 }

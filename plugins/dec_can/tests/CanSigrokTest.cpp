@@ -237,3 +237,86 @@ TEST_F(CanHostTest, FramesAgreeWithSigrok)
         }
     }
 }
+
+// A receive line whose dominant-to-recessive edges come late, as a transceiver's slow edge shows
+// on the recorded NMEA 2000 session (250 kbit/s at 500 kS/s), at two and four samples a bit, the
+// bus a little slow and the idle between frames a fraction of a bit long, so that the edges walk
+// across the samples: dominant runs come half a bit long and recessive ones half a bit short.
+// Ours reads every frame as sent, its CRC checked; sigrok-cli, which samples each bit at its
+// sample point after the last dominant edge, is held to the frames sent where it reads them.
+TEST_F(CanHostTest, ALaggingReceiveLineDecodesAtTwoAndFourSamplesABit)
+{
+    ASSERT_TRUE(SigrokCliAvailable());
+    struct Case {
+        int rate;
+        double lag; // in bit times
+    } const cases[] = {{500000, 0.3}, {500000, 0.45}, {1000000, 0.3}, {1000000, 0.45}};
+    std::mt19937 rng(0x2000);
+    for (const Case &c : cases) {
+        QStringList events{R"(["idle",20])"};
+        for (int n = 0; n < 40; ++n) {
+            // NMEA 2000 sends extended frames of eight bytes; a few base frames among them.
+            const bool ext = rng() % 4 != 0;
+            const uint32_t id = ext ? rng() % (1u << 29) : rng() % 2048;
+            const int length = rng() % 3 ? 8 : int(rng() % 9);
+            QStringList data;
+            for (int b = 0; b < length; ++b)
+                data << QString::number(rng() % 4 == 0 ? 0 : rng() % 256);
+            events << QString(R"(["frame",{"id":%1,"ext":%2,"data":[%3]}])")
+                          .arg(id)
+                          .arg(ext ? "true" : "false")
+                          .arg(data.join(','))
+                   << QString(R"(["run",1,%1])").arg(11 + double(rng() % 1000) / 500.0);
+        }
+        const QString json = QString(R"({"rate":%1,"nominal":249900,"lag":%2,"events":[%3]})")
+                                 .arg(c.rate)
+                                 .arg(c.lag)
+                                 .arg(events.join(','));
+        const CanTraffic t = GenerateCan(json);
+        ASSERT_TRUE(t.ok) << t.error.toStdString();
+        const std::string at = std::to_string(c.rate) + " S/s, lag " + std::to_string(c.lag);
+        // The traffic holds the runs it is here for: dominant runs half a bit over their bits.
+        int halfWay = 0;
+        const int64_t samplesPerBit = c.rate / 250000;
+        for (size_t i = 0; i + 1 < t.changes.size(); ++i)
+            halfWay += t.changes[i].second == 0 &&
+                       2 * ((t.changes[i + 1].first - t.changes[i].first) % samplesPerBit) == samplesPerBit;
+        EXPECT_GE(halfWay, 40) << at;
+
+        SetLine(2, 250);
+        const std::vector<FrameView> ours = ourFrames(DecodeTraffic(t));
+        ASSERT_EQ(ours.size(), t.frames.size()) << at;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            const QJsonObject &f = t.frames[i];
+            std::vector<uint32_t> data;
+            for (const QJsonValue &v : f["data"].toArray())
+                data.push_back(uint32_t(v.toInt()));
+            const std::string what = at + " " + QJsonDocument(f).toJson(QJsonDocument::Compact).toStdString();
+            EXPECT_EQ(ours[i].id, uint32_t(f["id"].toInt())) << what;
+            EXPECT_EQ(ours[i].ext, f["ext"].toBool()) << what;
+            EXPECT_EQ(ours[i].data, data) << what;
+            EXPECT_EQ(ours[i].crc, uint32_t(f["crc"].toInt())) << what;
+            EXPECT_FALSE(ours[i].crcFailed) << what;
+            EXPECT_EQ(ours[i].ack, 0) << what;
+        }
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("can.bin");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(t.capture.ToRaw(1));
+        file.close();
+        const SigrokResult sr = RunSigrokDecoder(SigrokRawInput(path, t.rate), "can:can_rx=0:nominal_bitrate=250000",
+                                                 "can=id:ext-id:rtr:dlc:data:crc-sequence:ack-slot:stuff-bit");
+        ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+        size_t theirsAlike = 0;
+        for (const FrameView &s : theirFrames(sr, false))
+            for (const QJsonObject &f : t.frames)
+                if (s.id == uint32_t(f["id"].toInt()) && s.crc == uint32_t(f["crc"].toInt())) {
+                    ++theirsAlike;
+                    break;
+                }
+        std::printf("%s: %zu frames sent, ours %zu as sent, sigrok-cli %zu\n", at.c_str(), t.frames.size(),
+                    ours.size(), theirsAlike);
+    }
+}

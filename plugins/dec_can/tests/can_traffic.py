@@ -5,7 +5,9 @@ ISO CAN FD, the bit-rate switch at the sample point of BRS and back at the CRC d
 
 Reads a JSON script from argv[1]:
   {"rate": samples per second, "nominal": bit/s, "data": bit/s (CAN FD data phase),
-   "sp": nominal sample point (0.8), "dsp": data sample point (0.8), "events": [...]}
+   "sp": nominal sample point (0.8), "dsp": data sample point (0.8), "lag": bit times by which
+   every dominant-to-recessive edge comes late, as a transceiver's receive line shows the slow
+   edge (0), "events": [...]}
 Events:
   ["idle", bits]                      recessive bits at the nominal rate
   ["bits", "0101..."]                 raw bits at the nominal rate (error flags, overload ...)
@@ -50,13 +52,14 @@ class Line:
         # "whole_brs": BRS lasts a nominal bit less one sample (still ending before the ISO
         # decoder counts a data bit of it), for readers that switch at its end; whole samples
         self.whole_brs = script.get("whole_brs", False)
+        self.lag = script.get("lag", 0) * self.tn
         self.t = 0.0
         self.level = 1
         self.changes = [(0, 1)]
 
     def put(self, level, length):
         if level != self.level:
-            at = int(round(self.t))
+            at = int(round(self.t + (self.lag if level == 1 else 0)))
             if self.changes and self.changes[-1][0] == at:
                 self.changes[-1] = (at, level)
             else:

@@ -1,7 +1,8 @@
 // The character pass as the host loads it: each octet of generated M-sequences with its side
 // flags (a master message's start, the device's reply), at COM1, COM2 and COM3 and on an inverted
-// line; a parity error after a short gap, the first character after the timeout, a wake-up
-// request, a stop error, and the range ending in and after a character's stop cell.
+// line; replies within the standard's response delay, a parity error after a short gap, the first
+// character after the timeout, wake-up requests, a stop error, and the range ending in and after
+// a character's stop cell.
 #include "plugins/dec_iolink/tests/IOLinkHostFixture.h"
 
 #include <cmath>
@@ -89,6 +90,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, IOLinkSpeedTable,
                                            SpeedCase{"COM3", kCom3, true}, SpeedCase{"COM2_inverted", kCom2, false}),
                          [](const ::testing::TestParamInfo<SpeedCase> &i) { return std::string(i.param.name); });
 
+namespace {
+
+struct DelayCase {
+    const char *name;
+    double bitRate;
+    double responseBits; // the device's response delay, from the master's last stop bit
+    bool openLength;     // messages whose length MC and CKT do not give among them
+};
+
+class IOLinkResponseDelayTable : public IOLinkHostTest, public ::testing::WithParamInterface<DelayCase>
+{
+};
+
+QString hexOctets(const std::vector<uint8_t> &octets)
+{
+    QStringList out;
+    for (uint8_t o : octets)
+        out << QString::asprintf("%02X", o);
+    return out.join(' ');
+}
+
+} // namespace
+
+// The device answers 1 to 10 bit times after the master's last stop bit, the master's own octets
+// follow each other within a bit (here a whole one): every reply is the device's and every master
+// octet the master's, and each Frame line shows both messages with their check sums right. A type
+// 1 write or a type 2 message may carry more octets than MC and CKT say, so its reply is told from
+// a master octet only by a longer delay.
+TEST_P(IOLinkResponseDelayTable, TheReplyIsTheDevices)
+{
+    const DelayCase &c = GetParam();
+    IOLinkTraffic t(c.bitRate, kRate);
+    std::vector<Exchange> exchanges;
+    exchanges.push_back(pageRead(0x4A));
+    Exchange command;
+    command.mc = Mc(false, 1, 0);
+    command.master = {0x99};
+    exchanges.push_back(command);
+    Exchange isdu;
+    isdu.mc = Mc(true, 3, 0x10);
+    isdu.type = 1;
+    isdu.device = {0xD5, 0x41};
+    exchanges.push_back(isdu);
+    if (c.openLength) {
+        Exchange write;
+        write.mc = Mc(false, 0, 0);
+        write.type = 1;
+        write.master = {0x12, 0x34};
+        exchanges.push_back(write);
+        Exchange process;
+        process.mc = Mc(true, 0, 0);
+        process.type = 2;
+        process.master = {0xA1, 0xA2};
+        process.device = {0xB1, 0xB2, 0xC1, 0xC2};
+        exchanges.push_back(process);
+    }
+    std::vector<SentExchange> sent;
+    for (Exchange &e : exchanges) {
+        e.responseGapBits = c.responseBits;
+        e.charGapBits = 1;
+        sent.push_back(t.Add(e));
+    }
+    SetMode(IOLink::kFrame);
+    const std::vector<Record> records = Decode(t);
+    std::vector<Octet> expected;
+    for (const SentExchange &s : sent) {
+        for (size_t i = 0; i < s.masterOctets.size(); ++i)
+            expected.push_back({s.masterOctets[i], i == 0 ? kStart : 0u});
+        for (uint8_t d : s.deviceOctets)
+            expected.push_back({d, kDevice});
+    }
+    EXPECT_EQ(octets(records), expected);
+    const std::vector<ReportRow> rows = Rows();
+    ASSERT_EQ(rows.size(), sent.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Cell(rows[i], "Master Raw Data"), hexOctets(sent[i].masterOctets)) << "line " << i;
+        EXPECT_EQ(Cell(rows[i], "Device Raw Data"), hexOctets(sent[i].deviceOctets)) << "line " << i;
+        EXPECT_FALSE(Cell(rows[i], "CKT").contains("Error")) << "line " << i;
+        EXPECT_FALSE(Cell(rows[i], "CKS").contains("Error")) << "line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IOLinkResponseDelayTable,
+    ::testing::Values(DelayCase{"COM1_2_bits", kCom1, 2, true}, DelayCase{"COM1_8_bits", kCom1, 8, true},
+                      DelayCase{"COM1_14_bits", kCom1, 14, true}, DelayCase{"COM2_2_bits", kCom2, 2, true},
+                      DelayCase{"COM2_8_bits", kCom2, 8, true}, DelayCase{"COM2_14_bits", kCom2, 14, true},
+                      DelayCase{"COM3_2_bits", kCom3, 2, true}, DelayCase{"COM3_8_bits", kCom3, 8, true},
+                      DelayCase{"COM3_14_bits", kCom3, 14, true}, DelayCase{"COM1_1_bit", kCom1, 1, false},
+                      DelayCase{"COM2_1_bit", kCom2, 1, false}, DelayCase{"COM3_1_bit", kCom3, 1, false}),
+    [](const ::testing::TestParamInfo<DelayCase> &i) { return std::string(i.param.name); });
+
 // A parity error after a short gap sets bit 1 of its data record: the bit that opens a message.
 TEST_F(IOLinkHostTest, AParityErrorMarksItsOctetAsAMessageStart)
 {
@@ -151,16 +244,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, IOLinkFirstCharacterTable,
                                            FirstCase{"right_away", 5, 0}),
                          [](const ::testing::TestParamInfo<FirstCase> &i) { return std::string(i.param.name); });
 
-// A wake-up request (the line held at the start level for about a character) writes nothing.
-TEST_F(IOLinkHostTest, AWakeUpRequestWritesNoCharacter)
+namespace {
+
+struct WakeUpCase {
+    const char *name;
+    double bitRate;
+    double bits; // how long the line is held at the start level
+};
+
+class IOLinkWakeUpTable : public IOLinkHostTest, public ::testing::WithParamInterface<WakeUpCase>
 {
-    IOLinkTraffic t(kCom2, kRate);
-    t.WakeUp(12, 50);
+};
+
+} // namespace
+
+// A wake-up request (the line held at the start level for about a character, or the master's
+// 80 us pulse) writes nothing, and the message after it opens with its start flag: at COM1 the
+// pulse ends before a start bit's centre, at COM3 it outlasts a character.
+TEST_P(IOLinkWakeUpTable, AWakeUpRequestWritesNoCharacter)
+{
+    const WakeUpCase &c = GetParam();
+    IOLinkTraffic t(c.bitRate, kRate);
+    t.WakeUp(c.bits, 50);
+    // The start-up's first messages after it, enough of them for the format's detection (which
+    // a single short pulse among a few characters misleads).
     const SentExchange sent = t.Add(pageRead());
+    for (int k = 1; k < 20; ++k)
+        t.Add(pageRead(uint8_t(0x11 * k)));
     const std::vector<Octet> got = octets(Decode(t));
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 80u);
     EXPECT_EQ(got[0], (Octet{sent.masterOctets[0], kStart}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, IOLinkWakeUpTable,
+                         ::testing::Values(WakeUpCase{"COM2_12_bits", kCom2, 12},
+                                           WakeUpCase{"COM1_80_us", kCom1, 80e-6 * kCom1},
+                                           WakeUpCase{"COM3_80_us", kCom3, 80e-6 * kCom3}),
+                         [](const ::testing::TestParamInfo<WakeUpCase> &i) { return std::string(i.param.name); });
 
 // A character whose stop cell is at the start level, and whose value is not 0, is kept with its
 // stop error; its label shows it.

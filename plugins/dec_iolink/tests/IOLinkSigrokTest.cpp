@@ -1,6 +1,7 @@
 // The characters against sigrok-cli's uart decoder (8E1) on the same generated M-sequences, and the
 // bit rate the character pass times them with against sigrok-cli's guess_bitrate, at COM1, COM2
-// and COM3. No sigrok-cli decoder reads IO-Link above its characters.
+// and COM3, and at COM1 after a wake-up pulse that neither reads as a character. No sigrok-cli
+// decoder reads IO-Link above its characters.
 #include "plugins/dec_iolink/tests/IOLinkHostFixture.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -17,6 +18,7 @@ namespace {
 struct SigrokCase {
     const char *name;
     double bitRate;
+    double wakeUpBits = 0; // a wake-up request before the traffic
 };
 
 class IOLinkSigrokTest : public IOLinkHostTest, public ::testing::WithParamInterface<SigrokCase>
@@ -35,6 +37,8 @@ TEST_P(IOLinkSigrokTest, CharactersAndBitRateAgreeWithSigrok)
 {
     const SigrokCase &c = GetParam();
     IOLinkTraffic t(c.bitRate, kRate);
+    if (c.wakeUpBits > 0)
+        t.WakeUp(c.wakeUpBits, 40);
     for (int k = 0; k < 6; ++k) {
         Exchange e;
         e.mc = Mc(k % 2 == 0, k % 4, k * 5);
@@ -88,14 +92,18 @@ TEST_P(IOLinkSigrokTest, CharactersAndBitRateAgreeWithSigrok)
         sent += s.masterOctets.size() + s.deviceOctets.size();
     EXPECT_EQ(mine.size(), sent);
 
+    EXPECT_NEAR(ourRate / c.bitRate, 1.0, 0.02);
+    if (c.wakeUpBits > 0)
+        return; // guess_bitrate times the shortest pulse: the wake-up's
     const SigrokResult guess = RunSigrokDecoder(input, "guess_bitrate:data=0", "");
     ASSERT_TRUE(guess.ok) << guess.error.toStdString();
     ASSERT_FALSE(guess.annotations.empty());
     const double sigrokRate = guess.annotations.back().text.toDouble();
     EXPECT_NEAR(ourRate / sigrokRate, 1.0, 0.02) << ourRate << " against " << sigrokRate;
-    EXPECT_NEAR(ourRate / c.bitRate, 1.0, 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IOLinkSigrokTest,
-                         ::testing::Values(SigrokCase{"COM1", kCom1}, SigrokCase{"COM2", kCom2}, SigrokCase{"COM3", kCom3}),
+                         ::testing::Values(SigrokCase{"COM1", kCom1}, SigrokCase{"COM2", kCom2}, SigrokCase{"COM3", kCom3},
+                                           // the master's 80 us pulse, shorter than half a bit
+                                           SigrokCase{"COM1_after_a_wake_up", kCom1, 80e-6 * kCom1}),
                          [](const ::testing::TestParamInfo<SigrokCase> &i) { return std::string(i.param.name); });

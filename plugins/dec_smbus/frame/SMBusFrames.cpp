@@ -158,18 +158,24 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
             byteAcked = false;
         }
 
+        // A STOP cancels a START still waiting for its first clock (a START and at once a
+        // STOP, as an EEPROM's reset or a given-up acknowledge poll sends them), and a START
+        // clears a STOP not yet taken: else the stale one would close or open the next
+        // transfer at its first SMBCLK edge.
         if (level[kClk] && !rise[kClk]) {
             if (fall[kDat]) {
                 if (lastIdle != mark)
                     storeAt(kRawIdle);
                 mark = pos;
                 startPending = true;
+                stopPending = false;
             } else if (rise[kDat]) {
                 if (addrPhases > 0)
                     storeAt(kRawStop);
                 mark = pos;
                 addrPhases = 0;
                 stopPending = true;
+                startPending = false;
             }
         }
 

@@ -119,6 +119,29 @@ TEST_F(SMBusDecodeTest, TransferFormatsAndVerdicts)
         {"8-bit addressing is write-only", 0, true,
          [](I2cBusGenerator &g) { g.Start(); g.Byte(0x17); g.Byte(0x21); g.Byte(0x5A); g.Stop(); },
          {kStart, kAddr | 0x17, kAck, kCmd | 0x21, kAck, kData | 0x5A, kAck, kStop + 887}},
+        // An EEPROM's reset after power-up (nine clocks with SDA high, a START and at once a
+        // STOP), then its acknowledge poll and a write: the STOP cancels the START it follows.
+        {"a START cancelled by a STOP, then an acknowledge poll", 0, false,
+         [](I2cBusGenerator &g) {
+             for (int k = 0; k < 9; ++k)
+                 g.ClockBit(true, 0);
+             g.StartStop();
+             g.Idle(400);
+             g.Start(); g.Address7(0x50, false); g.Stop();
+             g.Idle(400);
+             g.Start(); g.Address7(0x50, false); g.Byte(0x10); g.Byte(0xA5); g.Stop();
+         },
+         {kStart, kAddr | 0x50, kW, kAck, kStop, kStart, kAddr | 0x50, kW, kAck, kCmd | 0x10, kAck, kData | 0xA5, kAck,
+          kStop + 887}},
+        {"a repeated START cancelled by a STOP ends the transfer", 0, false,
+         [](I2cBusGenerator &g) {
+             g.Start(); g.Address7(0x50, false); g.Byte(0x10);
+             g.StartStop();
+             g.Idle(400);
+             g.Start(); g.Address7(0x50, true); g.Byte(0x5A, false); g.Stop();
+         },
+         {kStart, kAddr | 0x50, kW, kAck, kData | 0x10, kAck, kStop + 807, kStart, kAddr | 0x50, kR, kAck, kData | 0x5A,
+          kNack, kStop + 811}},
         {"10-bit first byte", 0, false,
          [](I2cBusGenerator &g) { g.Start(); g.Address10(0x2A5, false); g.Byte(0x11); g.Stop(); },
          {kStart, kIdle | 0x7A, kW, kAck, kIdle | 0xA5, kAck, kData | 0x11, kAck, kStop + 807}},

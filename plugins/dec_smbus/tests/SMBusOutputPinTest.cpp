@@ -5,7 +5,8 @@
 // the clock-low measurement and Timeout Check, a range inside the capture), each decoded by the
 // plug-in as the host loads it. The records the host reads are hashed and compared with the
 // digest of the decoder as it was; a change is a change of behaviour. A row without a digest
-// prints it. A second table pins the reports the interpreters' settings give: the Smart Battery
+// prints it. In the rows with START-STOP pairs the STOP cancels the START it follows, and the
+// transfer after each pair is kept. A second table pins the reports the interpreters' settings give: the Smart Battery
 // report alone, with PEC and 8-bit addressing, and the transaction report with the battery
 // interpreter's lines.
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
@@ -53,11 +54,11 @@ const PinRow kRows[] = {
     {"glitches unfiltered", 0, false, false, kGlitches, 4, 0x28777b3a1686dcf8ull},
     {"eight-bit addresses", 0, true, false, kStretch, 5, 0xa19534e4d2e75dbeull},
     {"PEC stretched ten-bit", kPec, false, false, kStretch | kTenBit, 6, 0xeaa3df9a8ac52fdeull},
-    {"clock high reset pairs", 0, false, false, kLongHigh | kPairs, 7, 0xc34bb3d179afb66aull},
+    {"clock high reset pairs", 0, false, false, kLongHigh | kPairs, 7, 0xcd998392926ac9f0ull},
     {"mid range", kPec, false, false, kMidRange, 8, 0x2b5b318bbcb5a3ffull},
     {"clock-low measurement", kClockLow, false, false, kStretch, 9, 0xd900b2762628dd79ull},
     {"Timeout Check glitches filtered", kTimeout, false, true, kStretch | kGlitches, 10, 0x25f4fe820535b079ull},
-    {"eight-bit PEC mid range pairs", kPec, true, false, kMidRange | kPairs | kTenBit, 11, 0x9ae17102faaeba7eull},
+    {"eight-bit PEC mid range pairs", kPec, true, false, kMidRange | kPairs | kTenBit, 11, 0x834e0a4a61073362ull},
 };
 
 struct ReportPinRow {
@@ -74,7 +75,7 @@ constexpr uint16_t kSbs = 0x0020, kSpd = 0x0040;
 
 const ReportPinRow kReportRows[] = {
     {{"Smart Battery report", kSbs, false, false, kStretch, 12, 0}, 0x4e1f922a4a38d9d9ull},
-    {{"Smart Battery report PEC eight-bit", kSbs | kPec, true, false, kPairs, 13, 0}, 0x59e65a06ffc57de3ull},
+    {{"Smart Battery report PEC eight-bit", kSbs | kPec, true, false, kPairs, 13, 0}, 0xfe08d5eb0052aa2full},
     {{"transaction report with battery lines", kSbs | kSpd | kPec, false, false, kLongHigh, 14, 0},
      0x54c1d731e7e86285ull},
 };
