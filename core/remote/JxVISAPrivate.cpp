@@ -216,6 +216,7 @@ bool JxVISAPrivate::startLocalServer(const QString &name)
 {
     if (m_local && m_local->isListening())
         return false;
+    m_localName = name;
     delete m_local;
     m_local = new JxVISALocal(this);
     m_local->setCommandHandler(&JxVISAPrivate::writeCommand);
@@ -304,6 +305,11 @@ QString JxVISAPrivate::hostErrorString(unsigned kind) const
 QString JxVISAPrivate::localServerPath() const
 {
     return m_local ? m_local->fullServerName() : QString();
+}
+
+QString JxVISAPrivate::localServerName() const
+{
+    return m_localName.isEmpty() ? QString::fromLatin1(JxVISALocalServerName) : m_localName;
 }
 
 void JxVISAPrivate::setFrameTimeout(int ms)

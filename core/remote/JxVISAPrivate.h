@@ -78,6 +78,10 @@ public:
 
     // Where the local-socket transport listens (empty when it does not).
     QString localServerPath() const;
+    // The name the local socket listens under when the monitor switches back to it: the one
+    // last started or set, else "Wnetm_WMX".
+    QString localServerName() const;
+    void setLocalServerName(const QString &name) { m_localName = name; }
 
     // How long the local-socket and TCP hosts wait for a frame to be whole, for the hosts that
     // run and those started later (JxVISAStreamHost::DefaultFrameTimeoutMs unless set).
@@ -98,6 +102,7 @@ private:
     JxVISATCP *m_tcp = nullptr;
     JxVISARPC *m_rpc = nullptr;
     bool m_internal = false;  // host kind 1
+    QString m_localName;      // the program's local server name, once started or set
     int m_frameTimeoutMs;
     const RemoteCommandRow *m_rows = nullptr;
     int m_rowCount = 0;

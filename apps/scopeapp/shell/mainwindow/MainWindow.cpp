@@ -265,6 +265,8 @@ void MainWindow::startRemoteServer(const StartupOptions &options)
         return;
     visa->setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
     const QString localName = QString::fromLatin1(JxApplication::ownershipKey());
+    // The monitor gives this name back to the local socket when it stops a network host.
+    visa->setLocalServerName(localName);
     if (options.primaryInstance) {
         if (options.hostType.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0) {
             if (visa->startRPCServer(options.port))
