@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "core/remote/JsonSchemaTable.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QApplication>
 
@@ -96,6 +97,8 @@ void VKRMainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, 
     VirtualSubWindow *target = viewOf(activeSubWindow());
     QString reply;
     int result = kUnknownType;
+    // The file commands ask which host the job came from.
+    const RemoteFileAccess::CommandScope scope(uiJobId);
     // The tray icon is the main window's own: hiding behind it and showing again are answered here.
     if (uiFnpIndex == kWindowHide) {
         hideToTray();
