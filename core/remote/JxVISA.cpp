@@ -19,6 +19,11 @@ bool JxVISA::startLocalServer(const QString &name)
     return d->startLocalServer(name);
 }
 
+void JxVISA::setLocalServerName(const QString &name)
+{
+    d->setLocalServerName(name);
+}
+
 bool JxVISA::startRPCServer(quint16 port)
 {
     return d->startRPCServer(port);

@@ -47,6 +47,9 @@ public:
     void setCommandTable(const RemoteCommandRow *rows, int rowCount) { setCommandTree(rows, rowCount); }
     // False when that host already listens or cannot start.
     bool startLocalServer(const QString &name);
+    // The name the local socket takes again when the monitor stops a network host (set by
+    // startLocalServer too): each program's own.
+    void setLocalServerName(const QString &name);
     bool startRPCServer(quint16 port);
     bool startTCPServer(const QString &address, quint16 port);
     // Switches the internal kind on (nothing listens); false when it was on already.

@@ -165,7 +165,8 @@ void JxVISAMonitorDlg::on_btnStartStop_clicked()
 {
     if (!m_server)
         return;
-    const QString localName = QString::fromLatin1(JxVISALocalServerName);
+    // Stopping a network host gives the program its own local socket again.
+    const QString localName = m_server->localServerName();
     const quint16 port = quint16(ui->spPort->value());
     if (ui->ragRPCServer->isChecked()) {
         if (m_server->isHostRunning(JxVISAHostRPC)) {

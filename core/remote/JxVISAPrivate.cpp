@@ -67,10 +67,22 @@ void JxVISAPrivate::setCommandTree(const RemoteCommandRow *rows, int rowCount)
 int JxVISAPrivate::writeCommand(uint32_t *jobId, const char *text)
 {
     const QString command = QString::fromUtf8(text ? text : "");
-    return onServerThread([&](JxVISAPrivate &d) { return d.acceptCommand(jobId, command); });
+    return onServerThread([&](JxVISAPrivate &d) { return d.acceptCommand(jobId, command, JxVISAHostLocal); });
 }
 
-int JxVISAPrivate::acceptCommand(uint32_t *jobId, const QString &text)
+int JxVISAPrivate::writeTCPCommand(uint32_t *jobId, const char *text)
+{
+    const QString command = QString::fromUtf8(text ? text : "");
+    return onServerThread([&](JxVISAPrivate &d) { return d.acceptCommand(jobId, command, JxVISAHostTCP); });
+}
+
+int JxVISAPrivate::writeRPCCommand(uint32_t *jobId, const char *text)
+{
+    const QString command = QString::fromUtf8(text ? text : "");
+    return onServerThread([&](JxVISAPrivate &d) { return d.acceptCommand(jobId, command, JxVISAHostRPC); });
+}
+
+int JxVISAPrivate::acceptCommand(uint32_t *jobId, const QString &text, unsigned host)
 {
     const int64_t now = QDateTime::currentMSecsSinceEpoch();
     uint32_t id;
@@ -84,6 +96,7 @@ int JxVISAPrivate::acceptCommand(uint32_t *jobId, const QString &text)
             id = uint32_t(std::rand()) % uint32_t(JobIdLimit);
         } while (m_pending.contains(id));
         m_pending.insert(id, text);
+        m_jobHosts.insert(id, host);
     }
     if (jobId)
         *jobId = id;
@@ -163,6 +176,7 @@ void JxVISAPrivate::storeResult(uint uiJobId, uint uiCmdResult, uint uiStatus, c
     {
         QMutexLocker lock(&m_pendingLock);
         m_pending.remove(uiJobId);
+        m_jobHosts.remove(uiJobId);
     }
     if (m_local && m_local->isListening())
         m_local->receivedResponse(uiJobId, uiCmdResult, uiStatus, baResponse);
@@ -210,12 +224,19 @@ int JxVISAPrivate::pendingJobCount() const
     return m_pending.size();
 }
 
+unsigned JxVISAPrivate::jobHost(uint32_t jobId) const
+{
+    QMutexLocker lock(&m_pendingLock);
+    return m_jobHosts.value(jobId, 0u);
+}
+
 // --- hosts ----------------------------------------------------------------------------------
 
 bool JxVISAPrivate::startLocalServer(const QString &name)
 {
     if (m_local && m_local->isListening())
         return false;
+    m_localName = name;
     delete m_local;
     m_local = new JxVISALocal(this);
     m_local->setCommandHandler(&JxVISAPrivate::writeCommand);
@@ -229,7 +250,7 @@ bool JxVISAPrivate::startTCPServer(const QString &address, quint16 port)
         return false;
     delete m_tcp;
     m_tcp = new JxVISATCP(this);
-    m_tcp->setCommandHandler(&JxVISAPrivate::writeCommand);
+    m_tcp->setCommandHandler(&JxVISAPrivate::writeTCPCommand);
     m_tcp->setFrameTimeout(m_frameTimeoutMs);
     return m_tcp->startListening(address, port);
 }
@@ -240,7 +261,7 @@ bool JxVISAPrivate::startRPCServer(quint16 port)
         return false;
     delete m_rpc;
     m_rpc = new JxVISARPC(this);
-    m_rpc->setHandler(RemoteHandlerCommand, reinterpret_cast<RemoteAnyHandler>(&JxVISAPrivate::writeCommand));
+    m_rpc->setHandler(RemoteHandlerCommand, reinterpret_cast<RemoteAnyHandler>(&JxVISAPrivate::writeRPCCommand));
     m_rpc->setHandler(RemoteHandlerRead, reinterpret_cast<RemoteAnyHandler>(&JxVISAPrivate::readResponse));
     m_rpc->setHandler(RemoteHandlerStatus, reinterpret_cast<RemoteAnyHandler>(&JxVISAPrivate::lastStatus));
     m_rpc->setHandler(RemoteHandlerJsonIn, reinterpret_cast<RemoteAnyHandler>(&JxVISAPrivate::receiveJSONDocument));
@@ -304,6 +325,11 @@ QString JxVISAPrivate::hostErrorString(unsigned kind) const
 QString JxVISAPrivate::localServerPath() const
 {
     return m_local ? m_local->fullServerName() : QString();
+}
+
+QString JxVISAPrivate::localServerName() const
+{
+    return m_localName.isEmpty() ? QString::fromLatin1(JxVISALocalServerName) : m_localName;
 }
 
 void JxVISAPrivate::setFrameTimeout(int ms)

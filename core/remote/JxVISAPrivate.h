@@ -6,6 +6,7 @@
 #include "core/remote/JxVISAHandlers.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -46,6 +47,9 @@ public:
     // The five handlers (RemoteHandlerKind 0 to 4). Called from another thread (the RPC library
     // may), each runs on the server's thread and waits for it there.
     static int writeCommand(uint32_t *jobId, const char *text);
+    // The same intake for the network hosts, whose jobs are marked as theirs (jobHost).
+    static int writeTCPCommand(uint32_t *jobId, const char *text);
+    static int writeRPCCommand(uint32_t *jobId, const char *text);
     static int readResponse(uint32_t jobId, char *buffer, int64_t count, int64_t *copied);
     static int lastStatus();
     static int receiveJSONDocument(uint32_t jobId, const char *json);
@@ -73,11 +77,19 @@ public:
 
     const RemoteJobRecord &currentJob() const { return m_job; }
     int pendingJobCount() const;
+    // The host that handed in a job not yet answered: JxVISAHostTCP or JxVISAHostRPC for the
+    // network hosts, JxVISAHostLocal for the local socket and the monitor; 0 for a job it does
+    // not know.
+    unsigned jobHost(uint32_t jobId) const;
     // Job ids are drawn from 0 to JobIdLimit - 1.
     static constexpr int JobIdLimit = 32768;
 
     // Where the local-socket transport listens (empty when it does not).
     QString localServerPath() const;
+    // The name the local socket listens under when the monitor switches back to it: the one
+    // last started or set, else "Wnetm_WMX".
+    QString localServerName() const;
+    void setLocalServerName(const QString &name) { m_localName = name; }
 
     // How long the local-socket and TCP hosts wait for a frame to be whole, for the hosts that
     // run and those started later (JxVISAStreamHost::DefaultFrameTimeoutMs unless set).
@@ -88,7 +100,7 @@ public:
     qint64 heldBytes(unsigned kind) const;
 
 private:
-    int acceptCommand(uint32_t *jobId, const QString &text);
+    int acceptCommand(uint32_t *jobId, const QString &text, unsigned host);
     int copyReply(char *buffer, int64_t count, int64_t *copied) const;
     void addHistoryRow();
     const JxVISAStreamHost *streamHost(unsigned kind) const;
@@ -98,12 +110,16 @@ private:
     JxVISATCP *m_tcp = nullptr;
     JxVISARPC *m_rpc = nullptr;
     bool m_internal = false;  // host kind 1
+    QString m_localName;      // the program's local server name, once started or set
     int m_frameTimeoutMs;
     const RemoteCommandRow *m_rows = nullptr;
     int m_rowCount = 0;
     QStandardItemModel *m_history;
     RemoteJobRecord m_job;
     QMap<uint32_t, QString> m_pending;  // job id to command text, for jobs not yet answered
+    // Job id to the host that handed it in, until answered. Never given way like m_pending: a
+    // network job keeps its mark however many jobs wait (the ids bound it).
+    QHash<uint32_t, unsigned> m_jobHosts;
     mutable QMutex m_pendingLock;
 
     static std::atomic<JxVISAPrivate *> s_instance;

@@ -186,12 +186,53 @@ def capture_remotely(client, stop=False):
          'the capture to finish')
 
 
+def found_under(folder, name):
+    """The path of the file `name` somewhere below `folder`, or None."""
+    for top, _dirs, files in os.walk(folder):
+        if name in files:
+            return os.path.join(top, name)
+    return None
+
+
+def tcp_file_commands(app, tcp, folder, project):
+    """A TCP client's *FILE commands outside the working folder: the user's project by name, by
+    ".." and by a link out of the working folder, and a save into the user's folder; each refused
+    as a file the command cannot use (1010, the picture 1017), nothing written there. Inside the
+    working folder the same client is answered."""
+    shot = 'tcp-shot-%d.png' % os.getpid()
+    run_table(tcp, [('*FILE:SAVEIMAGE %s' % shot, (0, 0, None))])
+    placed = found_under(app.home, shot)
+    check(placed, 'the picture of a relative name is in no folder of the home folder')
+    work = os.path.dirname(placed)
+    link = os.path.join(work, 'link-%d' % os.getpid())
+    os.symlink(folder, link)
+    up = os.path.relpath(project, work)
+    check(up.startswith('..'), 'the project %s lies inside the working folder %s' % (project, work))
+    through_link = '%s/%s' % (os.path.basename(link), os.path.basename(project))
+    rows = []
+    for path in (project, '/etc/passwd', up, through_link):
+        rows.append(('*FILE:LOAD "%s"' % path, (2, 1010, None)))
+    for path in (os.path.join(folder, 'tcp.MSW'), '../tcp.MSW', '%s/tcp.MSW' % os.path.basename(link)):
+        rows += [('*FILE:SAVE -WAVEFILE "%s"' % path, (2, 1010, None)),
+                 ('*FILE:SAVE -TRANSTEXT "%s"' % path, (2, 1010, None)),
+                 ('*FILE:SAVEANALOG "%s"' % path, (2, 1010, None)),
+                 ('*FILE:SAVEIMAGE "%s.png"' % path, (2, 1017, None))]
+    run_table(tcp, rows)
+    leaked = [n for n in os.listdir(folder) + os.listdir(os.path.dirname(work)) if n.startswith('tcp.')]
+    check(not leaked, 'a TCP client wrote outside the working folder: %r' % leaked)
+    os.remove(link)
+    os.remove(placed)
+    print('the working folder a TCP client reaches: %s' % work)
+
+
 @journey('mixscope', timeout=600)
 def remote_file_commands(args):
     """The file commands' refusals, a captured window saved as a project and opened again, and a
-    new window refused while the one analyser is in use. (The analog export's record is checked in the main window's
+    new window refused while the one analyser is in use; a client on the TCP host is kept to the
+    working folder meanwhile. (The analog export's record is checked in the main window's
     tests: a whole capture's analog text is gigabytes.)"""
-    app, main = launch(args, env=SIM)
+    port = free_port()
+    app, main = launch(args, env=dict(SIM, JX_REMOTE_TEST_TCP_PORT=str(port)))
     client = local_client(app)
     open_la_window(app)
     least_memory(app, la_window(app))
@@ -222,6 +263,9 @@ def remote_file_commands(args):
     # hundreds of megabytes.
     run_table(client, [('*FILE:SAVE -WAVEFILE "%s"' % path('capture.MSW'), (0, 0, None))], timeout=240)
     check(os.path.getsize(path('capture.MSW')) > 0, 'the project save wrote nothing')
+    tcp = RemoteClient.tcp(port)
+    tcp_file_commands(app, tcp, folder, path('capture.MSW'))
+    tcp.close()
 
     # The project opens as a second window; the serial list of "-sn" (case respected) is not read.
     # Opening it first writes the active window's capture to its swap file, some 150 MB.
@@ -454,11 +498,19 @@ def remote_report_commands(args):
     check(client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? cursorb') ==
           client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? B'), 'cursorb and B named different cursors')
 
+    # Over TCP a report goes to the working folder: a folder of the user's own is refused.
     folder = os.path.join(app.home, 'remote reports')
     os.makedirs(folder)
-    upper = os.path.join(folder, 'R.CSV')
-    run_table(client, [('*LA:TRANSITIONREPORT:SAVE "%s" -BEGIN 0 -END 5' % upper, (0, 0, None))])
+    run_table(client, [
+        ('*LA:TRANSITIONREPORT:SAVE "%s" -BEGIN 0 -END 5' % os.path.join(folder, 'R.CSV'), (2, 1010, None)),
+        ('*LA:TRANSITIONREPORT:SAVE "../R.CSV" -BEGIN 0 -END 5', (2, 1010, None)),
+    ])
+    check(not os.listdir(folder), 'a refused report save wrote %r' % os.listdir(folder))
+    name = 'R%d.CSV' % os.getpid()
+    run_table(client, [('*LA:TRANSITIONREPORT:SAVE "%s" -BEGIN 0 -END 5' % name, (0, 0, None))])
     wait_saved(client)
+    upper = found_under(app.home, name)
+    check(upper, 'the report of a relative name is in no folder of the home folder')
     with open(upper, newline='') as f:
         cells = [r for r in csv.reader(f) if r]
     check(2 <= len(cells) <= 8, 'the export of rows 0 to 5 holds %d rows' % len(cells))

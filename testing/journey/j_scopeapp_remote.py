@@ -1,8 +1,9 @@
 """Journeys of the oscilloscope's remote control on two simulated scopes: a client on the
 program's local socket, and then on the TCP host started from the remote monitor on 127.0.0.1,
-sets cursors, display, timebase and measurements, exports, reads back and deletes files, hides
-and shows the window, reads a quick measurement of the stopped simulated waveform, and is still
-answered on a fresh connection beside 256 that send nothing."""
+sets cursors, display, timebase and measurements, exports, reads back and deletes files (over
+TCP only in the working folder), hides and shows the window, reads a quick measurement of the
+stopped simulated waveform, and is still answered on a fresh connection beside 256 that send
+nothing."""
 import os
 import random
 import re
@@ -133,29 +134,43 @@ def script(app, main, client, out, tag):
 
 
 
-def files_and_window(app, main, client, out, tag):
-    """The save, read-back and removal of files, and the window's hiding, on the stopped waveform."""
+def found_under(folder, name):
+    """The path of the file `name` somewhere below `folder`, or None."""
+    for top, _dirs, files in os.walk(folder):
+        if name in files:
+            return os.path.join(top, name)
+    return None
+
+
+def files_and_window(app, main, client, out, tag, named=None, written_to=None):
+    """The save, read-back and removal of files, and the window's hiding, on the stopped waveform.
+    `named` gives the name a command sends for a file, `written_to` where the file then lies, or
+    None (by default its path in `out`)."""
+    named = named or (lambda name: os.path.join(out, name))
+    written_to = written_to or (lambda name: found_under(out, name))
     # Files: a waveform table and a picture written by the save operation, read back and
     # removed; a refused picture option writes nothing.
-    csv = os.path.join(out, '%s-wave.csv' % tag)
-    expect(client, 'EXPORT CSV %s 0' % csv, 0)
-    app.wait_until(lambda: os.path.exists(csv) and os.path.getsize(csv) > 0, 'the CSV file')
+    name = '%s-wave.csv' % tag
+    expect(client, 'EXPORT CSV %s 0' % named(name), 0)
+    app.wait_until(lambda: written_to(name) and os.path.getsize(written_to(name)) > 0, 'the CSV file')
+    csv = written_to(name)
     with open(csv, 'rb') as f:
         written = f.read()
-    got = expect(client, 'FILESYSTEM:READFILE %s' % csv, 129)
+    got = expect(client, 'FILESYSTEM:READFILE %s' % named(name), 129)
     check(got == written, 'READFILE gave %d bytes of %d' % (len(got or b''), len(written)))
-    expect(client, 'FILESYSTEM:DELETE %s' % csv, 0)
+    expect(client, 'FILESYSTEM:DELETE %s' % named(name), 0)
     check(not os.path.exists(csv), 'the CSV file is still there')
-    expect(client, 'FILESYSTEM:DELETE %s' % csv, 2, 1010)
+    expect(client, 'FILESYSTEM:DELETE %s' % named(name), 2, 1010)
 
-    png = os.path.join(out, '%s-shot.png' % tag)
-    expect(client, 'EXPORT PNG %s -CH 1 2 -WIDTH 800 -HEIGHT 600 -VDIV 1000000 500000' % png, 0)
-    app.wait_until(lambda: os.path.exists(png), 'the picture')
+    name = '%s-shot.png' % tag
+    expect(client, 'EXPORT PNG %s -CH 1 2 -WIDTH 800 -HEIGHT 600 -VDIV 1000000 500000' % named(name), 0)
+    app.wait_until(lambda: written_to(name), 'the picture')
+    png = written_to(name)
     check(png_size(png) == (800, 600), 'the picture is %r' % (png_size(png),))
-    refused = os.path.join(out, '%s-refused.png' % tag)
-    expect(client, 'EXPORT PNG %s 800' % refused, 2, 1015)
-    expect(client, 'EXPORT XLS %s' % refused, 2, 1017)
-    check(not os.path.exists(refused), 'a refused export wrote a file')
+    refused = '%s-refused.png' % tag
+    expect(client, 'EXPORT PNG %s 800' % named(refused), 2, 1015)
+    expect(client, 'EXPORT XLS %s' % named(refused), 2, 1017)
+    check(not written_to(refused), 'a refused export wrote a file')
 
     # The window hides and shows again.
     expect(client, 'WINDOWS:HIDE', 0)
@@ -194,28 +209,82 @@ def crowd(connect, tag):
     print('%s: a fresh client beside 256 silent ones was answered after %.2f s' % (tag, took))
 
 
+def the_users_own_file(app, client, secret):
+    """A file of the user outside the program's folders, read on the local socket as any file."""
+    got = expect(client, 'FILESYSTEM:READFILE "%s"' % secret, 129)
+    with open(secret, 'rb') as f:
+        check(got == f.read(), 'the local socket read %r of the user\'s own file' % (got,))
+
+
+def tcp_refusals(app, client, out, secret):
+    """A TCP client's file commands outside the working folder and the save folder: by name, by
+    "..", by a link out of the working folder. Each is refused as a file the command cannot use,
+    and nothing outside is read, removed or written."""
+    link = 'link-%d' % os.getpid()
+    probe = 'where-%d.csv' % os.getpid()
+    # Where the working folder is: beside the file the program wrote for a relative name.
+    expect(client, 'EXPORT CSV %s 0' % probe, 0)
+    placed = app.wait_until(lambda: found_under(app.home, probe), 'the CSV file in the working folder')
+    work = os.path.dirname(placed)
+    os.remove(placed)
+    os.symlink(os.path.dirname(secret), os.path.join(work, link))
+    up = os.path.relpath(secret, work)
+    check(up.startswith('..'), 'the user\'s file %s lies inside the working folder %s' % (secret, work))
+    for path in (secret, '/etc/passwd', up, '%s/%s' % (link, os.path.basename(secret))):
+        expect(client, 'FILESYSTEM:READFILE "%s"' % path, 2, 1017)
+        expect(client, 'FILESYSTEM:DELETE "%s"' % path, 2, 1017)
+        expect(client, 'IMPORT MOW "%s"' % path, 2, 1017)
+        expect(client, 'RECALL MOW "%s"' % path, 2, 1017)
+    for path in (os.path.join(out, 'tcp-outside.csv'), '../tcp-outside.csv', '%s/tcp-outside.csv' % link):
+        expect(client, 'EXPORT CSV "%s" 0' % path, 2, 1017)
+    check(os.path.exists(secret), 'a TCP client removed the user\'s own file')
+    check(not found_under(app.out, 'tcp-outside.csv'), 'a TCP client wrote outside the working folder')
+    os.remove(os.path.join(work, link))
+    print('the working folder a TCP client reaches: %s' % work)
+
+
 @journey('scopeapp', timeout=400)
 def remote_commands_on_simulated_scopes(args):
-    """The remote script over the local socket, then over TCP on 127.0.0.1."""
+    """The remote script over the local socket, then over TCP on 127.0.0.1, where the file
+    commands reach only the working folder; once the TCP host stops, the local socket again."""
     app, main = launch(args, env=SIM)
     out = os.path.join(app.out, 'remote')
     os.makedirs(out, exist_ok=True)
+    secret = os.path.join(out, 'secret.txt')
+    with open(secret, 'w') as f:
+        f.write('the user\'s own')
+    os.chmod(secret, 0o600)
     client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
     script(app, main, client, out, 'local')
     crowd(lambda: RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T')), 'local')
     quick_frequency(app, client)
     files_and_window(app, main, client, out, 'local')
+    the_users_own_file(app, client, secret)
     client.close()
 
-    # The remote monitor's host: TCP on the loopback address.
+    # The remote monitor's host: TCP on the loopback address. The monitor says what a TCP
+    # client can reach.
     app.set(app.wait_for(name='tabWidget'), 'Utility')
     app.click(app.wait_for(name='btnVISAMonitor'))
+    note = text_of(app, 'lbTcpFiles') or ''
+    check('working folder' in note, 'the monitor says nothing of the files a TCP client reaches: %r' % note)
+    app.shot('remote-monitor-note', app.wait_for(**{'class': 'JxVISAMonitorDlg'}))
     port = start_tcp_host(app)
     tcp = RemoteClient.tcp(port)
     script(app, main, tcp, out, 'tcp')
     crowd(lambda: RemoteClient.tcp(port), 'tcp')
     quick_frequency(app, tcp)
-    files_and_window(app, main, tcp, out, 'tcp')
+    # Relative names are the working folder's, wherever that lies below the home folder.
+    files_and_window(app, main, tcp, out, 'tcp', named=lambda name: name,
+                     written_to=lambda name: found_under(app.home, name))
+    tcp_refusals(app, tcp, out, secret)
     tcp.close()
     app.shot('remote-after')
+
+    # Stopping the TCP host gives the local socket back under the oscilloscope's name.
+    app.click(app.wait_for(name='btnStartStop'))
+    app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Start', 'the TCP host to stop')
+    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    the_users_own_file(app, client, secret)
+    client.close()
     app.quit()

@@ -5,7 +5,9 @@
 #include "common/text/PathText.h"
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
+#include "core/remote/RemoteFileAccess.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "core/settings/Folders.h"
 #include "core/settings/SystemConfig.h"
 
 namespace {
@@ -44,6 +46,9 @@ QString RemoteControlSettings::settingsPath()
 void RemoteControlSettings::prepareServer(JxVISA &server, JsonSchemaTable &schemas, const RemoteServerOptions *options)
 {
     server.setCommandTree(RemoteCommandTree, RemoteCommandTreeRows);
+    // A network client's file commands reach the working folder as it is when the command runs
+    // (captures, projects and reports are saved there).
+    RemoteFileAccess::setFolderSource([] { return QStringList{WorkingFolder()}; });
     if (options) {
         const QString localName = QString::fromLatin1(JxVISALocalServerName);
         if (options->host.compare(QStringLiteral("grpc"), Qt::CaseInsensitive) == 0) {

@@ -30,7 +30,8 @@ public:
     // The document folder + "/Mirel/ZUV/UserEnv_LA.kzr", cleaned; empty without a document folder.
     static QString settingsPath();
 
-    // Hands the server the command tree and the schema table their rows; then, with options,
+    // Hands the server the command tree and the schema table their rows, and names the working
+    // folder as what a network client's file commands reach; then, with options,
     // starts the RPC host for a host "grpc" (any letter case) and, when that starts, stores it
     // as the saved host (with rpcHostAddress); otherwise, and for any other host, starts the local socket. Without
     // options no host is started.

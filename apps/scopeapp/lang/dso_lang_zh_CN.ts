@@ -3828,6 +3828,10 @@ Do you want to overwrite the settings to default?</source>
         <source>JxVISA Error</source>
         <translation>JxVISA 错误</translation>
     </message>
+    <message>
+        <source>TCP and gRPC clients can read, write and delete files only in the working folder and in the folders chosen for saving.</source>
+        <translation>TCP 和 gRPC 客户端只能读取、写入和删除工作文件夹及所选保存文件夹中的文件。</translation>
+    </message>
 </context>
 <context>
     <name>JxVISARPC</name>

@@ -3828,6 +3828,10 @@ Do you want to overwrite the settings to default?</source>
         <source>JxVISA Error</source>
         <translation>JxVISA 錯誤</translation>
     </message>
+    <message>
+        <source>TCP and gRPC clients can read, write and delete files only in the working folder and in the folders chosen for saving.</source>
+        <translation>TCP 與 gRPC 用戶端只能讀取、寫入和刪除工作資料夾及所選儲存資料夾中的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>JxVISARPC</name>

@@ -6,6 +6,8 @@
 
 #include "common/format/ScopeFormat.h"
 
+#include "core/remote/RemoteFileAccess.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -347,8 +349,9 @@ int ExportFile(RemoteInterpreter &in, const QStringList &para)
         if (!readPictureOptions(para, in.host().ctrlParam().iChannelCount, request))
             return kParameter;
     }
+    if (!RemoteFileAccess::usablePath(para.at(1), &request.strRemoteFile))
+        return kFile;
     request.bRemoteRequest = true;
-    request.strRemoteFile = para.at(1);
     request.iRemoteFileType = type;
     in.host().remoteFileRequest() = request;
     in.host().saveAs();
@@ -361,9 +364,12 @@ int ImportFile(RemoteInterpreter &in, const QStringList &para)
         return kParameter;
     if (para.at(0).compare(QLatin1String("MOW"), Qt::CaseInsensitive) != 0)
         return kUnsupported;
+    QString file;
+    if (!RemoteFileAccess::usablePath(para.at(1), &file))
+        return kFile;
     RemoteFileRequest &request = in.host().remoteFileRequest();
     request.bRemoteRequest = true;
-    request.strRemoteFile = para.at(1);
+    request.strRemoteFile = file;
     request.iRemoteFileType = 0;
     in.host().openFileQueued();
     return kDone;
@@ -390,7 +396,11 @@ int readFile(RemoteInterpreter &in, const QStringList &para, const QStringList &
 {
     if (para.isEmpty())
         return kParameter;
-    QFile file(para.first());
+    // A refused path is answered before anything is looked up: no answer tells whether it exists.
+    QString path;
+    if (!RemoteFileAccess::usablePath(para.first(), &path))
+        return kFile;
+    QFile file(path);
     if (!file.exists())
         return kNoFile;
     if (!file.open(QIODevice::ReadOnly))
@@ -410,7 +420,9 @@ int deleteFile(RemoteInterpreter &, const QStringList &para, const QStringList &
 {
     if (para.isEmpty())
         return kParameter;
-    const QString &path = para.first();
+    QString path;
+    if (!RemoteFileAccess::usablePath(para.first(), &path))
+        return kFile;
     if (!QFileInfo::exists(path))
         return kNoFile;
     // A file that stays (a read-only folder) is reported, not answered as removed.

@@ -4,6 +4,8 @@
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/remote/RemoteValueTexts.h"
 
+#include "core/remote/RemoteFileAccess.h"
+
 #include <QAbstractItemModel>
 
 namespace scopeapp {
@@ -35,6 +37,13 @@ bool importRefused(RemoteInterpreter &in)
 bool is(const QString &text, const char *word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
 int number(const QString &text) { return remote::AtoiLatin1(text); }
+
+// A report table written to a CSV file; a path the client may not use is refused as a failed write.
+int exportTable(const QString &path, const QAbstractItemModel *model)
+{
+    QString file;
+    return RemoteFileAccess::usablePath(path, &file) && ExportModelCsv(file, model) ? kDone : kFile;
+}
 
 // New validation settings: into the window, the window into EV mode, the run flags set, the
 // old results cleared and the report tabs rebuilt by the next acquisition.
@@ -68,13 +77,14 @@ int evImport(RemoteInterpreter &in, const QStringList &para, const QStringList &
     if (is(type, "MOW"))
         return remote::ImportFile(in, para);
     EV_SETTINGS settings = in.host().evSettings();
+    QString file;
     if (is(type, "MEV")) {
-        if (!in.host().loadEvSettingsFile(para.at(1), settings))
+        if (!RemoteFileAccess::usablePath(para.at(1), &file) || !in.host().loadEvSettingsFile(file, settings))
             return kEvLoad;
         return applyEvSettings(in, settings);
     }
     if (is(type, "JSON")) {
-        if (!in.host().loadEvSettingsJsonFile(para.at(1), settings))
+        if (!RemoteFileAccess::usablePath(para.at(1), &file) || !in.host().loadEvSettingsJsonFile(file, settings))
             return kEvLoad;
         return applyEvSettings(in, settings);
     }
@@ -90,10 +100,13 @@ int evExport(RemoteInterpreter &in, const QStringList &para, const QStringList &
     const QString &type = para.at(0);
     if (is(type, "MOW"))
         return remote::ExportFile(in, para);
+    QString file;
     if (is(type, "HTML")) {
+        if (!RemoteFileAccess::usablePath(para.at(1), &file))
+            return kFile;
         RemoteFileRequest &request = in.host().remoteFileRequest();
         request.bRemoteRequest = true;
-        request.strRemoteFile = para.at(1);
+        request.strRemoteFile = file;
         in.host().saveHtmlReport();
         RemoteFileRequest &after = in.host().remoteFileRequest();
         after.bRemoteRequest = false;
@@ -101,7 +114,9 @@ int evExport(RemoteInterpreter &in, const QStringList &para, const QStringList &
         return kDone;
     }
     if (is(type, "MEV"))
-        return in.host().saveEvSettingsFile(para.at(1), in.host().evSettings()) ? kDone : kUnsupported;
+        return RemoteFileAccess::usablePath(para.at(1), &file) && in.host().saveEvSettingsFile(file, in.host().evSettings())
+                   ? kDone
+                   : kUnsupported;
     return kUnsupported;
 }
 
@@ -393,7 +408,7 @@ int overviewExport(RemoteInterpreter &in, const QStringList &para, const QString
     if (para.isEmpty())
         return kParameter;
     const std::unique_ptr<QAbstractItemModel> copy = in.host().overviewPlainCopy();
-    return ExportModelCsv(para.first(), copy.get()) ? kDone : kFile;
+    return exportTable(para.first(), copy.get());
 }
 
 // The current detail page: its index and table, or null when there is none.
@@ -528,7 +543,7 @@ int detailExport(RemoteInterpreter &in, const QStringList &para, const QStringLi
     if (!p.model)
         return kNoReport;
     const std::unique_ptr<QAbstractItemModel> copy = in.host().detailPagePlainCopy(p.index);
-    return ExportModelCsv(para.first(), copy.get()) ? kDone : kFile;
+    return exportTable(para.first(), copy.get());
 }
 
 int decodePageCount(RemoteInterpreter &in, const QStringList &, const QStringList &, QString &reply)
@@ -624,7 +639,7 @@ int decodeExport(RemoteInterpreter &in, const QStringList &para, const QStringLi
     const Table t = decodeTable(in);
     if (t.code)
         return t.code;
-    return ExportModelCsv(para.first(), t.model) ? kDone : kFile;
+    return exportTable(para.first(), t.model);
 }
 
 struct Entry

@@ -4,6 +4,8 @@
 
 #include "common/text/NumberText.h"
 
+#include "core/remote/RemoteFileAccess.h"
+
 #include <easylogging++.h>
 
 #include <QMetaObject>
@@ -45,6 +47,8 @@ void RemoteInterpreter::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFl
 
     QString reply;
     int result;
+    // The file commands ask which host the job came from.
+    const RemoteFileAccess::CommandScope scope(uiJobId);
     if (uiFnpIndex == 0)
         result = RemoteResult::kNoCommand;
     else if (uiFnpIndex == 1)

@@ -12,8 +12,10 @@
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QAbstractItemModel>
+#include <QFileInfo>
 
 namespace {
 
@@ -65,7 +67,7 @@ int saveRowReport(LaSubWindow *la, QAbstractItemModel *model, int missing, const
     bool timeStamps = true, seconds = false, header = true;
     int begin = 0, end = rows;
     int64_t duration = 0;
-    const QString file = exportPath(args.value(0));
+    QString file = exportPath(args.value(0));
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         const bool isBegin = isKeyword(arg, "-BEGIN"), isEnd = isKeyword(arg, "-END");
@@ -104,7 +106,7 @@ int saveRowReport(LaSubWindow *la, QAbstractItemModel *model, int missing, const
     }
     if (!endIsDuration && beginIsCursor != endIsCursor)
         return kMixedRange;
-    if (file.isEmpty())
+    if (file.isEmpty() || !RemoteFileAccess::usablePath(file, &file))
         return kNoFileName;
     cPASaveCSVDat o = freshRecord(file, rows, model->columnCount());
     o.fSaveRange = range;
@@ -145,7 +147,7 @@ int saveMeasurementReport(VKRMainWindow &, VirtualSubWindow *target, const QStri
     const int rows = model->rowCount();
     int begin = 0, end = rows;
     bool range = false, timeStamps = true, seconds = false, header = true;
-    const QString file = exportPath(args.value(0));
+    QString file = exportPath(args.value(0));
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         const bool isBegin = isKeyword(arg, "-BEGIN"), isEnd = isKeyword(arg, "-END");
@@ -165,7 +167,7 @@ int saveMeasurementReport(VKRMainWindow &, VirtualSubWindow *target, const QStri
             header = false;
         }
     }
-    if (file.isEmpty())
+    if (file.isEmpty() || !RemoteFileAccess::usablePath(file, &file))
         return kNoFileName;
     cPASaveCSVDat o = freshRecord(file, rows, model->columnCount());
     o.fSaveRange = range;
@@ -202,7 +204,8 @@ int saveTimingReport(VKRMainWindow &, VirtualSubWindow *target, const QStringLis
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     // A folder receives Report.csv, Report.txt or Report.html.
-    if (!path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+    const bool named = path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
+    if (!named)
         path += QStringLiteral("/Report.") + extension;
 
     QStringList values;
@@ -212,9 +215,15 @@ int saveTimingReport(VKRMainWindow &, VirtualSubWindow *target, const QStringLis
         if (!RemoteArgs::ParseOptionValues(args, 2, keywords, values, code))
             return code;
     }
+    // A refused name leaves the window's export record as it was.
+    QString usable;
+    if (!RemoteFileAccess::usablePath(path, &usable))
+        return kNoFileName;
+    // The page goes into the folder named, or is the name itself.
+    const QString usableFolder = usable == path ? folder : named ? usable : QFileInfo(usable).path();
     cPASaveCSVDat &o = la->TimingExportRecord();
-    o.strFileName = path;
-    o.strHtmlFolder = folder;
+    o.strFileName = usable;
+    o.strHtmlFolder = usableFolder;
     o.fCsvFormat = !html;
     o.iFileType = html ? 0 : 1;
     if (html) {

@@ -14,6 +14,7 @@
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -365,6 +366,8 @@ int timingLoadSetting(VKRMainWindow &, VirtualSubWindow *target, const QStringLi
     // Clients may send Windows paths: the folders are read as "/" paths.
     QString file = args.at(0);
     file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!RemoteFileAccess::usablePath(file, &file))
+        return kSettingsRefused;
     return la->LoadTimingSettingsFile(file);
 }
 

@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QAbstractItemModel>
 
@@ -140,7 +141,7 @@ int paSave(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, Q
             byDuration = true;
         }
     }
-    if (file.isEmpty())
+    if (file.isEmpty() || !RemoteFileAccess::usablePath(file, &file))
         return kPaNoFileName;
     cPASaveCSVDat o = pa->CsvSaveDat();
     o.SetDefault();

@@ -9,6 +9,7 @@
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,6 +49,13 @@ QString cleanedPath(const QString &name)
     if (slashed.endsWith(QLatin1Char('/')) && !cleaned.endsWith(QLatin1Char('/')))
         cleaned += QLatin1Char('/');
     return cleaned;
+}
+
+// The name a client's command may use in place of `name` (see RemoteFileAccess); false when the
+// command is refused as for a file it cannot use.
+bool usable(QString &name)
+{
+    return RemoteFileAccess::usablePath(name, &name);
 }
 
 // The logger of no device (slot -1), opened for one command and closed on every exit.
@@ -110,7 +118,7 @@ int loggerTime(const QStringList &args, QString &reply, bool end)
             name = end ? cleanedPath(args.at(i)) : slashPath(args.at(i));
         }
     }
-    if (name.isEmpty())
+    if (name.isEmpty() || !usable(name))
         return kBadFile;
     LA_LOG_HEADER header = {};
     if (!logger.open(name, header))
@@ -146,8 +154,8 @@ int loggerSplitCount(VKRMainWindow &, VirtualSubWindow *, const QStringList &arg
     LoggerReader logger;
     if (!logger.initialised())
         return kUnknownType;
-    const QString name = cleanedPath(args.at(0));
-    if (name.isEmpty())
+    QString name = cleanedPath(args.at(0));
+    if (name.isEmpty() || !usable(name))
         return kBadFile;
     LA_LOG_HEADER header = {};
     if (!logger.open(name, header))
@@ -176,7 +184,8 @@ int loggerConvert(VKRMainWindow &window, VirtualSubWindow *, const QStringList &
             args.at(i + 1) != QLatin1String("-INDEX"))
             break;
     }
-    if (source.isEmpty() || destination.isEmpty() || !QFileInfo::exists(destination))
+    if (source.isEmpty() || destination.isEmpty() || !usable(source) || !usable(destination) ||
+        !QFileInfo::exists(destination))
         return kBadFile;
     if (indexed) {
         // A part the file does not have is refused before the dialog opens.
@@ -196,7 +205,7 @@ int loggerConvert(VKRMainWindow &window, VirtualSubWindow *, const QStringList &
 int load(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
 {
     QString name = slashPath(args.value(0));
-    if (name.isEmpty() || !QFileInfo(name).isFile())
+    if (name.isEmpty() || !usable(name) || !QFileInfo(name).isFile())
         return kBadFile;
     if (name.endsWith(QLatin1String(".law"), Qt::CaseInsensitive)) {
         // The older waveform file is opened as the project converted beside it.
@@ -255,7 +264,7 @@ int save(VKRMainWindow &window, VirtualSubWindow *target, const QStringList &arg
         option.uiOptions = (noHeader ? 0u : uint32_t(SAVE_AS_OPTION::kIncludeHeader)) |
                            (noTime ? 0u : uint32_t(SAVE_AS_OPTION::kIncludeTime)) |
                            (seconds ? uint32_t(SAVE_AS_OPTION::kTimeInSeconds) : 0u);
-    if (option.strFileName.isEmpty())
+    if (option.strFileName.isEmpty() || !usable(option.strFileName))
         return kBadFile;
     if (!target)
         return kNotCarriedOut;
@@ -284,9 +293,10 @@ int saveAnalog(VKRMainWindow &window, VirtualSubWindow *target, const QStringLis
     setting.fSingleFile = 1;
     setting.fIncludeTime = 1;
     setting.fSettingValid = 1;
-    const QByteArray name = slashPath(args.value(0)).toUtf8();
-    if (name.isEmpty())
+    QString file = slashPath(args.value(0));
+    if (file.isEmpty() || !usable(file))
         return kBadFile;
+    const QByteArray name = file.toUtf8();
     // A name cut to the field would save under another name: refused instead.
     if (name.size() >= int(sizeof setting.szFileName))
         return kBadFile;

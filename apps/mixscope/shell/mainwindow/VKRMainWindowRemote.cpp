@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "core/remote/JsonSchemaTable.h"
+#include "core/remote/RemoteFileAccess.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QApplication>
@@ -100,6 +101,8 @@ void VKRMainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, 
     // A client waits for the answer, and nobody may be at the screen: a box the command meets is
     // answered at once with its default, never left to wait for a click.
     const UnattendedScope nobodyToAsk;
+    // The file commands ask which host the job came from.
+    const RemoteFileAccess::CommandScope scope(uiJobId);
     // The tray icon is the main window's own: hiding behind it and showing again are answered here.
     if (uiFnpIndex == kWindowHide) {
         hideToTray();

@@ -3,6 +3,7 @@
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "core/remote/RemoteFileAccess.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -91,7 +92,10 @@ int closeWindows(VKRMainWindow &window, VirtualSubWindow *target, const QStringL
 
 int saveImage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
 {
-    return window.grab().save(args.value(0)) ? kDone : kImageNotSaved;
+    QString file;
+    if (!RemoteFileAccess::usablePath(args.value(0), &file))
+        return kImageNotSaved;
+    return window.grab().save(file) ? kDone : kImageNotSaved;
 }
 
 int selectPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)

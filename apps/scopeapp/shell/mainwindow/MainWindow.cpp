@@ -13,6 +13,7 @@
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
+#include "apps/scopeapp/files/AutoSaveSetting.h"
 #include "apps/scopeapp/files/SettingsFiles.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
@@ -40,6 +41,7 @@
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAMonitorDlg.h"
+#include "core/remote/RemoteFileAccess.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/ScopePaths.h"
 #include "libs/scopecalc/DsoAnalysis.h"
@@ -265,6 +267,17 @@ void MainWindow::startRemoteServer(const StartupOptions &options)
         return;
     visa->setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
     const QString localName = QString::fromLatin1(JxApplication::ownershipKey());
+    // The monitor gives this name back to the local socket when it stops a network host.
+    visa->setLocalServerName(localName);
+    // A network client's file commands reach the working folder and the folder auto save
+    // writes to, as they are when the command runs.
+    RemoteFileAccess::setFolderSource([] {
+        QStringList folders{dso::WorkingFolder()};
+        const QString autoSave = loadAutoSaveSetting().saveDir();
+        if (!autoSave.isEmpty())
+            folders.append(autoSave);
+        return folders;
+    });
     if (options.primaryInstance) {
         if (options.hostType.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0) {
             if (visa->startRPCServer(options.port))

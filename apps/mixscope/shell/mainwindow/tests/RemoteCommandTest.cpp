@@ -8,6 +8,8 @@
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "core/remote/JxVISA.h"
+#include "core/remote/JxVISAPrivate.h"
+#include "core/remote/RemoteFileAccess.h"
 #include "core/remote/RemoteFrames.h"
 #include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -610,6 +612,80 @@ TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
     EXPECT_EQ(ask(QStringLiteral("*FILE:CLOSE -ALL")).result, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->subWindowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The *FILE commands of a client on the TCP host, handed in as that host hands them in: kept to
+// the working folder, whatever path, ".." step or link they name; on the local socket, as before.
+TEST_F(RemoteCommand, ANetworkClientsFileCommandsStayInTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(root).mkpath("work") && QDir(root).mkpath("outside"));
+    const QString secret = root + "/outside/secret.MSW";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own");
+    }
+    ASSERT_TRUE(QFile::link(root + "/outside", root + "/work/link"));
+    RemoteFileAccess::setFolderSource([&] { return QStringList{root + "/work/"}; });
+
+    JxVISA server;
+    server.setCommandTree(RemoteCommandTree, RemoteCommandTreeRows);
+    QObject::connect(&server, &JxVISA::receivedCommand, window.get(), &VKRMainWindow::receivedCommand);
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse, &server, &JxVISA::storeResponse);
+    const auto ask = [&](bool tcp, const QString &command) {
+        const size_t before = answers.size();
+        uint32_t job = 0;
+        const QByteArray text = command.toUtf8();
+        (tcp ? JxVISAPrivate::writeTCPCommand : JxVISAPrivate::writeCommand)(&job, text.constData());
+        EXPECT_EQ(answers.size(), before + 1) << command.toStdString();
+        return answers.size() > before ? answers.back() : Answer{};
+    };
+    ASSERT_EQ(ask(false, "*FILE:ADDPAGE LA").result, 0u);
+
+    struct Row
+    {
+        const char *command;  // %1: the path
+        uint status;          // what the command answers for a file it cannot use
+    };
+    const Row rows[] = {
+        {"*FILE:LOAD \"%1\"", 1010},
+        {"*FILE:SAVE -WAVEFILE \"%1\"", 1010},
+        {"*FILE:SAVE -TRANSTEXT \"%1\" -NOTS", 1010},
+        {"*FILE:SAVEANALOG \"%1\"", 1010},
+        {"*FILE:SAVEIMAGE \"%1\"", 1017},
+        {"*FILE:LOADLOG:CONVERT \"%1\" .", 1010},
+        {"*FILE:LOADLOG:CONVERT log.LOG \"%1\"", 1010},
+    };
+    const QString paths[] = {secret, "/etc/passwd", "../outside/secret.MSW", "link/secret.MSW", "link/new.png",
+                             root + "/work/../outside/secret.MSW"};
+    for (const Row &row : rows)
+        for (const QString &path : paths) {
+            const QString command = QString::fromLatin1(row.command).arg(path);
+            const Answer a = ask(true, command);
+            EXPECT_EQ(a.result, 2u) << command.toStdString();
+            EXPECT_EQ(a.status, row.status) << command.toStdString();
+        }
+    EXPECT_EQ(window->subWindowCount(), 1);
+    EXPECT_EQ(QDir(root + "/outside").entryList(QDir::Files), QStringList{"secret.MSW"});
+
+    // Inside the working folder the same commands are carried out; a relative name is taken there.
+    EXPECT_EQ(ask(true, "*FILE:SAVEIMAGE shot.png").result, 0u);
+    EXPECT_EQ(ask(true, "*FILE:SAVEIMAGE \"" + root + "/work/named.png\"").result, 0u);
+    EXPECT_FALSE(QImage(root + "/work/named.png").isNull());
+    EXPECT_FALSE(QImage(root + "/work/shot.png").isNull());
+    EXPECT_EQ(ask(true, "*FILE:LOAD missing.MSW").status, 1010u);
+    // The local socket is the user's own: any folder.
+    const Answer local = ask(false, QStringLiteral("*FILE:SAVEIMAGE \"%1/outside/shot.png\"").arg(root));
+    EXPECT_EQ(local.result, 0u) << local.status;
+    EXPECT_FALSE(QImage(root + "/outside/shot.png").isNull());
+    RemoteFileAccess::setFolderSource(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
+#include "core/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/OffscreenScreenLeak.h"
@@ -17,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTest>
 
 #include <clocale>
 #include <cstdlib>
@@ -90,6 +96,36 @@ const StartCase kStartCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(, RemoteStartCases, ::testing::ValuesIn(kStartCases),
                          [](const ::testing::TestParamInfo<StartCase> &i) { return std::string(i.param.name); });
+
+// The monitor switches the host over as in the analyser program: its TCP host listens in place of
+// the local socket, and stopping it gives the local socket back under the oscilloscope's own
+// name, which the analyser's stacking road looks for.
+TEST_F(RemoteStart, TheMonitorsTcpHostTakesTheLocalSocketsPlaceAndGivesBackTheOscilloscopesName)
+{
+    StartupOptions options;
+    options.primaryInstance = true;
+    MainWindow window(nullptr, &options);
+    JxVISAPrivate *d = visa()->privatePart();
+    ASSERT_TRUE(d->localServerPath().endsWith("/Mirel_ZD5T")) << d->localServerPath().toStdString();
+    auto *monitor = new JxVISAMonitorDlg(nullptr);
+    int port = 5025;
+    for (; port <= 5050; ++port) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, quint16(port)))
+            break;
+    }
+    ASSERT_LE(port, 5050) << "no free port in 5025 ... 5050";
+    monitor->findChild<QSpinBox *>("spPort")->setValue(port);
+    auto *startStop = monitor->findChild<QPushButton *>("btnStartStop");
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    ASSERT_TRUE(visa()->isListening(JxVISAHostTCP));
+    EXPECT_FALSE(visa()->isListening(JxVISAHostLocal));
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    EXPECT_FALSE(visa()->isListening(JxVISAHostTCP));
+    ASSERT_TRUE(visa()->isListening(JxVISAHostLocal));
+    EXPECT_TRUE(d->localServerPath().endsWith("/Mirel_ZD5T")) << d->localServerPath().toStdString();
+    delete monitor;
+}
 
 } // namespace
 
