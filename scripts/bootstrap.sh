@@ -20,7 +20,7 @@ DEBIAN_PACKAGES=(
   python3-pil python3-soundfile octave
   python3-pyvisa python3-pyvisa-py
   chromium chromium-driver python3-selenium
-  util-linux clang libclang-rt-14-dev lld dbus-daemon
+  util-linux clang libclang-rt-14-dev lld dbus-daemon xdg-utils
   imagemagick
   libfftw3-dev
 )

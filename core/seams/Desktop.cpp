@@ -7,7 +7,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,6 +28,25 @@ QScreen *screenOf(const QWidget *widget)
             screen = QGuiApplication::screenAt(widget->mapToGlobal(widget->rect().center()));
     }
     return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Whether the desktop has a program for folders, as the URL handler's xdg-open looks it up.
+// Without one, xdg-open tries one web browser after another on the folder.
+bool folderHandlerRegistered()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty())
+        return false;
+    QProcess query;
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    // A short bound, as for the file manager's call: the window waits meanwhile.
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 class RealDesktop final : public Desktop
@@ -47,7 +68,7 @@ public:
             if (reply.type() == QDBusMessage::ReplyMessage)
                 return true;
         }
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
+        return folderHandlerRegistered() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
     }
     QRect screenGeometry(const QWidget *widget) override
     {

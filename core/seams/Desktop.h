@@ -19,7 +19,8 @@ public:
 
     // Shows the file selected in the desktop's file manager (org.freedesktop.FileManager1's
     // ShowItems over the session bus); where no file manager answers, opens its folder with the
-    // URL handler. False when neither took it.
+    // URL handler, but only when the desktop has a program registered for folders. False when
+    // neither took it.
     virtual bool showInFolder(const QString &filePath) = 0;
 
     // The geometry of the screen that shows widget (the primary screen for nullptr), whole and

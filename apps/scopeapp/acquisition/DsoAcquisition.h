@@ -115,7 +115,7 @@ public:
     uint64_t acquisitionCount() const { return u64AcqCount; }
     bool validationActive() const { return bValidationActive; }
     uint32_t validationKind() const { return uValidationKind; }
-    // The EV standard name of a bus type.
+    // The EV standard name of a bus type, as the library takes it.
     static const char *StandardName(uint32_t busType);
     // Worker status codes of a library status: EV adds 0x100 while polling; power sequence not.
     static uint32_t EvPollCode(int libraryStatus, bool *done);

@@ -6,9 +6,11 @@
 
 const char *DsoAcquisition::StandardName(uint32_t busType)
 {
+    // By bus type; the wizard offers no DDR5 row, but settings files, the automation library
+    // and replayed capture logs carry type 9. A type no row names is I2C.
     static const char *const kNames[] = {"I2C", "MIPI I3C", "SPI", "UART(RS232)", "I2S",
-                                         "MIPI RFFE", "PDM", "MIPI SPMI", "SMBus"};
-    return busType < 9 ? kNames[busType] : kNames[0];
+                                         "MIPI RFFE", "PDM", "MIPI SPMI", "SMBus", "JEDEC I3C (DDR5)"};
+    return busType < sizeof kNames / sizeof *kNames ? kNames[busType] : kNames[0];
 }
 
 uint32_t DsoAcquisition::EvPollCode(int s, bool *done)

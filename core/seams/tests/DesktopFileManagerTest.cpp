@@ -1,6 +1,8 @@
 // The real desktop shows a file in the file manager over the session bus (a stand-in
 // org.freedesktop.FileManager1 on a private bus records the ShowItems call), and with no file
-// manager on the bus opens the file's folder through the URL handler instead.
+// manager on the bus opens the file's folder through the URL handler instead, but only when the
+// desktop's lists (XDG folders of the test's own) register a program for folders: without one the
+// URL handler's xdg-open would try web browsers on it.
 #include "core/seams/Desktop.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/TimeFactor.h"
@@ -18,6 +20,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace desktop_fm_test {
 
@@ -96,11 +100,52 @@ struct PrivateSessionBus
     QString address;
 };
 
+// The desktop's application lists in a folder of the test's own, for as long as it lives: with
+// `folderHandler`, a program registered for folders.
+struct DesktopLists
+{
+    static constexpr const char *kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                             "XDG_CURRENT_DESKTOP", "XDG_MENU_PREFIX"};
+    DesktopLists()
+    {
+        for (const char *name : kNames)
+            saved << (qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_CONFIG_DIRS", dir.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("data")).toUtf8());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        qunsetenv("XDG_MENU_PREFIX");
+    }
+    ~DesktopLists()
+    {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            if (saved[int(i)].isNull())
+                qunsetenv(kNames[i]);
+            else
+                qputenv(kNames[i], saved[int(i)]);
+    }
+    bool addFolderHandler()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("data/applications")));
+        QFile entry(dir.filePath(QStringLiteral("data/applications/jx-files.desktop")));
+        if (!entry.open(QIODevice::WriteOnly))
+            return false;
+        entry.write("[Desktop Entry]\nType=Application\nName=Files\nExec=true %U\nMimeType=inode/directory;\n");
+        return true;
+    }
+    QTemporaryDir dir;
+    QList<QByteArray> saved;
+};
+
 } // namespace
 
-TEST(RealDesktop, ShowsTheFileInTheFileManagerOrElseOpensItsFolder)
+TEST(RealDesktop, ShowsTheFileInTheFileManagerOrElseOpensItsFolderWhereAProgramTakesFolders)
 {
     JX_REQUIRE_OR_SKIP(QFile::exists(QStringLiteral("/usr/bin/dbus-daemon")), "dbus-daemon is not installed");
+    JX_REQUIRE_OR_SKIP(QFile::exists(QStringLiteral("/usr/bin/xdg-mime")), "xdg-utils is not installed");
+    DesktopLists lists;
+    ASSERT_TRUE(lists.dir.isValid());
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << bus.daemon.readAllStandardError().toStdString();
     // The file manager's connection comes first: the program's session connection, made at its
@@ -112,7 +157,12 @@ TEST(RealDesktop, ShowsTheFileInTheFileManagerOrElseOpensItsFolder)
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     const QString file = QStringLiteral("/var/tmp/logs/LogI2C_240101_120000.LOG");
 
-    // No file manager on the bus: the folder is opened.
+    // No file manager on the bus and no program for folders: nothing is opened.
+    EXPECT_FALSE(desktop().showInFolder(file));
+    EXPECT_TRUE(opened.urls.isEmpty());
+
+    // A program for folders: the folder is opened.
+    ASSERT_TRUE(lists.addFolderHandler());
     EXPECT_TRUE(desktop().showInFolder(file));
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QStringLiteral("/var/tmp/logs")));

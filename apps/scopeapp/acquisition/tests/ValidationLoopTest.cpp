@@ -51,9 +51,27 @@ TEST(ValidationLoop, LibraryStatusesGiveTheWorkerCodes)
         EXPECT_EQ(DsoAcquisition::PsPollCode(r.library, &done), r.ps) << r.library;
         EXPECT_EQ(done, r.done) << r.library;
     }
-    const char *names[] = {"I2C", "MIPI I3C", "SPI", "UART(RS232)", "I2S", "MIPI RFFE", "PDM", "MIPI SPMI", "SMBus", "I2C"};
-    for (uint32_t bus = 0; bus < 10; ++bus)
-        EXPECT_STREQ(DsoAcquisition::StandardName(bus), names[bus]);
+    // The names the library's tests take, by bus type; a type no row names is I2C.
+    const char *names[] = {"I2C", "MIPI I3C", "SPI", "UART(RS232)", "I2S", "MIPI RFFE", "PDM", "MIPI SPMI", "SMBus",
+                           "JEDEC I3C (DDR5)", "I2C", "I2C"};
+    for (uint32_t bus = 0; bus < 12; ++bus)
+        EXPECT_STREQ(DsoAcquisition::StandardName(bus), names[bus]) << bus;
+    EXPECT_STREQ(DsoAcquisition::StandardName(0xFFFFFFFFu), "I2C");
+}
+
+TEST(ValidationLoop, AJedecDdr5WindowsRunHandsTheLibraryTheDdr5Test)
+{
+    // Settings of bus type 9, as an EV settings file or a replayed capture log leaves them.
+    Rig r(0);
+    r.host.setBus(9);
+    r.api.scriptStatus(FakeScopeApi::EV, {7});
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
+    r.acq.Stop(true);
+    ASSERT_FALSE(r.api.standards().empty());
+    for (const std::string &name : r.api.standards())
+        EXPECT_EQ(name, "JEDEC I3C (DDR5)");
+    EXPECT_EQ(r.api.starts(FakeScopeApi::EV, false), 1);
 }
 
 TEST(ValidationLoop, ForceStoppedRunPollsAs0x500ThenHandsOverAs0x600And0x700)

@@ -111,7 +111,7 @@ void EvValidation::EVReplay(const QString &path)
         }
         settings.iBusType = CaptureLogBusType(int32_t(standardType), settings.iBusType);
         if (acquisition())
-            acquisition()->SetEVSettings(QString::fromLatin1(CaptureLogStandardName(settings.iBusType)), settings);
+            acquisition()->SetEVSettings(QString::fromLatin1(DsoAcquisition::StandardName(settings.iBusType)), settings);
     }
     if (!resultBlob.isEmpty() && !again && automationPort())
         automationPort()->LoadResultBlob(resultBlob);

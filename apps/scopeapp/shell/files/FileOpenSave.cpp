@@ -237,17 +237,23 @@ bool FileReports::saveAsCurrentWindow()
     if (display())
         display()->SetSuspend(true);
     const SaveJobTable jobs = ExportJobTable();
+    bool cancelled = false;
     const bool ok = RunFileJobUnderWaitDialog(
-        setting.strFilePath, true, [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
+        setting.strFilePath, true,
+        [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
             return RunSaveJob(host, setting, index, progress, cancel, jobs);
-        });
+        },
+        &cancelled);
     if (display())
         display()->SetSuspend(false);
     if (acquisition())
         acquisition()->SetPause(false);
     if (ok) {
         setFlags(0, m_bits.unsaved);
-        RevealInFileBrowser(setting.strFilePath);
+        // Only a finished HTML report is shown in the file manager: data files, pictures and the
+        // other report forms are not pages to look at there.
+        if (setting.iFileType == FILE_HTML && !cancelled)
+            RevealInFileBrowser(setting.strFilePath);
     } else {
         showSaveFailure();
     }

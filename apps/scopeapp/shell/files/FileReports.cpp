@@ -498,6 +498,5 @@ void FileReports::on_btnSaveHtml_Detail_clicked()
     }
     if (!setting.strResourceFolder.isEmpty())
         MakeFolderPath(setting.strResourceFolder);
-    if (WriteEVDetailHtmlReport(setting))
-        RevealInFileBrowser(setting.strPagePath);
+    WriteEVDetailHtmlReport(setting);
 }

@@ -97,18 +97,3 @@ uint32_t CaptureLogBusType(int32_t standardType, uint32_t current)
     return 0;
 }
 
-const char *CaptureLogStandardName(uint32_t busType)
-{
-    switch (busType) {
-    case 1: return "MIPI I3C";
-    case 2: return "SPI";
-    case 3: return "UART(RS232)";
-    case 4: return "I2S";
-    case 5: return "MIPI RFFE";
-    case 6: return "PDM";
-    case 7: return "MIPI SPMI";
-    case 8: return "SMBus";
-    case 9: return "JEDEC I3C (DDR5)";
-    default: return "I2C";
-    }
-}

@@ -38,7 +38,6 @@ struct CaptureLogReplaySteps
 CaptureLogReplayCounts WalkCaptureLogRecords(QIODevice *device, qint64 size, const CtrlPanelParam &base,
                                              QProgressDialog *dialog, const CaptureLogReplaySteps &steps);
 
-// The bus type of the log's standard type (-1 keeps `current`), and the standard name of a bus
-// type as the acquisition worker hands it to the library.
+// The bus type of the log's standard type (-1 keeps `current`); the worker's StandardName gives
+// the name the library takes for it.
 uint32_t CaptureLogBusType(int32_t standardType, uint32_t current);
-const char *CaptureLogStandardName(uint32_t busType);

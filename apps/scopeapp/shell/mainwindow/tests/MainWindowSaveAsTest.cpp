@@ -98,6 +98,33 @@ TEST_F(MainWindowSaveAs, SaveAsAnHtmlReportThroughTheMainWindowShowsTheSavedFile
     EXPECT_EQ(desktop.shownInFolder().size(), 1);
 }
 
+TEST_F(MainWindowSaveAs, SaveAsOfAnythingButAnHtmlReportOpensNoFileManager)
+{
+    ASSERT_TRUE(WaitUntil([&] { return window->activeSubWindow()->hasWaveData(); }));
+    // (dialog entry, the file it writes)
+    const struct {
+        int type;
+        const char *file;
+    } rows[] = {{FILE_WFM, "out/kept.MOW"}, {FILE_CSV, "out/data.csv"}, {FILE_PDF, "out/report.pdf"},
+                {FILE_BMP, "out/screen.bmp"}};
+    for (const auto &row : rows) {
+        const QString file = path(QLatin1String(row.file));
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            auto &dlg = static_cast<SaveAsSettingDlg &>(d);
+            dlg.cbFileType->setCurrentIndex(row.type);
+            dlg.cbFileDir->setCurrentText(file.left(file.lastIndexOf(QLatin1Char('.'))));
+            // The data files ask for their channels first.
+            if (!dlg.bnOK->isEnabled())
+                dlg.bnSelectAll->click();
+            dlg.bnOK->click();
+        });
+        window->form()->bnSaveAs->click();
+        EXPECT_TRUE(QFileInfo::exists(file)) << row.file;
+        EXPECT_EQ(window->lastSaveAsSetting().iFileType, row.type) << row.file;
+    }
+    EXPECT_TRUE(desktop.shownInFolder().isEmpty()) << desktop.shownInFolder().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(MainWindowSaveAs, TheAutoSaveButtonStopsAutoSaveAndStartsTheTimerForAnInterval)
 {
     WfmSubWnd *sub = window->activeSubWindow();

@@ -27,6 +27,7 @@
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/BusSignals.h"
 #include "testing/ScriptedClock.h"
+#include "testing/ScriptedDesktop.h"
 #include "testing/scopeapi_fake/FakeScopeApi.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
@@ -757,6 +758,7 @@ TEST_F(ValidationOnScopes, TheReportButtonRefusesWhatItCannotExportAndNamesTheIn
 
 TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMarginsAndTheInstruments)
 {
+    ScriptedDesktop desk;
     ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
     ASSERT_NO_FATAL_FAILURE(replayLog(path("logs/report.bin"), 2));
     std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
@@ -775,6 +777,8 @@ TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMargi
     const QString page = path("reports/ev/ev.html");
     ASSERT_TRUE(QFileInfo::exists(page));
     EXPECT_FALSE(window->remoteFileRequest().bRemoteRequest);
+    // The written page is shown in the file manager.
+    EXPECT_EQ(desk.shownInFolder(), QStringList{page});
 
     const jxtest::PythonRun run = jxtest::RunPythonScript(
         QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
@@ -925,6 +929,7 @@ TEST_F(ValidationOnScopes, ATimingCheckImportEntersPowerSequenceModeNamedAfterIt
 
 TEST_F(ValidationOnScopes, TheDetailReportWritesTheChosenParametersWithTheOverview)
 {
+    ScriptedDesktop desk;
     ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
     ASSERT_NO_FATAL_FAILURE(replayLog(path("logs/detail.bin"), 2));
     std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
@@ -945,6 +950,8 @@ TEST_F(ValidationOnScopes, TheDetailReportWritesTheChosenParametersWithTheOvervi
     EXPECT_EQ(offered[1], overview->index(1, 0).data().toString());
     const QString page = path("reports/detail/detail.html");
     ASSERT_TRUE(QFileInfo::exists(page));
+    // The detail report's page is written; unlike the report's, it is not shown in a file manager.
+    EXPECT_TRUE(desk.shownInFolder().isEmpty()) << desk.shownInFolder().join(QLatin1Char(' ')).toStdString();
     const jxtest::PythonRun run = jxtest::RunPythonScript(
         QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
     ASSERT_TRUE(run.ok()) << run;
