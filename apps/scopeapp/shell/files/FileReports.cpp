@@ -252,8 +252,12 @@ void FileReports::ExportEVHtmlReport()
             } else {
                 line += QStringLiteral(",") + Cell(text);
             }
+            // The tests write their verdicts "Pass" and "Fail"; a section states the verdict its
+            // row shows, whatever its case.
             if (c == titles.size() - 1)
-                report.verdicts << (text == QLatin1String("PASS") ? 1 : text == QLatin1String("FAIL") ? 2 : 3);
+                report.verdicts << (text.compare(QLatin1String("PASS"), Qt::CaseInsensitive) == 0   ? 1
+                                    : text.compare(QLatin1String("FAIL"), Qt::CaseInsensitive) == 0 ? 2
+                                                                                                    : 3);
             if ((m == 2 || m == 3) && !kindFound) {
                 kind = UnitKind(text);
                 kindFound = kind >= 0;
