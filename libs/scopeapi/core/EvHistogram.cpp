@@ -57,7 +57,10 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringLis
         p.end();
         return QPixmap::fromImage(image);
     }
-    if (values.size() < 4 || flags.size() < 4 || !flags[0] || !flags[1]) {
+    // A minimum above the maximum is no measured range: records the overview counted none of
+    // leave the aggregates at their reset values (+-1e12), and margins against them would be
+    // figures of billions of percent.
+    if (values.size() < 4 || flags.size() < 4 || !flags[0] || !flags[1] || values[1] > values[0]) {
         image.fill(QColor(Qt::lightGray));
         return QPixmap::fromImage(image);
     }

@@ -11,6 +11,12 @@ public:
     std::atomic<bool> applyOk{true}, analyseOk{true}, commitOk{true};
     std::atomic<int> prepares{0}, analyses{0}, commits{0}, snapshots{0}, restores{0};
     std::atomic<bool> lastCommitFreeRun{false};
+    // What the histogram reads of every row: bin counts, then maximum, minimum, upper and lower
+    // limit with their flags; no answer while `histogram` is false.
+    bool histogram = false;
+    QList<int> bins;
+    QList<double> values;
+    QList<bool> flags;
 
     bool SetSettings(EV_SETTINGS *) override { return true; }
     QString GetStandardName() override { return QStringLiteral("I2C"); }
@@ -51,5 +57,13 @@ public:
     void SetAcquisitionIdx(int) override {}
     void ResetDerivedAggregates() override {}
     void TrimToAcqCount(int) override {}
-    bool ReadAcquisitionRecords(int, QList<int> *, int, QList<double> *, QList<bool> *) override { return false; }
+    bool ReadAcquisitionRecords(int, QList<int> *binsOut, int, QList<double> *valuesOut, QList<bool> *flagsOut) override
+    {
+        if (!histogram)
+            return false;
+        *binsOut = bins;
+        *valuesOut = values;
+        *flagsOut = flags;
+        return true;
+    }
 };

@@ -45,11 +45,14 @@ QString ProtocolName(uint32_t busType)
     return busType < sizeof names / sizeof *names ? QString::fromLatin1(names[busType]) : QString();
 }
 
-// How a row's histogram bounds are written: by the unit of its limit cells.
+// How a row's histogram bounds are written: by the unit of its limit cells. A bit rate ("Kbps")
+// is looked for before a time, whose unit it ends with.
 int UnitKind(const QString &text)
 {
     if (text.endsWith(QLatin1String("Hz")))
         return 0;
+    if (text.endsWith(QLatin1String("bps")))
+        return 5;
     if (text.endsWith(QLatin1Char('s')))
         return 2;
     if (text.endsWith(QLatin1Char('V')))
@@ -69,6 +72,15 @@ QString Bound(double value, int kind)
     case 2: return dso::FormatTimeValue(value, 3, false);
     case 3: return QString::number(value, 'g', 0) + QStringLiteral("Byte");
     case 4: return QString::number(value / 10, 'g', 3) + QStringLiteral("%");
+    case 5: {
+        // As a frequency, in the bit rate's unit, whose kilo is an upper-case "K" as in the
+        // overview's cells ("115.384 Kbps").
+        QString text = dso::FormatFreqValue(value, 3, 1);
+        text.chop(2);
+        if (text.endsWith(QLatin1Char('k')))
+            text[text.size() - 1] = QLatin1Char('K');
+        return text + QStringLiteral("bps");
+    }
     default: return QString::number(value, 'g', 6);
     }
 }
@@ -240,8 +252,12 @@ void FileReports::ExportEVHtmlReport()
             } else {
                 line += QStringLiteral(",") + Cell(text);
             }
+            // The tests write their verdicts "Pass" and "Fail"; a section states the verdict its
+            // row shows, whatever its case.
             if (c == titles.size() - 1)
-                report.verdicts << (text == QLatin1String("PASS") ? 1 : text == QLatin1String("FAIL") ? 2 : 3);
+                report.verdicts << (text.compare(QLatin1String("PASS"), Qt::CaseInsensitive) == 0   ? 1
+                                    : text.compare(QLatin1String("FAIL"), Qt::CaseInsensitive) == 0 ? 2
+                                                                                                    : 3);
             if ((m == 2 || m == 3) && !kindFound) {
                 kind = UnitKind(text);
                 kindFound = kind >= 0;
