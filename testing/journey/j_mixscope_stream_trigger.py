@@ -81,16 +81,12 @@ def stream_trigger_at_two_gigahertz(args):
     app.click(app.wait_for(name='bnOK', text='OK'))
     app.no_modal()
 
-    # A single-level trigger (its dialog as it opens), and no transitional storage: the stream
-    # carries the samples themselves.
+    # A single-level trigger (its dialog's settings as it opens, taken without a dialog), and no
+    # transitional storage: the stream carries the samples themselves.
     client = local_client(app)
-    opener = local_client(app)
-    opener.send('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
-    trigger = app.wait_modal(cls='LaTrigSingle')
-    app.press(trigger, 'OK')
+    got = client.ask('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
+    check(got == (0, 0, None), 'the trigger type was refused: %r' % (got,))
     app.no_modal()
-    check(opener.read_answer() == (0, 0, None), 'the trigger type was refused')
-    opener.close()
     got = client.ask('*LA:I_CAPTURE:TRANSITIONALSTORAGE 0')
     check(got == (0, 0, None), 'transitional storage off answered %r' % (got,))
     client.close()
