@@ -49,6 +49,8 @@
 #include "common/pictures/Pictures.h"
 #include "libs/scopecalc/dialogs/scopecalcui.h"
 #include "core/app/SimulatedStartup.h"
+#include "core/app/TerminationSignals.h"
+#include "core/app/UnattendedClose.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
@@ -252,6 +254,11 @@ int main(int argc, char **argv)
     int code = 0;
     {
         JxApplication app(argc, argv);
+        // A log-out, a service stop or a terminal's hang-up closes the program as its window's
+        // close does, with nobody asked.
+        TerminationSignals termination;
+        UnattendedClose unattended;
+        QObject::connect(&termination, &TerminationSignals::requested, &unattended, &UnattendedClose::start);
         WatchEnvironmentModalWindows(app);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         // Simulated scopes take their images and answer their store at once: the program starts
@@ -346,6 +353,7 @@ int main(int argc, char **argv)
         QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
         QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
         early.handOver(*window);
+        unattended.setClose([&window] { return window->close(); });
 
         // Only the main window's close sequence ends the program.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -361,6 +369,7 @@ int main(int argc, char **argv)
         if (!closed())
             code = QApplication::exec();
 
+        unattended.setClose({});
         window.reset();
         splash.reset();
         options.reset();
