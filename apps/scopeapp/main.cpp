@@ -345,29 +345,36 @@ int main(int argc, char **argv)
         // requests that come meanwhile wait for the window.
         QCoreApplication::processEvents();
         auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
-        if (quickStart)
-            quickStart->endWhenShown(window.get());
-        QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
-        QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
-        QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
-        QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
-        QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
-        early.handOver(*window);
-        unattended.setClose([&window] { return window->close(); });
+        if (window->startupExitCode() >= 0) {
+            // The start failed (the device choice cancelled, the instruments not opened): it ends
+            // here with every object's destructor run, so that the socket and the instance marker
+            // go too. A start ended so by a signal's close ends as that close does, with 0.
+            code = TerminationSignals::received() != 0 ? 0 : window->startupExitCode();
+        } else {
+            if (quickStart)
+                quickStart->endWhenShown(window.get());
+            QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
+            QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
+            QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
+            QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
+            QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
+            early.handOver(*window);
+            unattended.setClose([&window] { return window->close(); });
 
-        // Only the main window's close sequence ends the program.
-        QApplication::setQuitOnLastWindowClosed(false);
-        // A remote client may end the program before the event loop runs (while the window
-        // builds itself, or while the splash waits for it to appear): that quit found no loop
-        // to end, so the loop is not started at all.
-        const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
-        if (!closed()) {
-            window->show();
-            window->raise();
-            splash->finish(window.get());
+            // Only the main window's close sequence ends the program.
+            QApplication::setQuitOnLastWindowClosed(false);
+            // A remote client may end the program before the event loop runs (while the window
+            // builds itself, or while the splash waits for it to appear): that quit found no loop
+            // to end, so the loop is not started at all.
+            const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
+            if (!closed()) {
+                window->show();
+                window->raise();
+                splash->finish(window.get());
+            }
+            if (!closed())
+                code = QApplication::exec();
         }
-        if (!closed())
-            code = QApplication::exec();
 
         unattended.setClose({});
         window.reset();

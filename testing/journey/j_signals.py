@@ -9,7 +9,7 @@ import os
 import signal
 import stat
 
-from journeys import answer_boxes, check, journey, launch
+from journeys import answer_boxes, bound, check, journey, launch
 from j_mixscope_pa import open_pa_window
 from j_scopeapp_settings import stored_text
 
@@ -127,3 +127,30 @@ def scope_closes_on_sigterm_during_acquisition(args):
           'after the restart the record length reads %r, not %r' % (again.get(length).get('text'), chosen))
     again.shot('restarted')
     ended_cleanly(again, signal.SIGINT, 'scope after the restart')
+
+
+@journey('scopeapp', timeout=300)
+def scope_start_ends_cleanly_from_the_device_choice(args):
+    """Two simulated scopes: SIGHUP while the device choice waits for a person rejects it, and the
+    start ends as its close does, with status 0 and nothing left; a person's Cancel there ends it
+    with status 1 (the start failed), as cleanly."""
+    env = {'JX_SIM_SCOPE': '2'}
+    app, _ = launch(args, env=env, first_run=False)
+    app.wait_modal(cls='cMultiDevDlg', timeout=120)
+    app.shot('device-choice')
+    ended_cleanly(app, signal.SIGHUP, 'scope in its device choice')
+
+    again, _ = launch(args, env=env, first_run=False)
+    dialog = again.wait_modal(cls='cMultiDevDlg', timeout=120)
+    again.press(dialog, 'Cancel')
+    error = again.wait_modal(title='Error')
+    check(sockets(program_files(again)), 'the scope held no socket while it started')
+    again.press(error, 'OK')
+    again.proc.wait(bound(120))
+    code = again.proc.returncode
+    left = program_files(again)
+    again.stop()
+    check(code == 1, 'the cancelled start ended with %s' % code)
+    for what, paths in sorted(left.items()):
+        check(not paths, 'the cancelled start left in its %s: %r' % (what, paths))
+
