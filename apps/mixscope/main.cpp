@@ -285,8 +285,10 @@ int main(int argc, char **argv)
             if (quickStart)
                 quickStart->endWhenShown(&window);
             unattended.setClose([&window] { return window.close(); });
+            // A close that a signal brought about during the start-up found no loop to end: the
+            // loop is not started then.
             code = RunMixscope(window, commandLine, app.visa(), SingleApplication::isDemoMode(),
-                               [] { return QApplication::exec(); });
+                               [&unattended] { return unattended.closed() ? 0 : QApplication::exec(); });
             unattended.setClose({});
             StartupTrace::setCurrent(nullptr);
         }

@@ -154,3 +154,11 @@ def scope_start_ends_cleanly_from_the_device_choice(args):
     for what, paths in sorted(left.items()):
         check(not paths, 'the cancelled start left in its %s: %r' % (what, paths))
 
+
+@journey('mixscope', timeout=300)
+def analyser_start_ends_cleanly_on_sigterm(args):
+    """SIGTERM while the analyser's start-up dialog shows its progress: the start-up is let finish
+    (nobody is asked) and the program closes with status 0, leaving nothing."""
+    app, _ = launch(args, env={'JX_SIM_ANALYSER': '1'}, first_run=False)
+    app.wait_modal(cls='PAInitDlg', timeout=120)
+    ended_cleanly(app, signal.SIGTERM, 'analyser in its start-up')
