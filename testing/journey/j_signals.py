@@ -1,8 +1,8 @@
 """Journeys of the two programs ended by the signals a session sends (a desktop's log-out and a
-service stop send SIGTERM, a terminal's hang-up SIGHUP, Ctrl+C SIGINT) while they capture on
-simulated instruments: each closes as its own close does, asking nothing, with exit status 0;
-the settings changed in the session are written, and nothing of the program is left in its
-temporary and runtime folders, under /dev/shm or among the System V segments."""
+service stop send SIGTERM, a terminal's hang-up SIGHUP, Ctrl+C SIGINT), while they capture on
+simulated instruments or while they start: each closes as its own close does, asking nothing,
+with exit status 0; the settings changed in the session are written, and nothing of the program
+is left in its temporary and runtime folders, under /dev/shm or among the System V segments."""
 import fnmatch
 import glob
 import os
