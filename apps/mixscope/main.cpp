@@ -11,6 +11,8 @@
 #include "apps/mixscope/services/system/FindMainWindow.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "core/app/SimulatedStartup.h"
+#include "core/app/TerminationSignals.h"
+#include "core/app/UnattendedClose.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/serial/SerialLink.h"
@@ -249,6 +251,11 @@ int main(int argc, char **argv)
     int code = 0;
     {
         JxApplication app(argc, argv);
+        // A log-out, a service stop or a terminal's hang-up closes the program as its window's
+        // close does, with nobody asked.
+        TerminationSignals termination;
+        UnattendedClose unattended;
+        QObject::connect(&termination, &TerminationSignals::requested, &unattended, &UnattendedClose::start);
         std::setlocale(LC_NUMERIC, "C");
         InitPictures();
         InstallWarningBoxes();
@@ -277,8 +284,12 @@ int main(int argc, char **argv)
             window.setPowerSource(&power);
             if (quickStart)
                 quickStart->endWhenShown(&window);
+            unattended.setClose([&window] { return window.close(); });
+            // A close that a signal brought about during the start-up found no loop to end: the
+            // loop is not started then.
             code = RunMixscope(window, commandLine, app.visa(), SingleApplication::isDemoMode(),
-                               [] { return QApplication::exec(); });
+                               [&unattended] { return unattended.closed() ? 0 : QApplication::exec(); });
+            unattended.setClose({});
             StartupTrace::setCurrent(nullptr);
         }
         writeSimulatedScopeLog(simulatedScopes);

@@ -49,6 +49,8 @@
 #include "common/pictures/Pictures.h"
 #include "libs/scopecalc/dialogs/scopecalcui.h"
 #include "core/app/SimulatedStartup.h"
+#include "core/app/TerminationSignals.h"
+#include "core/app/UnattendedClose.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
@@ -252,6 +254,11 @@ int main(int argc, char **argv)
     int code = 0;
     {
         JxApplication app(argc, argv);
+        // A log-out, a service stop or a terminal's hang-up closes the program as its window's
+        // close does, with nobody asked.
+        TerminationSignals termination;
+        UnattendedClose unattended;
+        QObject::connect(&termination, &TerminationSignals::requested, &unattended, &UnattendedClose::start);
         WatchEnvironmentModalWindows(app);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         // Simulated scopes take their images and answer their store at once: the program starts
@@ -338,29 +345,38 @@ int main(int argc, char **argv)
         // requests that come meanwhile wait for the window.
         QCoreApplication::processEvents();
         auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
-        if (quickStart)
-            quickStart->endWhenShown(window.get());
-        QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
-        QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
-        QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
-        QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
-        QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
-        early.handOver(*window);
+        if (window->startupExitCode() >= 0) {
+            // The start failed (the device choice cancelled, the instruments not opened): it ends
+            // here with every object's destructor run, so that the socket and the instance marker
+            // go too. A start ended so by a signal's close ends as that close does, with 0.
+            code = TerminationSignals::received() != 0 ? 0 : window->startupExitCode();
+        } else {
+            if (quickStart)
+                quickStart->endWhenShown(window.get());
+            QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
+            QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
+            QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
+            QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
+            QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
+            early.handOver(*window);
+            unattended.setClose([&window] { return window->close(); });
 
-        // Only the main window's close sequence ends the program.
-        QApplication::setQuitOnLastWindowClosed(false);
-        // A remote client may end the program before the event loop runs (while the window
-        // builds itself, or while the splash waits for it to appear): that quit found no loop
-        // to end, so the loop is not started at all.
-        const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
-        if (!closed()) {
-            window->show();
-            window->raise();
-            splash->finish(window.get());
+            // Only the main window's close sequence ends the program.
+            QApplication::setQuitOnLastWindowClosed(false);
+            // A remote client may end the program before the event loop runs (while the window
+            // builds itself, or while the splash waits for it to appear): that quit found no loop
+            // to end, so the loop is not started at all.
+            const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
+            if (!closed()) {
+                window->show();
+                window->raise();
+                splash->finish(window.get());
+            }
+            if (!closed())
+                code = QApplication::exec();
         }
-        if (!closed())
-            code = QApplication::exec();
 
+        unattended.setClose({});
         window.reset();
         splash.reset();
         options.reset();

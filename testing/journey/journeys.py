@@ -296,13 +296,34 @@ class Program:
         # A program that stays up once its closing boxes are answered keeps its user waiting.
         check(closed, '%s did not close within %d s of being asked to (boxes: %r; threads: %s)'
               % (self.name, timeout, boxes, stacks))
+        self._check_log()
+        return code
+
+    def end_by_signal(self, signum, timeout=2 * WAIT_TIMEOUT):
+        """Sends `signum` (SIGTERM, as a log-out does; SIGHUP; SIGINT) once and waits for the
+        program to end by itself, answering nothing; returns its exit status (negative: the
+        signal that killed it). Its files are left for the journey to look at: stop() follows."""
+        if self.sock:
+            self.sock.close()
+            self.sock = None
+        self.proc.send_signal(signum)
+        try:
+            self.proc.wait(bound(timeout))
+        except subprocess.TimeoutExpired:
+            stacks = self.dump_stacks()
+            self.stop()
+            raise JourneyFailure('%s did not end within %d s of signal %d (threads: %s)'
+                                 % (self.name, bound(timeout), signum, stacks))
+        self._check_log()
+        return self.proc.returncode
+
+    def _check_log(self):
         log = self.stderr_tail(None)
         for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
             check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, self.stderr_tail(80)))
         # Qt refuses an object its parent on another thread, and the object is lost.
         check('Cannot create children for a parent that is in a different thread' not in log,
               '%s made objects for a parent on another thread (see %s)' % (self.name, self.stderr_path))
-        return code
 
     def dump_stacks(self):
         """The threads' stacks of a program that hangs, written beside the journey's pictures

@@ -356,11 +356,11 @@ void MainWindow::failStartup(const QString &ending)
                      tr("Unable to connect to the selected device(s)") + QStringLiteral("...\r\n") +
                          tr("Program terminated") + ending,
                      3, tr("OK"), QString(), this);
-    auto &exitHook = mainWindowHooks().exitProcess;
-    if (exitHook)
-        exitHook(1);
-    else
-        std::exit(1);
+    // The constructor returns at once; the program entry ends the start with its objects'
+    // destructors run, so that the server's socket and the instance marker go with it.
+    startupExit = 1;
+    if (auto &exitHook = mainWindowHooks().exitProcess)
+        exitHook(startupExit);
 }
 
 void MainWindow::checkCalibrationState()

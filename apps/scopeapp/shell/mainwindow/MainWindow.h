@@ -103,7 +103,7 @@ struct MainWindowHooks
     // The open operation without a name (it asks), and the save-as operation.
     std::function<void(MainWindow &)> askOpenFile;
     std::function<void(MainWindow &)> saveAs;
-    // Ends the process after a failed start (std::exit by default).
+    // Told the exit code of a failed start (MainWindow::startupExitCode keeps it as well).
     std::function<void(int code)> exitProcess;
     // Called at each teardown step with its name, for the close-order tests.
     std::function<void(const char *step)> teardownStep;
@@ -487,6 +487,9 @@ public:
     DsoAcquisition *acquisitionWorker() const { return acquisition; }
     const QList<WfmSubWnd *> &waveformWindows() const { return waveWindows; }
     bool demoMode() const { return inDemoMode; }
+    // The exit code of a start that failed (the device choice cancelled, the instruments not
+    // opened), -1 while it went on: the window is not built further and the program ends.
+    int startupExitCode() const { return startupExit; }
     uint32_t flags() const;
     void setFlags(uint32_t set, uint32_t clear);
     bool hasDecodeCapability() const { return decodeCapable; }
@@ -733,6 +736,7 @@ private:
     void teardownStep(const char *step);
 
     JxSplashScreen *splash = nullptr;
+    int startupExit = -1;
 
     // A standard mutex, whose waits a thread checker sees (the state word is read by the library
     // threads while the GUI thread writes it).

@@ -343,6 +343,7 @@ TEST_F(MainWindowTest, ACancelledDeviceChoiceEndsTheStartWithExitCodeOne)
     dialogs.rejectNextDialog();
     start(true);
     EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(window->startupExitCode(), 1);
     EXPECT_EQ(window->renderer(), nullptr);
     EXPECT_EQ(window->acquisitionWorker(), nullptr);
     const QStringList titles = DialogTitles(dialogs);
