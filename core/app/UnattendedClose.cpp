@@ -1,6 +1,6 @@
 #include "core/app/UnattendedClose.h"
 
-#include "core/seams/UnattendedDialogs.h"
+#include "core/seams/UnattendedCloseDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +46,7 @@ void UnattendedClose::start()
         return;
     m_started = true;
     m_before = &modalDialogs();
-    m_dialogs = std::make_unique<UnattendedDialogs>();
+    m_dialogs = std::make_unique<UnattendedCloseDialogs>();
     setModalDialogs(m_dialogs.get());
     m_retry.start();
     // The first try comes from the event loop, not from inside whoever started the close.
@@ -63,7 +63,7 @@ bool UnattendedClose::dismissTopModal()
     if (!modal)
         return false;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        if (QAbstractButton *answer = UnattendedAnswer(*box))
+        if (QAbstractButton *answer = UnattendedCloseAnswer(*box))
             answer->click();
         else
             box->reject();

@@ -3,8 +3,8 @@
 // termination signal asks for (TerminationSignals).
 //
 // From start() on, the boxes and choosers the program asks through the modal-dialog door are
-// answered without showing (UnattendedDialogs). The modal windows already open are dealt with one
-// at a time, top first: a box is answered the same way, and a dialog that offers a person a
+// answered without showing (UnattendedCloseDialogs). The modal windows already open are dealt
+// with one at a time, top first: a box is answered the same way, and a dialog that offers a person a
 // button is rejected, as Escape would; one that offers none shows work in progress (a save, a
 // capture's stop, the start-up) and is waited for. Once no modal window is open, the program's
 // close runs; a close that did not go through (a job the window must finish first) is tried
@@ -18,7 +18,7 @@
 
 class ModalDialogs;
 class QWidget;
-class UnattendedDialogs;
+class UnattendedCloseDialogs;
 
 class UnattendedClose : public QObject
 {
@@ -45,7 +45,7 @@ private:
     static bool dismissTopModal();
 
     std::function<bool()> m_close;
-    std::unique_ptr<UnattendedDialogs> m_dialogs;
+    std::unique_ptr<UnattendedCloseDialogs> m_dialogs;
     ModalDialogs *m_before = nullptr;
     QTimer m_retry;
     bool m_started = false;

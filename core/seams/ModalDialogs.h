@@ -58,8 +58,9 @@ void setModalDialogs(ModalDialogs *dialogs);
 
 // While one lives, nobody is there to answer a box: every message box run through the door is
 // answered at once, unshown, with unattendedAnswer; the implementation in force does not run it,
-// only hears of it (boxAnsweredUnattended), and dialogs and choosers still reach it. A remote command holds one while it runs, so that it
-// never waits for a person. Scopes nest; the GUI thread holds them.
+// only hears of it (boxAnsweredUnattended), and dialogs and choosers still reach it. A remote
+// command holds one while it runs, so that it never waits for a person (a close with nobody at
+// the screen answers otherwise: UnattendedCloseDialogs). Scopes nest; the GUI thread holds them.
 class UnattendedScope
 {
 public:

@@ -1,4 +1,4 @@
-#include "core/seams/UnattendedDialogs.h"
+#include "core/seams/UnattendedCloseDialogs.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -15,7 +15,7 @@ QAbstractButton *firstInRole(const QMessageBox &box, QMessageBox::ButtonRole rol
 
 } // namespace
 
-QAbstractButton *UnattendedAnswer(const QMessageBox &box)
+QAbstractButton *UnattendedCloseAnswer(const QMessageBox &box)
 {
     const QList<QAbstractButton *> buttons = box.buttons();
     if (buttons.isEmpty())
@@ -40,9 +40,9 @@ QAbstractButton *UnattendedAnswer(const QMessageBox &box)
     return buttons.front();
 }
 
-int UnattendedDialogs::execMessageBox(QMessageBox &box)
+int UnattendedCloseDialogs::execMessageBox(QMessageBox &box)
 {
-    QAbstractButton *answer = UnattendedAnswer(box);
+    QAbstractButton *answer = UnattendedCloseAnswer(box);
     if (!answer)
         return QMessageBox::Ok;   // a shown box without buttons gets an OK
     answer->click();
@@ -50,29 +50,29 @@ int UnattendedDialogs::execMessageBox(QMessageBox &box)
     return standard != QMessageBox::NoButton ? int(standard) : -1;
 }
 
-QAction *UnattendedDialogs::execMenu(QMenu &, const QPoint &)
+QAction *UnattendedCloseDialogs::execMenu(QMenu &, const QPoint &)
 {
     return nullptr;
 }
 
-QString UnattendedDialogs::existingDirectory(QWidget *, const QString &, const QString &, QFileDialog::Options)
+QString UnattendedCloseDialogs::existingDirectory(QWidget *, const QString &, const QString &, QFileDialog::Options)
 {
     return {};
 }
 
-QString UnattendedDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
+QString UnattendedCloseDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
                                         QFileDialog::Options)
 {
     return {};
 }
 
-QStringList UnattendedDialogs::openFileNames(QWidget *, const QString &, const QString &, const QString &,
+QStringList UnattendedCloseDialogs::openFileNames(QWidget *, const QString &, const QString &, const QString &,
                                              QString *, QFileDialog::Options)
 {
     return {};
 }
 
-QString UnattendedDialogs::saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
+QString UnattendedCloseDialogs::saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
                                         QFileDialog::Options)
 {
     return {};

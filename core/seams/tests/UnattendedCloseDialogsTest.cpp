@@ -1,7 +1,7 @@
 // The answers of a close with nobody at the screen: each box of the programs' close roads gets
 // the answer that leaves without keeping anything half-done and without cancelling the close,
 // and nothing is shown.
-#include "core/seams/UnattendedDialogs.h"
+#include "core/seams/UnattendedCloseDialogs.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-TEST(UnattendedDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheClose)
+TEST(UnattendedCloseDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheClose)
 {
     const BoxCase cases[] = {
         {"the oscilloscope's exit question with unsaved data",
@@ -83,20 +83,20 @@ TEST(UnattendedDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheClose)
         c.make(box);
         ShowCounter counter;
         box.installEventFilter(&counter);
-        UnattendedDialogs dialogs;
+        UnattendedCloseDialogs dialogs;
         const int result = dialogs.execMessageBox(box);
         ASSERT_NE(box.clickedButton(), nullptr);
         EXPECT_EQ(box.clickedButton()->text().remove(QLatin1Char('&')).toStdString(), c.expected);
-        EXPECT_EQ(UnattendedAnswer(box), box.clickedButton());
+        EXPECT_EQ(UnattendedCloseAnswer(box), box.clickedButton());
         const QMessageBox::StandardButton standard = box.standardButton(box.clickedButton());
         EXPECT_EQ(result, standard != QMessageBox::NoButton ? int(standard) : -1);
         EXPECT_EQ(counter.shown, 0);
     }
 }
 
-TEST(UnattendedDialogs, ChoosersAreCancelledAndMenusDismissed)
+TEST(UnattendedCloseDialogs, ChoosersAreCancelledAndMenusDismissed)
 {
-    UnattendedDialogs dialogs;
+    UnattendedCloseDialogs dialogs;
     EXPECT_TRUE(dialogs.saveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("/"), QString()).isEmpty());
     EXPECT_TRUE(dialogs.openFileName(nullptr, QStringLiteral("Open"), QStringLiteral("/"), QString()).isEmpty());
     EXPECT_TRUE(dialogs.openFileNames(nullptr, QStringLiteral("Open"), QStringLiteral("/"), QString()).isEmpty());

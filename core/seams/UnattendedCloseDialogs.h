@@ -14,9 +14,9 @@ class QAbstractButton;
 
 // The button of `box` that a close with nobody at the screen presses; null for a box without
 // buttons.
-QAbstractButton *UnattendedAnswer(const QMessageBox &box);
+QAbstractButton *UnattendedCloseAnswer(const QMessageBox &box);
 
-class UnattendedDialogs final : public ModalDialogs
+class UnattendedCloseDialogs final : public ModalDialogs
 {
 public:
     int execMessageBox(QMessageBox &box) override;
