@@ -16,6 +16,23 @@ constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
 constexpr size_t kTrailerBytes = 16;
 constexpr size_t kLargestBlock = size_t(64) << 20;
 constexpr int64_t kTriggerSearch = int64_t(1) << 20;
+// The most an edge trigger waits: a 50 ms supply rail at the top rate, and a bound on the work.
+constexpr int64_t kTriggerSearchMost = int64_t(1) << 26;
+
+// The samples an edge trigger waits on `sig` at `rate`: an edge that one whole repetition of the
+// input does not bring never comes, so the search spans one repetition, and at least 2^20 samples.
+int64_t triggerSearchSpan(const ChannelSignal &sig, double rate)
+{
+    double repeat = 0.0;
+    if (sig.kind == Waveform::Table)
+        repeat = sig.table.empty() ? 0.0 : sig.table.back().time;
+    else if (sig.frequency > 0.0)
+        repeat = 1.0 / sig.frequency;
+    const double samples = std::ceil(repeat * rate) + 2.0;
+    if (!(samples < double(kTriggerSearchMost)))
+        return kTriggerSearchMost;
+    return std::max(kTriggerSearch, int64_t(samples));
+}
 
 // The front end's ranges: volts per division at attenuator 0 by gain code, and the offset DAC:
 // 14 bits around 8192, a quarter millivolt of input per code at attenuator 0.
@@ -144,8 +161,9 @@ int64_t SimScope::findTrigger(const std::vector<int> &on, double rate, int64_t f
     const bool rising = type & 1u;
     const bool checked = ((type >> 1) ^ type) & 1u;
     const int64_t start = from + std::max<int64_t>(triggerSample(), 1);
+    const int64_t span = triggerSearchSpan(sig, rate);
     int32_t before = codeAt(int(source), start - 1, f, rate) << shift;
-    for (int64_t k = start; k < start + kTriggerSearch; ++k) {
+    for (int64_t k = start; k < start + span; ++k) {
         const int32_t now = codeAt(int(source), k, f, rate) << shift;
         const bool up = before < level && now >= level;
         const bool down = before > level && now <= level;

@@ -6,6 +6,7 @@
 #include "common/controller/ControllerProtocol.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "sim/scope/BusSignals.h"
 #include "sim/scope/tests/SignalReference.h"
 #include "testing/python/RunPython.h"
 
@@ -313,6 +314,52 @@ TEST(SimScopeAcquisition, TheHiddenCalibrationMovesTheCodes)
         const std::vector<uint8_t> block = readBlock(scope, 8192);
         EXPECT_EQ(block[0], r.code) << r.gain << " " << r.zero;
         EXPECT_EQ(block[8000], r.code);
+    }
+}
+
+// A supply rail ramps up once every 50 ms: at 50 MS/s an edge trigger on it waits up to 2.5
+// million samples for the next ramp, as the instrument does, and the crossing lies at the trigger
+// sample. A level the rail never reaches leaves the scope running free.
+TEST(SimScopeAcquisition, AnEdgeTriggerOnASupplyRailWaitsForItsNextRamp)
+{
+    const double rate = 50e6, ramp = 500e-6;
+    const struct
+    {
+        const char *name;
+        double volts, on;
+        bool triggers;
+    } rows[] = {
+        {"a ramp 5 ms after the start", 0.33, 5e-3, true},
+        {"a ramp 30 ms after the start, past a million samples", 0.33, 30e-3, true},
+        {"a rail that stays below the level", 0.05, 30e-3, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        sim::SimScope::Options o;
+        o.signal[0] = sim::PowerRailWave({r.volts, r.on, 40e-3, ramp}, 50e-3);
+        sim::SimScope scope(o);
+        Image img;
+        img.r[0] = 1u << 28 | 15u << 16 | 1u << 26;   // CH1 alone, 16 KiB, decimated
+        img.r[1] = 4;                                  // 250 MS/s over 5
+        img.r[8] = 0;                                  // the trigger on CH1
+        img.setU16(48, 0xA000);                        // code 160: 125 mV at 100 mV/div
+        send(scope, img);
+        ASSERT_DOUBLE_EQ(scope.sampleRate(), rate);
+        command(scope, 4);
+        const int64_t first = scope.blockStart();
+        const std::vector<uint8_t> block = readBlock(scope, 16384);
+        const int64_t T = scope.triggerSample();
+        ASSERT_GT(T, 0);
+        ASSERT_LT(size_t(T), block.size());
+        if (!r.triggers) {
+            EXPECT_EQ(first, 0) << "free run starts where the scope stands";
+            continue;
+        }
+        EXPECT_LT(block[size_t(T - 1)], 0xA0);
+        EXPECT_GE(block[size_t(T)], 0xA0);
+        const double t = double(first + T) / rate;
+        EXPECT_GT(t, r.on);
+        EXPECT_LT(t, r.on + ramp);
     }
 }
 

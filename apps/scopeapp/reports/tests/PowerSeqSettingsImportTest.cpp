@@ -178,7 +178,9 @@ TEST_F(PowerSeqImport, AppliedFileSetsTheRecord)
 }
 
 // Both example files installed beside the programs read here too, and the power-sequence one
-// sets the record of a two-channel scope.
+// sets the record of a four-channel scope: its rails on the channels the simulated scopes play
+// them on (3.3 V on CH2, 1.8 V on CH3), and a window of 1 MiB points at 50 MS/s, 21 ms, which
+// holds rails that come up milliseconds apart.
 TEST_F(PowerSeqImport, TheInstalledExamplesRead)
 {
     const QString folder = ExampleFolder(QStringLiteral("timing-check"));
@@ -192,10 +194,15 @@ TEST_F(PowerSeqImport, TheInstalledExamplesRead)
     QList<PowerSeqSection> list;
     ASSERT_TRUE(import.readFile(folder + QStringLiteral("power_sequence.csv"), list));
     CtrlPanelParam param = Device();
-    param.iChannelCount = 2;
     ASSERT_TRUE(import.apply(list, param)) << import.message().toStdString();
-    EXPECT_STREQ(param.szChannelName[0], "VCC_3V3");
-    EXPECT_STREQ(param.szChannelName[1], "VCC_1V8");
+    EXPECT_STREQ(param.szChannelName[1], "VCC_3V3");
+    EXPECT_STREQ(param.szChannelName[2], "VCC_1V8");
+    for (int ch = 0; ch < 4; ++ch)
+        EXPECT_EQ(param.IsChannelOn(ch), ch == 1 || ch == 2) << ch;
+    EXPECT_EQ(param.i64SampleRate, 50000000);
+    EXPECT_EQ(param.i64RecordLength, 1048576);
+    EXPECT_EQ(param.i64TimeDiv, int64_t(1048576) * 20000 / 10);
+    EXPECT_EQ(param.i64HorzPos, 0);
 }
 
 TEST(PowerSeqImportMessages, CodesHaveTheirTexts)

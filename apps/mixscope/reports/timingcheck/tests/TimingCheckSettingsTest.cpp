@@ -83,7 +83,8 @@ TEST(TimingCheckSettings, TheInstalledExamplesRead)
         int checks;
     } examples[] = {
         {"serial_bus_timing.csv", {kSectionSampleRate, PS_ENTRY_DIGITAL_CHANNEL, PS_ENTRY_TRIGGER, PS_ENTRY_TIMING_CHECK}, 5},
-        {"power_sequence.csv", {PS_ENTRY_DIGITAL_CHANNEL, PS_ENTRY_TRIGGER, PS_ENTRY_TIMING_CHECK}, 2},
+        {"power_sequence.csv",
+         {kSectionSampleRate, PS_ENTRY_RECORD_LENGTH, PS_ENTRY_DIGITAL_CHANNEL, PS_ENTRY_TRIGGER, PS_ENTRY_TIMING_CHECK}, 2},
     };
     for (const auto &e : examples) {
         SCOPED_TRACE(e.name);
