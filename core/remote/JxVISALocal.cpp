@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 namespace {
@@ -102,4 +103,15 @@ void JxVISALocal::flushConnection(QIODevice *connection)
 void JxVISALocal::abortConnection(QIODevice *connection)
 {
     abortAs<QLocalSocket>(connection);
+}
+
+QByteArray JxVISALocal::peerOf(QIODevice *connection) const
+{
+    const auto *socket = qobject_cast<QLocalSocket *>(connection);
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    if (!socket || ::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0
+        || size != sizeof peer)
+        return QByteArray();
+    return QByteArray::number(peer.uid);
 }

@@ -31,6 +31,8 @@ private slots:
 private:
     void flushConnection(QIODevice *connection) override;
     void abortConnection(QIODevice *connection) override;
+    // The user the client runs as (as the kernel tells it of the connection).
+    QByteArray peerOf(QIODevice *connection) const override;
 
     QLocalServer *m_server = nullptr;  // owned; none while stopped
     QString m_name;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -34,19 +35,22 @@ void JxVISAStreamHost::setFrameTimeout(int ms)
 
 void JxVISAStreamHost::adoptConnection(QIODevice *connection)
 {
+    const QByteArray peer = peerOf(connection);
     if (m_connections.size() >= MaxConnections) {
-        QIODevice *idle = longestIdle();
-        if (!idle) {
+        QIODevice *place = placeFor(peer);
+        if (!place) {
             disconnect(connection, nullptr, this, nullptr);
             abortConnection(connection);
             connection->deleteLater();
             return;
         }
-        dropConnection(idle);
+        dropConnection(place);
     }
     auto client = std::make_shared<Client>();
+    client->peer = peer;
     client->lastRequest = ++m_requestCount;
     m_connections.insert(connection, client);
+    ++m_peers[peer].connections;
     connect(connection, &QIODevice::readyRead, this, [this, connection] { readRequests(connection); });
     connect(connection, &QIODevice::bytesWritten, this, [this, connection] {
         const auto found = m_connections.constFind(connection);
@@ -55,26 +59,31 @@ void JxVISAStreamHost::adoptConnection(QIODevice *connection)
     });
 }
 
-QIODevice *JxVISAStreamHost::longestIdle() const
+QIODevice *JxVISAStreamHost::placeFor(const QByteArray &peer) const
 {
     QSet<QIODevice *> owed;
     for (QIODevice *waiting : m_jobs)
         owed.insert(waiting);
     for (Asking *asking = m_asking; asking; asking = asking->outer)
         owed.insert(asking->connection.data());
-    QIODevice *idle = nullptr;
-    std::pair<bool, quint64> since;  // silent ones first, then by their last request
+    // The newcomer counts with its own peer.
+    const auto held = [&](const QByteArray &of) { return m_peers.value(of).connections + (of == peer ? 1 : 0); };
+    QIODevice *place = nullptr;
+    std::tuple<int, bool, quint64> first;  // the peer holding the most, then silent ones, then by last request
     for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
         const Client &client = **it;
         if (client.busy || owed.contains(it.key()))
             continue;
-        const std::pair<bool, quint64> own(client.spoken, client.lastRequest);
-        if (!idle || own < since) {
-            idle = it.key();
-            since = own;
+        const std::tuple<int, bool, quint64> own(-held(client.peer), client.spoken, client.lastRequest);
+        if (!place || own < first) {
+            place = it.key();
+            first = own;
         }
     }
-    return idle;
+    // Of a peer holding fewer than the newcomer's, none gives way: the newcomer goes.
+    if (place && -std::get<0>(first) < held(peer))
+        return nullptr;
+    return place;
 }
 
 void JxVISAStreamHost::connectionClosed(QIODevice *connection)
@@ -103,6 +112,12 @@ void JxVISAStreamHost::forget(QIODevice *connection)
     if (found == m_connections.end())
         return;
     m_heldBytes -= (*found)->heldCounted;
+    const auto load = m_peers.find((*found)->peer);
+    if (load != m_peers.end()) {
+        load->heldBytes -= (*found)->heldCounted;
+        if (--load->connections <= 0)
+            m_peers.erase(load);
+    }
     m_connections.erase(found);
     for (auto job = m_jobs.begin(); job != m_jobs.end();) {
         if (job.value() == connection)
@@ -139,6 +154,7 @@ void JxVISAStreamHost::forgetClients()
         }
     }
     m_connections.clear();
+    m_peers.clear();
     m_jobs.clear();
     for (Asking *asking = m_asking; asking; asking = asking->outer)
         asking->connection = nullptr;
@@ -212,6 +228,7 @@ void JxVISAStreamHost::settle(QIODevice *connection, Client &client, bool tookFr
 {
     const qint64 held = client.requests.size();
     m_heldBytes += held - client.heldCounted;
+    m_peers[client.peer].heldBytes += held - client.heldCounted;
     client.heldCounted = held;
     if (!shedHeldBytes(connection))
         return;
@@ -226,14 +243,20 @@ void JxVISAStreamHost::settle(QIODevice *connection, Client &client, bool tookFr
 bool JxVISAStreamHost::shedHeldBytes(QIODevice *connection)
 {
     while (m_heldBytes > MaxHeldBytes) {
-        // A connection whose command runs is left alone: its frames are being taken.
+        // A connection whose command runs is left alone: its frames are being taken. One that
+        // holds nothing would free nothing.
         QIODevice *largest = nullptr;
-        qint64 most = -1;
-        for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
-            if (!(*it)->busy && (*it)->heldCounted > most) {
+        std::pair<qint64, qint64> most;  // its peer's bytes, then its own
+        for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
+            const Client &client = **it;
+            if (client.busy || client.heldCounted <= 0)
+                continue;
+            const std::pair<qint64, qint64> own(m_peers.value(client.peer).heldBytes, client.heldCounted);
+            if (!largest || own > most) {
                 largest = it.key();
-                most = (*it)->heldCounted;
+                most = own;
             }
+        }
         if (!largest)
             break;
         dropConnection(largest);

@@ -6,16 +6,21 @@
 // one answer per request, as it always did.
 //
 // Anyone who can connect may send anything, so what a client can make the server hold is
-// bounded, and what one client holds costs no other client its place:
-// - at most MaxConnections at once: a newcomer beyond them takes the place of the connection that
-//   has sent no whole request since it connected, the one of those that came first; when every
-//   one has, of the one that has gone longest without a whole request. One whose command runs or
-//   whose answer is still owed keeps its place; when every one does, the newcomer is closed at
-//   once. Connections that send nothing thus cannot lock the others out, nor push out a client
-//   that talks;
+// bounded, and what one client holds costs no other client its place. Connections and bytes are
+// counted per peer as well (the user on the local socket, the address on TCP), and when a cap is
+// reached the peer holding the most gives way first, so that one peer's many connections cannot
+// push out another's few:
+// - at most MaxConnections at once: a newcomer beyond them takes the place of a connection of the
+//   peer holding the most connections (the newcomer counted with its own peer): the one that has
+//   sent no whole request since it connected, the one of those that came first; when every one
+//   has, the one that has gone longest without a whole request. One whose command runs or whose
+//   answer is still owed keeps its place; when no connection of a peer holding at least as many
+//   as the newcomer's may go, the newcomer is closed at once. Connections that send nothing thus
+//   cannot lock the others out, nor push out a client that talks;
 // - at most MaxHeldBytes of unfinished frames over all connections: when they pass it, the
-//   connection holding the most is closed, so a client within its share (MaxHeldBytes over
-//   MaxConnections) is never the one closed for others' stalled frames;
+//   connection holding the most of the peer holding the most is closed, so a client within its
+//   share (MaxHeldBytes over MaxConnections), or a peer whose frames are fewer, is never the one
+//   closed for others' stalled frames;
 // - a frame must be whole within the frame time-out after its first bytes came (else its
 //   connection is closed);
 // - a connection with more than MaxUnsentBytes of answers it has not read is not read from until
@@ -64,14 +69,16 @@ protected:
     explicit JxVISAStreamHost(QObject *parent);
     ~JxVISAStreamHost() override;
 
-    // A connection the server accepted; beyond MaxConnections it takes the place of the longest
-    // idle one, or is closed at once when none may go.
+    // A connection the server accepted; beyond MaxConnections it takes the place of one of the
+    // peer holding the most, or is closed at once when none may go.
     void adoptConnection(QIODevice *connection);
     // Forgets the connection, its unfinished frame and the answers it still waits for.
     void connectionClosed(QIODevice *connection);
     void forgetClients();
     virtual void flushConnection(QIODevice *connection) = 0;
     virtual void abortConnection(QIODevice *connection) = 0;
+    // Who is at the other end, as the caps count peers: equal for connections of one peer.
+    virtual QByteArray peerOf(QIODevice *connection) const = 0;
 
     // What both kinds of server (QLocalServer, QTcpServer) are asked alike.
     template <class Server>
@@ -115,6 +122,7 @@ protected:
 private:
     struct Client
     {
+        QByteArray peer;           // peerOf when it connected
         RemoteRequestStream requests;
         QElapsedTimer frameClock;  // running while an unfinished frame is held
         qint64 heldCounted = 0;    // the part of m_heldBytes that is this client's
@@ -125,6 +133,12 @@ private:
         // It closed, or its server did, while its command ran: the connection object is released
         // once the command has returned, never under its own read signal.
         bool releaseWhenDone = false;
+    };
+    // What one peer's connections hold together.
+    struct PeerLoad
+    {
+        int connections = 0;
+        qint64 heldBytes = 0;
     };
     // The command being handed to the intake, for an answer given before the intake returns.
     struct Asking
@@ -143,13 +157,15 @@ private:
     // Deletes the connection later, or, while its command runs, once that has returned.
     void release(QIODevice *connection, Client &client);
     void checkFrameClocks();
-    QIODevice *longestIdle() const;
+    // The connection that makes room for a newcomer of the peer, or none when the newcomer goes.
+    QIODevice *placeFor(const QByteArray &peer) const;
     // Closes the connections holding the most until the held bytes are within MaxHeldBytes;
     // false when connection itself was closed.
     bool shedHeldBytes(QIODevice *connection);
 
     RemoteCommandHandler m_handler = nullptr;
     QHash<QIODevice *, std::shared_ptr<Client>> m_connections;
+    QHash<QByteArray, PeerLoad> m_peers;  // the connections' peers, while one is connected
     QHash<uint32_t, QIODevice *> m_jobs;  // job id to the connection that sent the command
     Asking *m_asking = nullptr;           // innermost command being handed over, or none
     qint64 m_heldBytes = 0;               // bytes the connections' requests hold, all together

@@ -65,3 +65,14 @@ void JxVISATCP::abortConnection(QIODevice *connection)
 {
     abortAs<QTcpSocket>(connection);
 }
+
+QByteArray JxVISATCP::peerOf(QIODevice *connection) const
+{
+    const auto *socket = qobject_cast<QTcpSocket *>(connection);
+    if (!socket)
+        return QByteArray();
+    const QHostAddress address = socket->peerAddress();
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    return (mapped ? QHostAddress(v4) : address).toString().toLatin1();
+}

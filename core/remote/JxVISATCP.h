@@ -30,6 +30,8 @@ private slots:
 private:
     void flushConnection(QIODevice *connection) override;
     void abortConnection(QIODevice *connection) override;
+    // The client's address (an IPv4 address the same however it reached a dual-stack host).
+    QByteArray peerOf(QIODevice *connection) const override;
 
     QTcpServer *m_server = nullptr;  // owned; none while stopped
 };

@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 #include <poll.h>
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -148,6 +149,27 @@ int rawConnect(Transport transport, const QString &localPath, quint16 port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A blocking TCP connection to the loopback host from the loopback address `source`
+// ("127.0.0.2"): a second peer on the same machine.
+int rawConnectFrom(const char *source, quint16 port)
+{
+    sockaddr_in from {};
+    from.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, source, &from.sin_addr) != 1)
+        return -1;
+    sockaddr_in to {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from) == 0
+        && ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0)
         return fd;
     if (fd >= 0)
         ::close(fd);
@@ -761,6 +783,163 @@ INSTANTIATE_TEST_SUITE_P(Transports, TransportTest, ::testing::Values(Transport:
                          [](const ::testing::TestParamInfo<Transport> &info) {
                              return std::string(info.param == Transport::Local ? "Local" : "TCP");
                          });
+
+// --- two peers on TCP ---------------------------------------------------------------------------
+
+// One peer is the loopback address 127.0.0.1, the other 127.0.0.2; the host listens on the first.
+class TcpPeersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(raiseFileLimit(2 * JxVISAStreamHost::MaxConnections + 64));
+        QObject::connect(&m_visa, &JxVISA::receivedCommand, [this](uint id, uint, uint, QStringList args, QStringList) {
+            ++m_commands;
+            m_visa.storeResponse(id, RemoteCmdText, 0, args.join(' ').toUtf8());
+        });
+        m_port = freePort();
+        ASSERT_TRUE(d()->startTCPServer(QStringLiteral("127.0.0.1"), m_port));
+    }
+    void TearDown() override
+    {
+        for (int fd : m_fds)
+            ::close(fd);
+    }
+    JxVISAPrivate *d() { return m_visa.privatePart(); }
+    int connections() { return d()->connectionCount(JxVISAHostTCP); }
+
+    // A connection of the peer; below the cap, once the host counts it.
+    int join(const char *peer)
+    {
+        const int before = connections();
+        const int fd = rawConnectFrom(peer, m_port);
+        EXPECT_GE(fd, 0) << peer;
+        if (fd < 0)
+            return fd;
+        m_fds.push_back(fd);
+        if (before < JxVISAStreamHost::MaxConnections) {
+            EXPECT_TRUE(WaitUntil([&] { return connections() > before || rawClosed(fd); }));
+        }
+        return fd;
+    }
+    // Sends one whole request and waits for its answer (a text frame and a result frame).
+    void ask(int fd, const QString &text)
+    {
+        const QByteArray frame = remoteTextFrame(QStringLiteral("*IDN? ") + text);
+        rawSend(fd, frame.constData(), size_t(frame.size()));
+        const int want = 16 + 4 + 2 * text.size() + 24;
+        QByteArray got;
+        EXPECT_TRUE(WaitUntil([&] {
+            char buffer[4096];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0)
+                got.append(buffer, int(n));
+            return got.size() >= want || n == 0;
+        })) << text.toStdString();
+        EXPECT_EQ(got.size(), want) << text.toStdString();
+    }
+
+    JxVISA m_visa;
+    quint16 m_port = 0;
+    int m_commands = 0;
+    std::vector<int> m_fds;
+};
+
+TEST_F(TcpPeersTest, AtTheConnectionCapThePeerHoldingTheMostGivesWay)
+{
+    // The lone client asks once and then waits; the other peer fills the house with
+    // connections that have each asked since.
+    const int lone = join("127.0.0.2");
+    ask(lone, QStringLiteral("lone"));
+    std::vector<int> crowd;
+    while (connections() < JxVISAStreamHost::MaxConnections) {
+        crowd.push_back(join("127.0.0.1"));
+        ask(crowd.back(), QString::number(crowd.size()));
+    }
+    ASSERT_EQ(int(crowd.size()), JxVISAStreamHost::MaxConnections - 1);
+
+    // Each newcomer of either peer takes the place of the crowd's connection idle longest.
+    struct Case
+    {
+        const char *peer;
+        size_t closed;  // the crowd's connection that makes room
+    };
+    for (const Case &c : {Case{"127.0.0.1", 0}, Case{"127.0.0.1", 1}, Case{"127.0.0.2", 2}, Case{"127.0.0.1", 3}}) {
+        const int newcomer = join(c.peer);
+        ASSERT_GE(newcomer, 0) << c.peer;
+        EXPECT_TRUE(WaitUntil([&] { return rawClosed(crowd[c.closed]) || rawClosed(lone); })) << c.peer << " " << c.closed;
+        EXPECT_TRUE(rawClosed(crowd[c.closed])) << c.peer << " " << c.closed;
+        EXPECT_FALSE(rawClosed(crowd[c.closed + 1])) << c.peer << " " << c.closed;
+        EXPECT_FALSE(rawClosed(lone)) << "a newcomer of " << c.peer << " pushed out the lone client";
+        ask(newcomer, QStringLiteral("new"));
+        EXPECT_EQ(connections(), JxVISAStreamHost::MaxConnections);
+    }
+    ask(lone, QStringLiteral("still"));
+}
+
+TEST_F(TcpPeersTest, AtTheByteCapThePeerHoldingTheMostGivesWay)
+{
+    // One peer holds 255 unfinished frames of 64 KiB, 64 KiB short of the cap together; none is
+    // closed by its frame's time-out while the test runs.
+    constexpr int kStallers = 255;
+    constexpr qint64 kHeld = 64 << 10;
+    static_assert(kStallers * kHeld < JxVISAStreamHost::MaxHeldBytes, "the stallers fit under the cap");
+    d()->setFrameTimeout(jx::test::HangBound());
+    const int client = join("127.0.0.2");
+    std::vector<int> fds(kStallers, -1);
+    std::atomic<bool> sent{false};
+    const quint16 port = m_port;
+    std::thread stall([&] {
+        const QByteArray header = QByteArray::fromHex("0000000005C748290000000000003E2700100000");
+        const QByteArray body(int(kHeld) - header.size(), 'A');
+        for (int &fd : fds) {
+            fd = rawConnectFrom("127.0.0.1", port);
+            if (fd < 0)
+                continue;
+            rawSend(fd, header.constData(), size_t(header.size()));
+            rawSend(fd, body.constData(), size_t(body.size()));
+        }
+        sent = true;
+    });
+    const bool held = WaitUntil([&] { return sent && d()->heldBytes(JxVISAHostTCP) == kStallers * kHeld; });
+    stall.join();
+    for (int fd : fds)
+        if (fd >= 0)
+            m_fds.push_back(fd);
+    ASSERT_TRUE(held) << "waited for the stalled frames to be held; saw " << d()->heldBytes(JxVISAHostTCP) << " bytes";
+
+    // The other peer's frame of 256 KiB comes in pieces; its first 192 KiB pass the cap, and
+    // the stalled frames make room for it as it comes, the fewest that do.
+    const QString text = QStringLiteral("*IDN? ") + QString((128 << 10) - 6, QLatin1Char('g'));
+    const QByteArray frame = remoteTextFrame(text);
+    const int first = 192 << 10;
+    rawSend(client, frame.constData(), size_t(first));
+    // The stalled frames that make room for `held` bytes of the other peer's.
+    const auto room = [&](qint64 held) {
+        return int((kStallers * kHeld + held - JxVISAStreamHost::MaxHeldBytes + kHeld - 1) / kHeld);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return connections() == 1 + kStallers - room(first) || rawClosed(client); }))
+        << "saw " << connections() << " connections";
+    EXPECT_FALSE(rawClosed(client)) << "the frame in pieces was closed for the other peer's stalled frames";
+    EXPECT_LE(d()->heldBytes(JxVISAHostTCP), JxVISAStreamHost::MaxHeldBytes);
+    rawSend(client, frame.constData() + first, size_t(frame.size() - first));
+    const int want = 16 + 4 + 2 * (text.size() - 6) + 24;
+    QByteArray got;
+    EXPECT_TRUE(WaitUntil([&] {
+        char buffer[65536];
+        const ssize_t n = ::recv(client, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0)
+            got.append(buffer, int(n));
+        return got.size() >= want || n == 0;
+    }));
+    EXPECT_EQ(got.size(), want) << "the frame in pieces was not answered";
+    int closed = 0;
+    for (int fd : fds)
+        closed += fd >= 0 && rawClosed(fd) ? 1 : 0;
+    // (the server takes the frame as its last bytes come, so it never holds all of it)
+    EXPECT_GE(closed, room(first));
+    EXPECT_LE(closed, room(frame.size()));
+}
 
 // --- the local socket's name ------------------------------------------------------------------
 
