@@ -1,6 +1,7 @@
 #pragma once
-// The local-socket transport: clients on this machine, under a server name ("Wnetm_WMX"). The
-// socket is open to this user only: whoever connects drives the instruments.
+// The local-socket transport: clients on this machine, under a server name ("Wnetm_WMX") in the
+// user's private runtime folder (platform/os/RuntimeFolder.h). The socket is open to this user
+// only: whoever connects drives the instruments.
 
 #include "core/remote/JxVISAStreamHost.h"
 
@@ -15,8 +16,10 @@ public:
     explicit JxVISALocal(QObject *parent);
     ~JxVISALocal() override;
 
-    // Listens under the name. A socket of that name left by an earlier process is removed only
-    // when nothing answers on it; a live server keeps its name and the start fails.
+    // Listens under the name: a path, or a bare name in the user's private runtime folder. A
+    // socket of that name left by an earlier process is removed only when nothing answers on it;
+    // a live server keeps its name and the start fails. A start that fails says why in the log
+    // (no private folder, the name in use, the listen refused).
     bool startListening(const QString &name);
     bool isListening() const;
     void stopListening();

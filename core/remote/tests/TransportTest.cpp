@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -995,6 +996,84 @@ TEST_F(LocalSocketNameTest, ALiveServerKeepsItsName)
     QLocalSocket client;
     client.connectToServer(name());
     EXPECT_TRUE(WaitUntil([&] { return other.hasPendingConnections(); }));
+}
+
+// A bare name lies in the user's private runtime folder, never in the shared temporary folder,
+// and a start that cannot be made says why in the log.
+class LocalSocketFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char *folder : {"run", "tmp"})
+            ASSERT_EQ(::mkdir(QFile::encodeName(m_dir.filePath(QLatin1String(folder))).constData(), 0700), 0);
+        m_saved = {{"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")}, {"TMPDIR", qgetenv("TMPDIR")}};
+        m_had = {qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), qEnvironmentVariableIsSet("TMPDIR")};
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run()));
+        qputenv("TMPDIR", QFile::encodeName(tmp()));
+        s_log.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            s_log.append(text);
+        });
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previous);
+        for (int i = 0; i < 2; ++i)
+            m_had[size_t(i)] ? qputenv(m_saved[size_t(i)].first, m_saved[size_t(i)].second) : qunsetenv(m_saved[size_t(i)].first);
+    }
+    QString run() const { return m_dir.path() + QStringLiteral("/run"); }
+    QString tmp() const { return m_dir.path() + QStringLiteral("/tmp"); }
+
+    static QStringList s_log;
+    QTemporaryDir m_dir;
+    std::vector<std::pair<const char *, QByteArray>> m_saved;
+    std::vector<bool> m_had;
+    QtMessageHandler m_previous = nullptr;
+};
+QStringList LocalSocketFolderTest::s_log;
+
+TEST_F(LocalSocketFolderTest, ABareNameListensInTheRuntimeFolderWhateverHoldsItInTheTemporaryFolder)
+{
+    // A server under the name in the temporary folder, as another user could have started it.
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(tmp() + QStringLiteral("/Wnetm_WMX")));
+
+    JxVISA visa;
+    ASSERT_TRUE(visa.startLocalServer(QStringLiteral("Wnetm_WMX"))) << s_log.join('\n').toStdString();
+    ASSERT_EQ(visa.privatePart()->localServerPath(), run() + QStringLiteral("/Wnetm_WMX"));
+    QLocalSocket client;
+    client.connectToServer(run() + QStringLiteral("/Wnetm_WMX"));
+    EXPECT_TRUE(WaitUntil([&] { return client.state() == QLocalSocket::ConnectedState; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(squatter.hasPendingConnections()) << "the squatter was asked";
+}
+
+TEST_F(LocalSocketFolderTest, AStartWithoutAPrivateFolderOrUnderALiveNameSaysWhy)
+{
+    // Without a runtime folder, the one in the temporary folder is open to others.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = tmp() + QStringLiteral("/jxremote-") + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkdir(fallback));
+    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0777), 0);
+    JxVISA visa;
+    EXPECT_FALSE(visa.startLocalServer(QStringLiteral("Mirel_ZD5T")));
+    EXPECT_FALSE(visa.isListening(JxVISAHostLocal));
+    ASSERT_EQ(s_log.size(), 1);
+    EXPECT_TRUE(s_log[0].contains(QStringLiteral("\"Mirel_ZD5T\" does not start"))) << s_log[0].toStdString();
+    EXPECT_TRUE(s_log[0].contains(fallback + QStringLiteral(" is open to other users"))) << s_log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(fallback + QStringLiteral("/Mirel_ZD5T")));
+
+    // Made private, the folder serves; a second server under the same name does not start.
+    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0700), 0);
+    ASSERT_TRUE(visa.startLocalServer(QStringLiteral("Mirel_ZD5T")));
+    EXPECT_EQ(visa.privatePart()->localServerPath(), fallback + QStringLiteral("/Mirel_ZD5T"));
+    JxVISA second;
+    EXPECT_FALSE(second.startLocalServer(QStringLiteral("Mirel_ZD5T")));
+    ASSERT_EQ(s_log.size(), 2);
+    EXPECT_TRUE(s_log[1].contains(fallback + QStringLiteral("/Mirel_ZD5T is in use by another server")))
+        << s_log[1].toStdString();
 }
 
 TEST(TcpPortTest, APortAnotherProgramListensOnIsRefusedWithoutBinding)

@@ -4,6 +4,7 @@
 #include "platform/os/ModulePath.h"
 #include "platform/os/PositionedIo.h"
 #include "platform/os/ProcessStartTime.h"
+#include "platform/os/RuntimeFolder.h"
 #include "platform/os/TempFolder.h"
 
 #include "testing/fulldisk/FullDisk.h"
@@ -17,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,6 +43,26 @@ public:
     ~TmpDirVariable() { had_ ? ::setenv("TMPDIR", old_.c_str(), 1) : ::unsetenv("TMPDIR"); }
 
 private:
+    bool had_ = false;
+    std::string old_;
+};
+
+// Sets an environment variable (null: unsets it) for the life of the object.
+class EnvVariable
+{
+public:
+    EnvVariable(const char *name, const char *value) : name_(name)
+    {
+        const char *old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~EnvVariable() { had_ ? ::setenv(name_.c_str(), old_.c_str(), 1) : ::unsetenv(name_.c_str()); }
+
+private:
+    std::string name_;
     bool had_ = false;
     std::string old_;
 };
@@ -66,6 +89,92 @@ TEST(TempFolder, FollowsTmpdirAndFallsBackToTmp)
     for (const auto &c : cases) {
         TmpDirVariable set(c.tmpdir);
         EXPECT_EQ(jxos::TempFolder(), c.folder) << (c.tmpdir ? c.tmpdir : "(unset)");
+    }
+}
+
+TEST(RuntimeFolder, APrivateRuntimeFolderElseAPrivateOneOfTheUserInTheTemporaryFolder)
+{
+    enum Runtime { Unset, Empty, Private, PrivateSlash, Open, Missing };
+    enum Fallback { None, Made, MadeOpen, Link, File, Foreign };
+    enum Answer { TheRuntime, TheFallback, Nothing };
+    const struct
+    {
+        const char *name;
+        Runtime runtime;    // XDG_RUNTIME_DIR
+        Fallback fallback;  // what lies at the fall-back's place beforehand
+        bool create;
+        Answer answer;
+        const char *why;    // in the reason of an empty answer, with the fall-back's path
+    } cases[] = {
+        {"private runtime", Private, None, true, TheRuntime, ""},
+        {"with a slash", PrivateSlash, None, true, TheRuntime, ""},
+        {"unset", Unset, None, true, TheFallback, ""},
+        {"empty", Empty, None, true, TheFallback, ""},
+        {"open runtime", Open, None, true, TheFallback, ""},
+        {"missing runtime", Missing, Made, false, TheFallback, ""},
+        {"not made on a look-up", Unset, None, false, Nothing, "No such file"},
+        {"fall-back open", Open, MadeOpen, true, Nothing, "is open to other users (mode 0755)"},
+        {"fall-back a link", Unset, Link, true, Nothing, "is not a folder"},
+        {"fall-back a file", Unset, File, true, Nothing, "is not a folder"},
+        {"fall-back of another user", Unset, Foreign, true, Nothing, "belongs to another user (uid 65534)"},
+    };
+    for (const auto &c : cases) {
+        if (c.fallback == Foreign && ::geteuid() != 0) {
+            std::printf("[ SKIPPED  ] \"%s\": only root can give a folder to another user\n", c.name);
+            continue;
+        }
+        QTemporaryDir base;
+        ASSERT_TRUE(base.isValid());
+        const std::string root = base.path().toStdString();
+        const std::string runtime = root + "/run", open = root + "/open", tmp = root + "/tmp";
+        ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir(open.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(open.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
+        const std::string fallback = tmp + "/jxremote-" + std::to_string(::geteuid());
+        switch (c.fallback) {
+        case None: break;
+        case Made: ASSERT_EQ(::mkdir(fallback.c_str(), 0700), 0); break;
+        case MadeOpen:
+            ASSERT_EQ(::mkdir(fallback.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(fallback.c_str(), 0755), 0);
+            break;
+        case Link: ASSERT_EQ(::symlink(runtime.c_str(), fallback.c_str()), 0); break;
+        case File: ASSERT_EQ(::close(::open(fallback.c_str(), O_CREAT | O_WRONLY, 0600)), 0); break;
+        case Foreign:
+            ASSERT_EQ(::mkdir(fallback.c_str(), 0700), 0);
+            ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
+            break;
+        }
+        const std::string runtimeValue = c.runtime == Empty          ? std::string()
+                                         : c.runtime == PrivateSlash ? runtime + "/"
+                                         : c.runtime == Open         ? open
+                                         : c.runtime == Missing      ? root + "/missing"
+                                                                     : runtime;
+        EnvVariable setRuntime("XDG_RUNTIME_DIR", c.runtime == Unset ? nullptr : runtimeValue.c_str());
+        TmpDirVariable setTmp(tmp.c_str());
+        std::string why = "untouched";
+        const std::string folder = jxos::UserRuntimeFolder(c.create, &why);
+        switch (c.answer) {
+        case TheRuntime: EXPECT_EQ(folder, runtime) << c.name; break;
+        case TheFallback: EXPECT_EQ(folder, fallback) << c.name; break;
+        case Nothing: EXPECT_EQ(folder, "") << c.name; break;
+        }
+        if (c.answer == Nothing) {
+            EXPECT_NE(why.find(fallback), std::string::npos) << c.name << ": " << why;
+            EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+        } else {
+            EXPECT_EQ(why, "") << c.name;
+        }
+        // A fall-back made here is the user's alone.
+        struct stat st {};
+        if (c.answer == TheFallback) {
+            ASSERT_EQ(::lstat(fallback.c_str(), &st), 0) << c.name;
+            EXPECT_TRUE(S_ISDIR(st.st_mode)) << c.name;
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << c.name;
+        } else if (c.answer == TheRuntime) {
+            EXPECT_NE(::lstat(fallback.c_str(), &st), 0) << c.name << ": a fall-back was made";
+        }
     }
 }
 
