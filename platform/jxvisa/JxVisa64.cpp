@@ -4,6 +4,8 @@
 // carrying an 8-byte result.
 #include "platform/jxvisa/jxvisa.h"
 
+#include "platform/os/RuntimeFolder.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -29,7 +31,15 @@ constexpr int kAnswerTimeoutMs = 60000;
 constexpr int kAppType = 101;
 const char kDefaultServer[] = "Mirel_ZD5T";
 
-enum Error : int { kNoError = 0, kNoServer = 1, kNotOpen = 2, kSendFailed = 3, kBadAnswer = 4, kNoAnswer = 5 };
+enum Error : int {
+    kNoError = 0,
+    kNoServer = 1,
+    kNotOpen = 2,
+    kSendFailed = 3,
+    kBadAnswer = 4,
+    kNoAnswer = 5,
+    kForeignServer = 6,
+};
 
 std::mutex g_lock;
 int g_socket = -1;
@@ -107,8 +117,13 @@ int viOpenRM(intptr_t)
     const char *name = std::getenv("JX_VISA_SERVER");
     std::string path = name && *name ? name : kDefaultServer;
     if (path[0] != '/') {
-        const char *tmp = std::getenv("TMPDIR");
-        path = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + path;
+        // Where the program puts its socket; a look-up makes no folder.
+        const std::string folder = jxos::UserRuntimeFolder(false);
+        if (folder.empty()) {
+            g_error = kNoServer;
+            return 0;
+        }
+        path = folder + "/" + path;
     }
     sockaddr_un a{};
     a.sun_family = AF_UNIX;
@@ -121,6 +136,16 @@ int viOpenRM(intptr_t)
     if (g_socket < 0 || ::connect(g_socket, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
         Disconnect();
         g_error = kNoServer;
+        return 0;
+    }
+    // Only a server of this user is the user's oscilloscope: another user's would be sent the
+    // commands and have its answers taken for the instrument's.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(g_socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer
+        || peer.uid != ::geteuid()) {
+        Disconnect();
+        g_error = kForeignServer;
         return 0;
     }
     g_error = kNoError;

@@ -3,9 +3,10 @@
 //
 // Each command text goes as one text frame to the server's local socket; the server's answer (a
 // text or a data frame, then its result frame) is kept for the next read. The server is the local
-// socket named by JX_VISA_SERVER (a path, or a name in the temporary folder), else the
-// oscilloscope program's own "Mirel_ZD5T" in the temporary folder (TMPDIR, else /tmp), where a
-// program started by the same user listens.
+// socket named by JX_VISA_SERVER (a path, or a name in the user's private runtime folder), else
+// the oscilloscope program's own "Mirel_ZD5T" in that folder, where a program started by the same
+// user listens: $XDG_RUNTIME_DIR, else "jxremote-<uid>" in the temporary folder
+// (platform/os/RuntimeFolder.h). A server run by another user is refused.
 //
 // Exported are exactly the six entry points below, with C names, as the analyser resolves them.
 // One connection per process: the analyser never stacks more than one oscilloscope.
@@ -23,8 +24,9 @@ JXVISA_API int viOpenRM(intptr_t reserved);
 // Closes the connection; 1.
 JXVISA_API int viCloseRM();
 // The error code of the last failure: 0 none, 1 no server at the path (or a path too long for a
-// socket), 2 not open, 3 the connection broke while sending, 4 the server went away, took too long
-// or answered out of form, 5 a read with no answer waiting.
+// socket, or no private folder to look in), 2 not open, 3 the connection broke while sending, 4 the
+// server went away, took too long or answered out of form, 5 a read with no answer waiting, 6 the
+// server at the path runs as another user.
 JXVISA_API int viErrCode();
 // Sends the NUL-terminated command and waits for the server's answer; 1 when it came.
 JXVISA_API int viWrite(const char *command);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 
@@ -183,6 +184,44 @@ TEST_F(JxDsoTest, ConnectionsFailByLibraryAndByInstrument)
         }
         dso.reset();
     }
+}
+
+// Without a server named, the library looks for the program's socket in the user's private
+// runtime folder, never in the shared temporary folder, where another user's server could be.
+TEST_F(JxDsoTest, TheProgramsSocketIsLookedForInThePrivateRuntimeFolder)
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    const std::string run = dir.path().toStdString() + "/run", tmp = dir.path().toStdString() + "/tmp";
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(run)) && QDir().mkdir(QString::fromStdString(tmp)));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(run), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                     | QFileDevice::ExeOwner));
+    qunsetenv("JX_VISA_SERVER");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(run));
+    qputenv("TMPDIR", QByteArray::fromStdString(tmp));
+    JxInstrument other;
+    other.identification = "Model: NR7410H, Serial No.: ELSEWHERE";
+    ScriptedRemoteServer inTmp(tmp + "/Mirel_ZD5T");
+    inTmp.setScript([&](const std::string &c) { return other.answer(c); });
+    {
+        ScriptedRemoteServer own(run + "/Mirel_ZD5T");
+        own.setScript([this](const std::string &c) { return instrument.answer(c); });
+        dso = std::make_unique<JxDso>();
+        EXPECT_TRUE(dso->openDefault());
+        QString name;
+        EXPECT_TRUE(dso->modelName(&name));
+        EXPECT_EQ(name, "QR6108E");
+        EXPECT_FALSE(own.log().empty());
+        dso.reset();
+    }
+    // With no server there, the one in the temporary folder is not the program's either.
+    dso = std::make_unique<JxDso>();
+    EXPECT_FALSE(dso->openDefault());
+    EXPECT_EQ(dso->connectError(), 2);
+    dso.reset();
+    EXPECT_TRUE(inTmp.log().empty()) << inTmp.log().front();
+    hadRuntime ? qputenv("XDG_RUNTIME_DIR", savedRuntime) : qunsetenv("XDG_RUNTIME_DIR");
+    hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
 }
 
 TEST_F(JxDsoTest, DeepMemoryModelsTakeTheirDepthFromTheirChannelCount)
