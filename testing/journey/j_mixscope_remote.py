@@ -20,7 +20,7 @@ ANY = object()   # any reply text (the text is checked apart)
 
 def local_client(app):
     """A client on the program's local socket, which lies in the program's temporary folder."""
-    return RemoteClient.unix(os.path.join(app.tmp, 'Wnetm_WMX'))
+    return RemoteClient.unix(os.path.join(app.run, 'Wnetm_WMX'))
 
 
 def run_table(client, table, timeout=READ_TIMEOUT):
@@ -315,7 +315,7 @@ def hostile_clients(args, tcp):
         port = free_port()
         env['JX_REMOTE_TEST_TCP_PORT'] = str(port)
     app, main = launch(args, env=env)
-    path = os.path.join(app.tmp, 'Wnetm_WMX')
+    path = os.path.join(app.run, 'Wnetm_WMX')
 
     def connect():
         return RemoteClient.tcp(port) if tcp else RemoteClient.unix(path)

@@ -13,7 +13,7 @@ from remote_frames import RemoteClient  # noqa: E402
 
 
 def local_client(app):
-    return RemoteClient.unix(os.path.join(app.tmp, 'Wnetm_WMX'))
+    return RemoteClient.unix(os.path.join(app.run, 'Wnetm_WMX'))
 
 
 @journey('mixscope', timeout=300)

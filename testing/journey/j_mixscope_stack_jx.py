@@ -81,6 +81,7 @@ def start_scopeapp(args, root):
         shutil.rmtree(os.path.join(root, d), ignore_errors=True)
         os.makedirs(os.path.join(root, d))
     os.chmod(os.path.join(root, 'run'), 0o700)
+    run = socket_folder(os.path.join(root, 'run'))
     tmp = socket_folder(os.path.join(root, 'tmp'))
     # A cable left from an earlier run would bring its edges into this one.
     if os.path.exists(trigger_cable(root)):
@@ -90,7 +91,7 @@ def start_scopeapp(args, root):
     env.update({
         'QT_QPA_PLATFORM': 'offscreen',
         'HOME': os.path.join(root, 'home'),
-        'XDG_RUNTIME_DIR': os.path.join(root, 'run'),
+        'XDG_RUNTIME_DIR': run,
         'TMPDIR': tmp,
         'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
         'JX_MODAL_CLICK': 'Exit,OK',
@@ -109,7 +110,7 @@ def start_scopeapp(args, root):
     log = open(os.path.join(root, 'scopeapp.log'), 'wb')
     proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log, stderr=subprocess.STDOUT,
                             start_new_session=True, preexec_fn=die_with_driver)
-    return proc, os.path.join(tmp, 'Mirel_ZD5T')
+    return proc, os.path.join(run, 'Mirel_ZD5T')
 
 
 def wait_for_server(proc, path, timeout=120):
@@ -198,14 +199,14 @@ def shipped_library(args):
     return path
 
 
-def stacked_capture(args, then, settle=True, one_temporary_folder=False):
+def stacked_capture(args, then, settle=True, one_runtime_folder=False):
     """The oscilloscope program beside the analyser, the maker's own brand stacked from the
     dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
     and one capture to its end; then `then(app, client, win)` while both programs run. With
     `settle` the program is first stopped and set to single on its external input; without, the
     capture's arm meets it free-running. The analyser is told where the program's server is,
-    unless `one_temporary_folder` starts both with one temporary folder, as a user's desktop
-    starts them, so that the library finds the server where the program opens it."""
+    unless `one_runtime_folder` starts both with one runtime folder, as a user's desktop starts
+    them, so that the library finds the server where the program opens it."""
     root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
     proc, server = start_scopeapp(args, root)
     client = None
@@ -213,8 +214,8 @@ def stacked_capture(args, then, settle=True, one_temporary_folder=False):
         client, channels = wait_for_server(proc, server)
         shipped_library(args)
         env = {'JX_SIM_ANALYSER': '2', 'JX_SIM_TRIGGER_CABLE': trigger_cable(root)}
-        if one_temporary_folder:
-            env['TMPDIR'] = os.path.dirname(server)
+        if one_runtime_folder:
+            env['XDG_RUNTIME_DIR'] = os.path.dirname(server)
         else:
             env['JX_VISA_SERVER'] = server
         app, main = launch(args, env=env)
@@ -286,4 +287,4 @@ def stack_makers_own_scope_as_shipped(args):
     library shipped with the programs finds the oscilloscope program by itself; Test Connection
     names its model, a capture on the trigger cable ends, and the stacked rows draw the scope's
     waveform in the logic-analyser window."""
-    stacked_capture(args, waveform_drawn('shipped-library-stacked-rows'), one_temporary_folder=True)
+    stacked_capture(args, waveform_drawn('shipped-library-stacked-rows'), one_runtime_folder=True)

@@ -64,7 +64,7 @@ def walk(args, app, server_name, open_monitor):
     out = os.path.join(app.out, 'client')
     os.makedirs(out, exist_ok=True)
     client = readme_client(args, out)
-    local = os.path.join(app.tmp, server_name)
+    local = os.path.join(app.run, server_name)
     RemoteClient.unix(local).close()
     same_answers(client, local, lambda: RemoteClient.unix(local))
     open_monitor()

@@ -107,7 +107,7 @@ def ev_run_on_a_standard_the_library_does_not_know(args):
     text = refusal(app, 'run')
     check('I2C' in text, 'Run/Stop EV: the box reads %r' % text)
     app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     got = client.ask('EV:ACQUISITIONCOUNT?')
     check(got[1] != 9995 and (got[2] or '').strip() == '0', 'EV:ACQUISITIONCOUNT? answered %r' % (got,))
     check(app.get(info).get('text') == '---', 'after Run/Stop EV the panel reads %r' % app.get(info).get('text'))

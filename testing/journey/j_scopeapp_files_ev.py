@@ -172,7 +172,7 @@ def ev_run_on_simulated_scopes(args):
     # EV commands answer now (outside EV mode they say 9995, not available).
     stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
     app.shot('ev-free-run')
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     got = client.ask('EV:ACQUISITIONCOUNT?')
     check(got[1] != 9995 and got[1] == 0, 'EV:ACQUISITIONCOUNT? in EV mode answered %r' % (got[:2],))
     app.click(stop)

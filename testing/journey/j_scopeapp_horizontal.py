@@ -37,7 +37,7 @@ def horizontal_panel_and_acquisition_tab_on_simulated_scopes(args):
     """Record length, ADC resolution and "Average" 16 from their menus; an invalid typed time/div
     refused; a typed position shown on its button."""
     app, _ = launch(args, env=SIM)
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     app.shot('horizontal-start')
 
     length = app.wait_for(name='bnRecordLength')

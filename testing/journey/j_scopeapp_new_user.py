@@ -29,7 +29,7 @@ def ask_text(client, text):
 
 
 def local_client(app):
-    return RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    return RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
 
 
 def channel_fit(client, channel):

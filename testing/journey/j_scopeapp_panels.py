@@ -53,7 +53,7 @@ def panels_on_simulated_scopes(args):
     app.click(run)
     app.wait_until(lambda: icon(app, run) == ':/Pic/res/STOP.png', 'the stop icon after Run/Stop')
 
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     got = client.ask('RUNSTOP')
     check(got[0] == 0, 'RUNSTOP answered %r' % (got,))
     app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon after the remote RUNSTOP')
@@ -146,7 +146,7 @@ def two_stacked_scopes_show_eight_channels(args):
     buttons = [app.wait_for(name='bnCh%d' % k) for k in range(1, 9)]
     disabled = [k + 1 for k, b in enumerate(buttons) if not app.get(b).get('enabled')]
     check(not disabled, 'channel buttons %r are greyed' % disabled)
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     got = client.ask('*NUMCHS?')
     check(got[0] == 1 and answer_text(got).strip() == '8', '*NUMCHS? answered %r' % (got,))
     # The second instrument's traces (channels 5-7 in their colours) reach the plot.

@@ -57,7 +57,7 @@ def popups_store_into_the_active_window(args):
     app.wait_enabled(child(app, chooser, 'okButton'))
     app.press(chooser, 'OK')
     pass_first_run(app)
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     app.wait_for(name='bnRunStop')
 
     # The channel panel beside the channel buttons. (Under the offscreen platform a pop-up

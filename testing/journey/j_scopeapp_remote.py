@@ -254,9 +254,9 @@ def remote_commands_on_simulated_scopes(args):
     with open(secret, 'w') as f:
         f.write('the user\'s own')
     os.chmod(secret, 0o600)
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     script(app, main, client, out, 'local')
-    crowd(lambda: RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T')), 'local')
+    crowd(lambda: RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T')), 'local')
     quick_frequency(app, client)
     files_and_window(app, main, client, out, 'local')
     the_users_own_file(app, client, secret)
@@ -284,7 +284,7 @@ def remote_commands_on_simulated_scopes(args):
     # Stopping the TCP host gives the local socket back under the oscilloscope's name.
     app.click(app.wait_for(name='btnStartStop'))
     app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Start', 'the TCP host to stop')
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     the_users_own_file(app, client, secret)
     client.close()
     app.quit()

@@ -99,9 +99,9 @@ def journey(program, name=None, timeout=240, expect_fail=None, not_in_fuzz_tree=
 
 
 def socket_folder(tmp):
-    """The folder a program started with TMPDIR=`tmp` (made and empty) should be given instead.
-    The programs' local sockets live in their temporary folder, and a socket's path holds at most
-    107 bytes: a deep output folder gets a short temporary folder, linked from its own."""
+    """The folder a program started with TMPDIR or XDG_RUNTIME_DIR=`tmp` (made and empty) should
+    be given instead. The programs' local sockets live in their runtime folder, and a socket's
+    path holds at most 107 bytes: a deep output folder gets a short folder, linked from its own."""
     if len(tmp.encode()) <= 80:
         return tmp
     os.rmdir(tmp)
@@ -183,8 +183,9 @@ class Program:
         self.home = os.path.join(root, 'home')
         run = os.path.join(root, 'run')
         tmp = os.path.join(root, 'tmp')
-        if os.path.islink(tmp):
-            os.unlink(tmp)
+        for d in (run, tmp):
+            if os.path.islink(d):
+                os.unlink(d)
         for d in (self.home, run, tmp):
             # A restart keeps the home folder (and the settings in it) of the run before.
             if d == self.home and self.keep_home and os.path.isdir(d):
@@ -192,6 +193,9 @@ class Program:
             shutil.rmtree(d, ignore_errors=True)
             os.makedirs(d)
         os.chmod(run, 0o700)
+        # The runtime folder, where the programs' remote-control sockets lie (the hook's socket
+        # is reached through the output folder's name for it).
+        self.run = socket_folder(run)
         self.tmp = socket_folder(tmp)
         self.socket_path = os.path.join(run, 'hook.sock')
         # A socket's path holds at most 107 bytes: a deep output folder gets a short one of its own.
@@ -206,7 +210,7 @@ class Program:
             'XDG_CONFIG_HOME': os.path.join(self.home, '.config'),
             'XDG_DATA_HOME': os.path.join(self.home, '.local/share'),
             'XDG_CACHE_HOME': os.path.join(self.home, '.cache'),
-            'XDG_RUNTIME_DIR': run,
+            'XDG_RUNTIME_DIR': self.run,
             'TMPDIR': self.tmp,
             'QT_QPA_PLATFORM': os.environ.get('QT_QPA_PLATFORM', 'offscreen') or 'offscreen',
             'USBPORT_KEY_PREFIX': 'journey%d_' % os.getpid(),

@@ -5,7 +5,7 @@ on the connection that asked.
 Usage: remote_load.py BINARY SOCKET_NAME [--shutdown COMMAND] COMMAND...
 
 Starts the program under the offscreen platform with a private HOME, XDG_RUNTIME_DIR and TMPDIR
-(its local socket lies in that TMPDIR under SOCKET_NAME; its start-up boxes are answered through
+(its local socket lies in that XDG_RUNTIME_DIR under SOCKET_NAME; its start-up boxes are answered through
 JX_MODAL_SCRIPT where the program reads it). Each COMMAND must have an answer of its own; a
 probe connection learns them first. Then 50 clients send 10^4 requests in all: half of them
 write their requests in batches without waiting and then read the batch's answers, the others
@@ -166,7 +166,7 @@ def main():
         env['ASAN_OPTIONS'] += ':fast_unwind_on_malloc=0'
     out = open(os.path.join(root, 'program.out'), 'w+b')
     process = subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT, cwd=os.path.dirname(binary))
-    path = os.path.join(dirs['tmp'], socket_name)
+    path = os.path.join(dirs['run'], socket_name)
     started = time.monotonic()
     try:
         def probe():

@@ -35,8 +35,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_tmp.isValid());
-        m_previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+        // The local socket lies in the user's runtime folder: one of this test's own.
+        m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_tmp.path()));
         m_server.setCommandTree(RemoteCommandTree, RemoteCommandTreeRows);
         QObject::connect(&m_server, &JxVISA::receivedCommand, [this](uint id, uint type, uint, QStringList, QStringList) {
             if (type == 0x1001)
@@ -50,7 +52,7 @@ protected:
     void TearDown() override
     {
         delete m_dialog.data();
-        qputenv("TMPDIR", m_previousTmp);
+        m_hadRuntime ? qputenv("XDG_RUNTIME_DIR", m_previousRuntime) : qunsetenv("XDG_RUNTIME_DIR");
     }
 
     template <class T>
@@ -73,7 +75,8 @@ protected:
     }
 
     QTemporaryDir m_tmp;
-    QByteArray m_previousTmp;
+    bool m_hadRuntime = false;
+    QByteArray m_previousRuntime;
     JxVISA m_server;
     QPointer<JxVISAMonitorDlg> m_dialog;
 };

@@ -31,13 +31,14 @@ protected:
     {
         ShellFolderTest::SetUp();
         useDocumentFolder();
-        m_previousTmp = qgetenv("TMPDIR");
-        // The local socket's fixed name lies in the temporary folder: one of this test's own.
-        qputenv("TMPDIR", QFile::encodeName(path("")));
+        m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        // The local socket's fixed name lies in the user's runtime folder: one of this test's own.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path("")));
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", m_previousTmp);
+        m_hadRuntime ? qputenv("XDG_RUNTIME_DIR", m_previousRuntime) : qunsetenv("XDG_RUNTIME_DIR");
         ShellFolderTest::TearDown();
     }
 
@@ -54,7 +55,8 @@ protected:
     }
 
     RemoteControlSettings m_settings;
-    QByteArray m_previousTmp;
+    bool m_hadRuntime = false;
+    QByteArray m_previousRuntime;
 };
 
 } // namespace

@@ -92,7 +92,7 @@ class Sandbox:
 
     @property
     def socket_path(self):
-        return os.path.join(self.tmp, SOCKET_NAME)
+        return os.path.join(self.runtime, SOCKET_NAME)
 
     def close(self):
         for process in self.processes:

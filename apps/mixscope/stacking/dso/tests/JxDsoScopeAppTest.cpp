@@ -35,6 +35,9 @@ protected:
         ASSERT_TRUE(root.isValid());
         for (const char *d : {"home", "run", "tmp"})
             ASSERT_TRUE(QDir(root.path()).mkpath(QLatin1String(d)));
+        // The program's socket lies in its runtime folder, which must be the user's alone.
+        ASSERT_TRUE(QFile::setPermissions(root.path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                    | QFileDevice::ExeOwner));
         QProcessEnvironment env;
         const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
         for (const QString &k : system.keys())
@@ -54,7 +57,7 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(JX_SCOPEAPP_BINARY), QStringList());
         ASSERT_TRUE(program.waitForStarted(jx::test::HangBound(kStartMs)));
-        qputenv("JX_VISA_SERVER", (root.path() + "/tmp/Mirel_ZD5T").toLocal8Bit());
+        qputenv("JX_VISA_SERVER", (root.path() + "/run/Mirel_ZD5T").toLocal8Bit());
         JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
     }
     void TearDown() override

@@ -133,12 +133,14 @@ int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The local server's socket lies in the temporary folder: one of this program's own, so that
-    // the program's fixed server name meets no other listener.
+    // The local server's socket lies in the user's runtime folder: one of this program's own
+    // (mkdtemp's are the user's alone), so that the program's fixed server name meets no other
+    // listener.
     char tmp[] = "/tmp/mw-remote-XXXXXX";
     if (!::mkdtemp(tmp))
         return 1;
     setenv("TMPDIR", tmp, 1);
+    setenv("XDG_RUNTIME_DIR", tmp, 1);
     ::testing::InitGoogleTest(&argc, argv);
     // A name of this program's own, so that its instance lock meets no running program.
     QCoreApplication::setOrganizationName(QStringLiteral("mirel-test"));
