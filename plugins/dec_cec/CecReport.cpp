@@ -71,10 +71,10 @@ void JxCEC_Analysis::fillReport(ReportWriter &w, _PLUGINCFG *cfg)
         if (!pending)
             return;
         if (!ascii.empty()) {
-            char quoted[2 * kAsciiBytes + 4];
-            QuoteText(quoted, ascii.data(), int(ascii.size()), false);
+            char text[kAsciiBytes + 1];
+            AsciiCellText(text, ascii.data(), int(ascii.size()));
             w.SetColumnColor(asciiColumn, kPairAscii);
-            w.SetColumnText(asciiColumn, quoted);
+            w.SetColumnText(asciiColumn, text);
         }
         w.FlushLine();
         plain();

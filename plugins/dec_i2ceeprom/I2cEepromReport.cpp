@@ -50,9 +50,9 @@ void CVoI2CEEPROM::BuildReport(_PLUGINCFG *cfg)
     auto writeAscii = [&] {
         if (count == 0)
             return;
-        char quoted[2 * sizeof ascii + 4];
-        QuoteText(quoted, ascii, count, false);
-        cell(form.ascii, quoted, kPlain);
+        char text[sizeof ascii + 1];
+        AsciiCellText(text, ascii, count);
+        cell(form.ascii, text, kPlain);
     };
     auto newLine = [&](int64_t clock) {
         writeAscii();

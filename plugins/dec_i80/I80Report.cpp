@@ -26,11 +26,11 @@ struct WordCells {
     bool cells = false; // both texts kept as line cells
     ReportWriter::LineCell value, ascii;
     std::string valueText;
-    char asciiText[2 * 4 + 4] = {};
+    char asciiText[4 + 1] = {};
 };
 
 // The bus word's texts: its value in the report's radix and its bytes (most significant first)
-// as quoted text.
+// as text, control bytes as dots (the report writer escapes the cell itself).
 void makeWordCells(const _PLUGINCFG *cfg, uint32_t code, int bytes, WordCells &w)
 {
     w.made = true;
@@ -38,7 +38,7 @@ void makeWordCells(const _PLUGINCFG *cfg, uint32_t code, int bytes, WordCells &w
     char raw[4];
     for (int b = 0; b < bytes; ++b)
         raw[b] = char((code >> (8 * (bytes - 1 - b))) & 0xFF);
-    QuoteText(w.asciiText, raw, bytes, false);
+    AsciiCellText(w.asciiText, raw, bytes);
     w.cells = w.value.Make(w.valueText.c_str(), int(w.valueText.size())) &&
               w.ascii.Make(w.asciiText, int(std::strlen(w.asciiText)));
 }

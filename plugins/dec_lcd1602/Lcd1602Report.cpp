@@ -123,9 +123,9 @@ void LCD1602_Analysis::writeMerged(ReportWriter &w)
     bool pending = false;
     auto finishLine = [&](bool flush) {
         w.SetColumnText(1, data.c_str());
-        std::vector<char> quoted(4 * bytes.size() + 8);
-        QuoteText(quoted.data(), bytes.data(), int(bytes.size()), false);
-        w.SetColumnText(2, quoted.data());
+        std::vector<char> text(bytes.size() + 1);
+        AsciiCellText(text.data(), bytes.data(), int(bytes.size()));
+        w.SetColumnText(2, text.data());
         if (flush) {
             w.FlushLine();
             w.SetColumnsColor(0, 3, kLinePair);

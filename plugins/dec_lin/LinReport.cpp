@@ -135,9 +135,9 @@ void VoLIN::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             if (received[k] != 0)
                 raw.push_back(char(received[k]));
         }
-        char quoted[2 * kWholeBytes + 8] = {};
-        QuoteText(quoted, raw.data(), int(raw.size()), false);
-        *ascii = quoted;
+        char text[kWholeBytes + 1] = {};
+        AsciiCellText(text, raw.data(), int(raw.size()));
+        *ascii = text;
         if (cut) {
             *data += "...";
             *ascii += "...";

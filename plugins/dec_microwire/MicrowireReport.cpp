@@ -71,9 +71,9 @@ void VoMicrowire::writeReport(ReportWriter *w)
         return std::string(text);
     };
     auto putAscii = [&] {
-        char quoted[2 * 64 + 4];
-        QuoteText(quoted, ascii.data(), int(ascii.size()), false);
-        cell(asciiColumn, quoted, kPlain);
+        char text[64 + 1];
+        AsciiCellText(text, ascii.data(), int(ascii.size()));
+        cell(asciiColumn, text, kPlain);
     };
     auto writeData = [&](bool evenEmpty) {
         if (ascii.empty() && !evenEmpty)

@@ -69,9 +69,9 @@ void AnalysisPM::fillReport(ReportWriter &w, _PLUGINCFG *cfg)
         w.SetColumnColor(column, pair);
     };
     auto asciiCell = [&] {
-        char quoted[2 * kAsciiChars + 8];
-        QuoteText(quoted, ascii.data(), int(ascii.size()), false);
-        w.SetColumnText(asciiColumn, quoted);
+        char text[kAsciiChars + 1];
+        AsciiCellText(text, ascii.data(), int(ascii.size()));
+        w.SetColumnText(asciiColumn, text);
     };
     auto flush = [&] {
         w.FlushLine();

@@ -361,7 +361,7 @@ void PS2_Analysis::ReportRaw(ReportWriter &w)
             matlab.AddData(v);
             char ascii[8];
             const char c = char(nn);
-            QuoteText(ascii, &c, 1, false);
+            AsciiCellText(ascii, &c, 1);
             w.SetColumnText(4, ascii);
             state = 1;
         } else if (kind == 0x800 || kind == 0x700) {

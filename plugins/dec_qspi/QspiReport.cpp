@@ -84,9 +84,9 @@ void VoQSPI::reportStandard(ReportWriter &w)
     int64_t lastSync = 0;
     const uint64_t rate = cfg->u64SampleRate;
     auto putAscii = [&] {
-        char quoted[2 * 64 + 4];
-        QuoteText(quoted, ascii.data(), int(ascii.size()), false);
-        w.SetColumnText(asciiColumn, quoted);
+        char text[64 + 1];
+        AsciiCellText(text, ascii.data(), int(ascii.size()));
+        w.SetColumnText(asciiColumn, text);
     };
     auto clockIfFirst = [&](int64_t p) {
         if (m == 0)

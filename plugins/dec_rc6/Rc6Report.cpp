@@ -50,10 +50,10 @@ void JxRC6Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     std::string bytes;
     bool pending = false;
     auto finishLine = [&] {
-        char quoted[2 * kAsciiBytes + 1] = {};
-        QuoteText(quoted, bytes.data(), int(bytes.size()), false);
+        char text[kAsciiBytes + 1] = {};
+        AsciiCellText(text, bytes.data(), int(bytes.size()));
         w.SetColumnColor(kColAscii, kPairPlain);
-        w.SetColumnText(kColAscii, quoted);
+        w.SetColumnText(kColAscii, text);
         w.FlushLine();
         plain();
         bytes.clear();

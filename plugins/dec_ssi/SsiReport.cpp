@@ -56,8 +56,8 @@ void SSI_Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     char bytes[8];
     int words = 0;
     const auto writeLine = [&] {
-        char ascii[2 * sizeof bytes + 2] = {};
-        QuoteText(ascii, bytes, words, false);
+        char ascii[sizeof bytes + 1] = {};
+        AsciiCellText(ascii, bytes, words);
         w.SetColumnColor(kAsciiColumn, kPlainPair);
         w.SetColumnText(kAsciiColumn, ascii);
         w.FlushLine();

@@ -61,9 +61,9 @@ void CCVoUnio::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
     auto writeLine = [&] {
         if (!characters.empty()) {
-            char quoted[256];
-            QuoteText(quoted, characters.c_str(), int(characters.size()), false);
-            cell(asciiColumn, kPairPlain, quoted);
+            char text[256];
+            AsciiCellText(text, characters.c_str(), int(characters.size()));
+            cell(asciiColumn, kPairPlain, text);
         }
         w.FlushLine();
         plain();

@@ -136,9 +136,9 @@ private:
             return;
         m_dataText[m_dataLength] = 0;
         m_w.SetColumnText(kDataCol, m_dataText);
-        char quoted[ReportWriter::kCell * 2];
-        QuoteText(quoted, m_ascii.data(), int(m_ascii.size()), false);
-        m_w.SetColumnText(kAsciiCol, quoted);
+        char text[ReportWriter::kCell * 2];
+        AsciiCellText(text, m_ascii.data(), int(m_ascii.size()));
+        m_w.SetColumnText(kAsciiCol, text);
     }
 
     void record(int64_t i)

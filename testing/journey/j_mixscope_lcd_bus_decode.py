@@ -102,8 +102,9 @@ def lcd1602_samples(transfers):
 @journey('mixscope', timeout=600)
 def lcd1602_decode_merges_the_text(args):
     """A character LCD's bus on CH-00 .. CH-10: Function Set, Display Switch, Screen Clear, the
-    DDRAM address and "Hi": the merged report names the instructions and shows the text."""
-    transfers = [(0, 0, 0x38), (0, 0, 0x0C), (0, 0, 0x01), (0, 0, 0x80), (1, 0, ord('H')), (1, 0, ord('i'))]
+    DDRAM address and the text "Hi" with a quote and a backslash after it: the merged report
+    names the instructions and shows the text, its quote and backslash as they are."""
+    transfers = [(0, 0, 0x38), (0, 0, 0x0C), (0, 0, 0x01), (0, 0, 0x80)] + [(1, 0, b) for b in b'Hi"\\']
     project = wide_capture_project(args, 'lcd1602.MSW', lcd1602_samples(transfers))
     app, main = launch(args)
     open_project(app, project)
@@ -132,9 +133,9 @@ def lcd1602_decode_merges_the_text(args):
     command, data, text = headers.index('Command'), headers.index('Data'), headers.index('ASCII')
     got = [(r[command].strip(), r[data].strip(), r[text].strip()) for r in seen['rows']]
     want = [('Function Set', '38'), ('Display Switch', '0C'), ('Screen Clear', '01'), ('DDRAM AD Set', '80'),
-            ('CGRAM/DDRAM Data Write', '48 69')]
+            ('CGRAM/DDRAM Data Write', '48 69 22 5C')]
     check([g[:2] for g in got] == want, 'the LCD1602 report lists %r' % got)
-    check(got[-1][2] == 'Hi', 'the merged data reads %r' % got[-1][2])
+    check(got[-1][2] == 'Hi"\\', 'the merged data reads %r' % got[-1][2])
     app.quit()
 
 

@@ -165,7 +165,7 @@ TEST_F(CecPluginTest, LabelsThroughDataConv)
 
 // "Advanced": Image View On from DVD1 to TV, a poll on a line of its own, a NACKed header in pair
 // 5, an undefined opcode, and 14 operands over two lines with the ASCII cell holding them all
-// ('"' escaped by the report only).
+// (the '"' among them as it is).
 TEST_F(CecPluginTest, AdvancedReport)
 {
     Advanced(true);
@@ -201,7 +201,7 @@ TEST_F(CecPluginTest, AdvancedReport)
     EXPECT_EQ(first.cells.mid(2, 8), (QStringList{"43", "45", "43", "22", "6E", "61", "6D", "65"}));
     EXPECT_EQ(first.Code(9), pairCode(1));
     EXPECT_EQ(second.cells.mid(2, 6), (QStringList{"01", "78", "79", "7A", "80", "21"}));
-    EXPECT_EQ(second.cells.value(10), "CEC\\\"name.xyz.!");
+    EXPECT_EQ(second.cells.value(10), "CEC\"name.xyz.!");
     EXPECT_EQ(second.Code(10), pairCode(4));
     EXPECT_GT(second.clock, first.clock);
 }

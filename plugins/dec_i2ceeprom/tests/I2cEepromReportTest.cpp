@@ -37,14 +37,14 @@ TEST_F(I2cEepromHostTest, WriteAndRandomReadLines)
     EXPECT_EQ(write.cells[3], "10");
     EXPECT_EQ(write.cells[4], "41");
     EXPECT_EQ(write.cells[5], "22");
-    EXPECT_EQ(write.cells[20], "A\\\""); // a quote after its backslash
+    EXPECT_EQ(write.cells[20], "A\""); // the quote as it is
     EXPECT_EQ(t.rows[1].cells[2], "Write");
     EXPECT_EQ(t.rows[1].cells[3], "10");
     EXPECT_EQ(t.rows[1].cells[4], "");
     EXPECT_EQ(t.rows[2].cells[2], "Read");
     EXPECT_EQ(t.rows[2].cells[3], "");
     EXPECT_EQ(t.rows[2].cells[4], "5C");
-    EXPECT_EQ(t.rows[2].cells[20], "\\\\");
+    EXPECT_EQ(t.rows[2].cells[20], "\\");
 }
 
 // Twenty data bytes: D0 to D15 on the first line, D0 to D3 on a second whose clock is the

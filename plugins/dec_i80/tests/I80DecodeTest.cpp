@@ -344,8 +344,10 @@ TEST_F(I80DecodeTest, ReportShowsEveryWordWithItsBytes)
         uint32_t word;
         const char *data, *ascii;
     };
+    // A quote and a backslash among the bytes show as they are.
     for (const Row &row : {Row{4, true, 0x4142, "4142", "AB"}, Row{2, false, 0x141, "141", ".A"},
-                           Row{1, true, 0x3C, "3C", "<"}}) {
+                           Row{1, true, 0x3C, "3C", "<"}, Row{4, false, 0x225C, "225C", "\"\\"},
+                           Row{1, true, 0x5C, "5C", "\\"}}) {
         SCOPED_TRACE(row.data);
         SetBus(row.widthIndex, true, row.dc);
         static const int kWidths[8] = {4, 8, 9, 12, 16, 18, 20, 24};

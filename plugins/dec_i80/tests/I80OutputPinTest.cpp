@@ -25,14 +25,14 @@ struct PinParams {
 using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"8 bits hex", {1, false, false, kRadixHex}, 1, 0x27dc9e5a3ef913b7ull, 0xda4780c9829955c6ull},
-    {"8 bits D/C ASCII", {1, false, true, kRadixAscii}, 2, 0x30923d31900eb631ull, 0x4109427fee305f9dull},
+    {"8 bits hex", {1, false, false, kRadixHex}, 1, 0x27dc9e5a3ef913b7ull, 0x4fa6706b51c2a3a6ull},
+    {"8 bits D/C ASCII", {1, false, true, kRadixAscii}, 2, 0x30923d31900eb631ull, 0x181465048906d4ddull},
     {"4 bits MSB first decimal", {0, true, false, kRadixDec}, 3, 0x8c1d0c46e31dda94ull, 0xf5a896a543ff712cull},
-    {"9 bits D/C binary", {2, false, true, kRadixBin}, 4, 0xaaa479d7e0be2260ull, 0x7b57e0fd181e1b1bull},
-    {"12 bits MSB first D/C", {3, true, true, kRadixHex}, 5, 0xf689698302200e18ull, 0xb18563ff00b5f0f9ull},
-    {"16 bits ASCII", {4, false, false, kRadixAscii}, 6, 0x14b1f8d94e719563ull, 0x882d8f3f6e77d199ull},
-    {"18 bits octal", {5, true, false, kRadixOct}, 7, 0x477952353be8ed35ull, 0xb5d8bac3a0db61c5ull},
-    {"24 bits D/C ASCII", {7, false, true, kRadixAscii}, 8, 0xa227f8200c3fe3a5ull, 0xc9660acd043bccfaull},
+    {"9 bits D/C binary", {2, false, true, kRadixBin}, 4, 0xaaa479d7e0be2260ull, 0x741c3fcf07c8201bull},
+    {"12 bits MSB first D/C", {3, true, true, kRadixHex}, 5, 0xf689698302200e18ull, 0x1502ca828bbf3be9ull},
+    {"16 bits ASCII", {4, false, false, kRadixAscii}, 6, 0x14b1f8d94e719563ull, 0x08ad1c0eab4623e9ull},
+    {"18 bits octal", {5, true, false, kRadixOct}, 7, 0x477952353be8ed35ull, 0x76605fdfb02e3c05ull},
+    {"24 bits D/C ASCII", {7, false, true, kRadixAscii}, 8, 0xa227f8200c3fe3a5ull, 0x11e99296ec971c6aull},
 };
 
 class I80OutputPinTest : public I80HostFixture, public ::testing::WithParamInterface<PinRow>

@@ -139,12 +139,14 @@ TEST_F(Lcd1602DecodeTest, ReportsOneLinePerTransferOrMergedRuns)
     bus.Transfer(false, false, 0x80);
     bus.Transfer(true, false, 'H');
     bus.Transfer(true, false, 'i');
+    bus.Transfer(true, false, '"');
+    bus.Transfer(true, false, '\\');
     bus.Transfer(false, false, 0xC0);
     EXPECT_EQ(host.ReportColumns(), "Clock,Command,Data");
     Run(bus.ToCapture(), kRate);
     ReportTable lines = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(lines.ok);
-    ASSERT_EQ(lines.rows.size(), 4u);
+    ASSERT_EQ(lines.rows.size(), 6u);
     EXPECT_EQ(lines.rows[1].cells, (QStringList{"CGRAM/DDRAM Data Write", "48"}));
 
     Mode(false, true);
@@ -154,7 +156,8 @@ TEST_F(Lcd1602DecodeTest, ReportsOneLinePerTransferOrMergedRuns)
     ASSERT_TRUE(merged.ok);
     ASSERT_EQ(merged.rows.size(), 3u);
     EXPECT_EQ(merged.rows[0].cells.mid(0, 2), (QStringList{"DDRAM AD Set", "80"}));
-    EXPECT_EQ(merged.rows[1].cells.mid(0, 3), (QStringList{"CGRAM/DDRAM Data Write", "48 69", "Hi"}));
+    // The ASCII cell shows a quote and a backslash as they are.
+    EXPECT_EQ(merged.rows[1].cells.mid(0, 3), (QStringList{"CGRAM/DDRAM Data Write", "48 69 22 5C", "Hi\"\\"}));
     EXPECT_EQ(merged.rows[2].cells.mid(0, 2), (QStringList{"DDRAM AD Set", "C0"}));
     EXPECT_EQ(merged.rows[1].clock, bus.Rises()[1]);
 

@@ -28,11 +28,11 @@ using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
     {"8 lines", {false, false, false, kRadixHex}, 1, 0x43ea55a267420277ull, 0xe074c1ac5e2b6b2dull},
-    {"8 lines merged", {false, true, false, kRadixHex}, 2, 0x7c43147ae69b6290ull, 0x980fbfa071f7d682ull},
-    {"8 lines merged decimal mid range", {false, true, true, kRadixDec}, 3, 0x3f7c6a6e946dc432ull, 0x042289a08d34086full},
+    {"8 lines merged", {false, true, false, kRadixHex}, 2, 0x7c43147ae69b6290ull, 0x1ce83a62b5339f4aull},
+    {"8 lines merged decimal mid range", {false, true, true, kRadixDec}, 3, 0x3f7c6a6e946dc432ull, 0x3df7c4b1220591c7ull},
     {"8 lines ascii", {false, false, false, kRadixAscii}, 4, 0xee77d940d8e56ea7ull, 0x1124219157b37411ull},
     {"4 lines", {true, false, false, kRadixHex}, 5, 0xe0a4b83d19c85c63ull, 0x942e3d55586b85ceull},
-    {"4 lines merged binary", {true, true, false, kRadixBin}, 6, 0x703169ca422cce9cull, 0xa652e863dc77b2f7ull},
+    {"4 lines merged binary", {true, true, false, kRadixBin}, 6, 0x703169ca422cce9cull, 0xeccdf43a56848fd7ull},
     {"4 lines mid range", {true, false, true, kRadixHex}, 7, 0xb8ce42ca7d9215a1ull, 0x7f09f688753e72b2ull},
 };
 

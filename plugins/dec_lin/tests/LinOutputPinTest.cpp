@@ -26,12 +26,12 @@ struct PinParams {
 using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"automatic", {0, Lin::kEnhanced, false, kRadixHex}, 1, 0xbdd2a0315b00075bull, 0xe86d071d18ac5a06ull},
-    {"automatic classic decimal", {0, 0, false, kRadixDec}, 2, 0xdf6290b56589b8ffull, 0x546a4573759c013aull},
-    {"fixed", {8, Lin::kEnhanced, false, kRadixHex}, 3, 0xff36797f5e3ff6d7ull, 0xd59bee43889e77e1ull},
-    {"fixed no scale mid range", {8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex}, 4, 0x530f141a62aa7558ull, 0xf5bb1a5f1f17e78dull},
-    {"automatic version 1.3 binary", {0, 2, false, kRadixBin}, 5, 0x2e1600c5223a3a62ull, 0x66c62e7e9e17fd84ull},
-    {"automatic mid range ascii", {0, Lin::kEnhanced, true, kRadixAscii}, 6, 0xed408490afdb5272ull, 0x59bcfe52c06c0957ull},
+    {"automatic", {0, Lin::kEnhanced, false, kRadixHex}, 1, 0xbdd2a0315b00075bull, 0x43864ead01452be6ull},
+    {"automatic classic decimal", {0, 0, false, kRadixDec}, 2, 0xdf6290b56589b8ffull, 0x5b256b8fb6ebd7aaull},
+    {"fixed", {8, Lin::kEnhanced, false, kRadixHex}, 3, 0xff36797f5e3ff6d7ull, 0x5c6e762ef335b809ull},
+    {"fixed no scale mid range", {8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex}, 4, 0x530f141a62aa7558ull, 0x27235285a589333dull},
+    {"automatic version 1.3 binary", {0, 2, false, kRadixBin}, 5, 0x2e1600c5223a3a62ull, 0x30bb01b88d85b764ull},
+    {"automatic mid range ascii", {0, Lin::kEnhanced, true, kRadixAscii}, 6, 0xed408490afdb5272ull, 0x55fd303618576097ull},
 };
 
 Capture traffic(PinRandom &random)

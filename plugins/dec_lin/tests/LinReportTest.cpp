@@ -146,6 +146,16 @@ TEST_F(LinReportTest, AFrameRowWithTheFormatLine)
     EXPECT_EQ(t.rows[0].codes, "67898989ABCDGHGHGH");
 }
 
+TEST_F(LinReportTest, DataAsciiShowsAQuoteAndABackslashAsTheyAre)
+{
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(0x10, {'A', '"', '\\', 0x01, 'B'}));
+    const ReportTable t = report(bus);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(cell(t, 0, 4), "41 22 5C 01 42 ");
+    EXPECT_EQ(cell(t, 0, 6), "A\"\\.B");
+}
+
 TEST_F(LinReportTest, WrongChecksumInRedWithoutSignalRows)
 {
     useDescription();

@@ -24,14 +24,14 @@ struct PinParams {
 using PinRow = PinRowOf<PinParams>;
 
 const PinRow kRows[] = {
-    {"93x46A", {0, 8, 0, 7, true, true, false, false}, 1, 0xaae77ffc3b7559a8ull, 0xc680478432d6d535ull},
-    {"93x46B wide", {1, 16, 0, 6, true, true, true, false}, 2, 0xe414f85c34e699a9ull, 0xc57ee3723622ec24ull},
+    {"93x46A", {0, 8, 0, 7, true, true, false, false}, 1, 0xaae77ffc3b7559a8ull, 0xbf7a797b89882f8dull},
+    {"93x46B wide", {1, 16, 0, 6, true, true, true, false}, 2, 0xe414f85c34e699a9ull, 0x482bdaa75509988cull},
     {"93x56A dummy bit", {2, 8, 1, 8, true, true, false, false}, 3, 0xdce9b4ca8ea1a721ull, 0x60a203723bd31f56ull},
     {"93x56B dummy bit CS low", {3, 16, 1, 7, false, true, false, false}, 4, 0xe013330b42e120b1ull, 0x758be8dbd1caadc4ull},
     {"93x66A falling edges", {4, 8, 0, 9, true, false, false, false}, 5, 0xb90552daecda7093ull, 0x5a0f23933a6a0b6aull},
     {"93x76B falling CS low wide", {7, 16, 1, 9, false, false, true, false}, 6, 0x99f0fe9729ab5718ull, 0x109053b9dcaca500ull},
     {"93x86A mid range", {8, 8, 0, 11, true, true, false, true}, 7, 0x6235382dbe2218e0ull, 0x30cb97744e47e7e1ull},
-    {"93x86B mid range wide", {9, 16, 0, 10, true, true, true, true}, 8, 0xf72293935bdd635aull, 0xc51743de20910a47ull},
+    {"93x86B mid range wide", {9, 16, 0, 10, true, true, true, true}, 8, 0xf72293935bdd635aull, 0x84e96b8ef0d19077ull},
 };
 
 Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)

@@ -29,14 +29,18 @@ TEST_F(MicrowireHostTest, WriteLineOnASixteenBitPart)
     SetPart(1);
     G g;
     g.Write(0x21, 6, 0x4142, 16);
+    g.Write(0x22, 6, 0x225C, 16);
     Decode(g.Build());
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
-    ASSERT_EQ(t.rows.size(), 1u);
+    ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[0].cells[0], "Write");
     EXPECT_EQ(t.rows[0].cells[1], "21");
     EXPECT_EQ(t.rows[0].cells[2], "4142");
     EXPECT_EQ(t.rows[0].cells[10], "AB");
+    // A quote and a backslash show as they are.
+    EXPECT_EQ(t.rows[1].cells[2], "225C");
+    EXPECT_EQ(t.rows[1].cells[10], "\"\\");
 }
 
 // An Erase has a line of its own, and every Read starts its data at D0.

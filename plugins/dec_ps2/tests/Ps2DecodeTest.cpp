@@ -396,7 +396,7 @@ TEST_F(Ps2DecodeTest, OtherModeReportAndItsMatlabFileInOctave)
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[0].cells, (QStringList{"Device To Host", "41", "1", "", "A", ""}));
     EXPECT_EQ(t.rows[1].cells, (QStringList{"Host To Device", "F4", "0", "0", ".", ""}));
-    EXPECT_EQ(t.rows[2].cells, (QStringList{"Device To Host", "22", "0", "", "\\\"", ""}));
+    EXPECT_EQ(t.rows[2].cells, (QStringList{"Device To Host", "22", "0", "", "\"", ""}));
     EXPECT_EQ(t.rows[0].clock, p.BitEdge(0, 1));
 
     const QString file = QDir(host.DataFolder()).filePath("PS2_Matlab.m");

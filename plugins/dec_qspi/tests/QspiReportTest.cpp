@@ -79,6 +79,20 @@ TEST_F(QspiHostTest, DataModeHasNoCommandOrAddressAndEachLineStartsAtItsFirstByt
     EXPECT_EQ(t.rows[1].clock, records[9].second);
 }
 
+TEST_F(QspiHostTest, TheAsciiColumnShowsAQuoteAndABackslashAsTheyAre)
+{
+    SetOptions(kData | Width(4) | kCs);
+    QspiBus bus;
+    bus.Select();
+    for (char v : QByteArray("A\"\\\x01" "B"))
+        bus.Group(uint8_t(v), 4);
+    bus.Release();
+    DecodeAll(bus.Finish());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(rows(t), (QStringList{"41|22|5C|01|42||||A\"\\.B|"}));
+}
+
 TEST_F(QspiHostTest, SixteenPerRowPutsEveryColumnBackToPlainAfterAFullRow)
 {
     SetOptions(kCmdAddr | Width(4) | kCs | kWide);

@@ -211,6 +211,7 @@ TEST_F(Rc6HostTest, ReportAsciiIdleOptionAndShortDecodes)
     EXPECT_EQ(table.rows[0].clock, 20000);
     EXPECT_EQ(table.rows[0].cells, QStringList({"RC-6 Frame", "0", "1", "41", "42", "AB"}));
     EXPECT_EQ(table.rows[1].cells[1], "3");
+    EXPECT_EQ(table.rows[1].cells[5], "\"\\") << "the quote and the backslash as they are";
     cfg.wDecoderFlags = 0x05; // idle lines shown
     Records(frames({{0, 1, 0x41, 0x42}}).ToCapture(0));
     table = ReadReport(host.Report(), ReportCells::Trimmed);

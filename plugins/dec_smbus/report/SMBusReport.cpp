@@ -189,9 +189,9 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
     };
     auto asciiCell = [&] {
         const int length = dataCount % 8 == 0 ? 8 : dataCount % 8;
-        char quoted[64];
-        QuoteText(quoted, ascii, length, false);
-        w.SetColumnText(kAsciiCol, quoted);
+        char text[sizeof ascii];
+        AsciiCellText(text, ascii, length);
+        w.SetColumnText(kAsciiCol, text);
     };
     auto writeExtraLines = [&] {
         w.SetColumnColor(14, 5);

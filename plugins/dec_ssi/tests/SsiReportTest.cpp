@@ -97,7 +97,7 @@ TEST_F(SsiHostTest, ReportLinesPerFrame)
     const std::vector<int64_t> &f = b.Falls();
     EXPECT_EQ(t.rows[0].clock, f[1]);
     EXPECT_EQ(t.rows[0].cells.mid(1, 8).join(' '), "48 69 22 22 01 11 61 62");
-    EXPECT_EQ(t.rows[0].cells[9], "Hi\\\"\\\"..ab") << "the ASCII column, quoted and dotted";
+    EXPECT_EQ(t.rows[0].cells[9], "Hi\"\"..ab") << "the ASCII column: the bytes themselves, control bytes as dots";
     EXPECT_EQ(t.rows[0].Code(3), pairCode(1)) << "0x22 is highlight 2";
     EXPECT_EQ(t.rows[0].Code(6), pairCode(0)) << "0x11 is highlight 1";
     EXPECT_EQ(t.rows[0].Code(1), pairCode(4));

@@ -131,13 +131,13 @@ TEST_F(UnioReportTest, ReadInBothLayoutsAndWren)
     const int64_t commandClock = first.clock;
     EXPECT_EQ(commandClock, PositionOf(t, 0xFFFFFF00u, 0, 0)); // the command
     EXPECT_EQ(first.cells.mid(0, 4), (QStringList{"Family: A0  Device:00", "03(READ)", "01", "20"}));
-    EXPECT_EQ(first.cells.mid(4, 9), (QStringList{"48", "65", "6C", "6C", "6F", "2C", "20", "22", "Hello, \\\""}));
+    EXPECT_EQ(first.cells.mid(4, 9), (QStringList{"48", "65", "6C", "6C", "6F", "2C", "20", "22", "Hello, \""}));
     EXPECT_EQ(first.Code(0), "AB"); // pair 4
     EXPECT_EQ(first.Code(4), "GH"); // pair 7
     EXPECT_EQ(second.clock, PositionOf(t, 0xFFFF0000u, 0x00080000, 8));
     EXPECT_EQ(second.cells.mid(0, 4), (QStringList{" ", " ", " ", " "}));
     EXPECT_EQ(second.cells.mid(4, 3), (QStringList{"55", "22", " "}));
-    EXPECT_EQ(second.cells.value(12), "U\\\"");
+    EXPECT_EQ(second.cells.value(12), "U\"");
     const int32_t *widths = reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity));
     EXPECT_EQ(widths[12], 150);
     EXPECT_EQ(widths[13], 0);
@@ -150,7 +150,7 @@ TEST_F(UnioReportTest, ReadInBothLayoutsAndWren)
     EXPECT_EQ(table.rows[0].clock, commandClock);
     EXPECT_EQ(table.rows[0].cells.mid(12, 2), (QStringList{"55", "22"}));
     EXPECT_EQ(table.rows[0].cells.value(14), " ");
-    EXPECT_EQ(table.rows[0].cells.value(20), "Hello, \\\"U\\\"");
+    EXPECT_EQ(table.rows[0].cells.value(20), "Hello, \"U\"");
     EXPECT_EQ(widths[20], 150);
 
     host.Cfg().dwSettings[0] = 0;

@@ -24,7 +24,7 @@ using PinRow = PinRowOf<PinParams>;
 const PinRow kRows[] = {
     {"full 48 MS/s", {false, 48000000, 1, false}, 1, 0x9da591a4243a0ec3ull, 0x0b67bece9eecea8cull},
     {"full 100 MS/s requests", {false, 100000000, 1, true}, 2, 0x5b36e159c1647357ull, 0x91f5077070b7d3a4ull},
-    {"full 60 MS/s automatic", {false, 60000000, 2, false}, 3, 0xa81946b96ca668f1ull, 0x1709445cb44f12c9ull},
+    {"full 60 MS/s automatic", {false, 60000000, 2, false}, 3, 0xa81946b96ca668f1ull, 0xcb90651b37cc9589ull},
     {"low 12 MS/s", {true, 12000000, 0, false}, 4, 0x97e6cda898d001b5ull, 0x08f9ed99027c320bull},
     {"low 24 MS/s automatic requests", {true, 24000000, 2, true}, 5, 0x25a5c7f1a8b202a9ull, 0x04e28126e6e080d9ull},
 };

@@ -174,7 +174,7 @@ TEST_F(UsbReportTest, DataOverThreeLinesFilterNumbersAndCrcChecks)
     EXPECT_EQ(d2.cells.value(kData), "49 4A 4B 4C 4D 4E 4F 50");
     EXPECT_EQ(d2.clock, t.packets[2].syncStart + 4 * (16 + 8 * 8));
     EXPECT_EQ(d3.cells.value(kData), "22 5C 0A FF");
-    EXPECT_EQ(d3.cells.value(kAscii), "\\\"\\\\..");
+    EXPECT_EQ(d3.cells.value(kAscii), "\"\\..");
     EXPECT_EQ(d3.Code(kCrc16), "GH"); // pair 7
     const int64_t duration = t.packets[2].eopEnd - t.packets[2].syncStart;
     EXPECT_EQ(d3.cells.value(kDuration).toStdString(),
