@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
 #include <vector>
 
 namespace jxfiles {
@@ -97,23 +98,51 @@ void removeStaleSiblings(const std::string &target)
     ::closedir(dir);
 }
 
+namespace {
+
+// Six letters or digits for a sibling's name, as mkostemp would put in place of "XXXXXX".
+std::string randomTail()
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    std::string tail;
+    for (size_t i = 0; i < kSiblingTailSize; ++i)
+        tail += kLetters[pick(device)];
+    return tail;
+}
+
+} // namespace
+
 int createSibling(const std::string &target, std::string &sibling)
 {
     removeStaleSiblings(target);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::vector<char> name(target.begin(), target.end());
-        const char suffix[] = ".partXXXXXX";
-        name.insert(name.end(), suffix, suffix + sizeof suffix);
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
+    // The new file takes the place of the one there, so it gets that file's mode (and its group,
+    // where this process may give it): a file the user keeps private stays private. A file that
+    // is not there yet is created as any new file is, 0666 less the umask (or the folder's
+    // default ACL), which the kernel applies when the mode is given at creation.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const std::string name = target + kSiblingMark + randomTail();
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
             return -1;
+        }
         // Locked for as long as the writer holds it open. Another save's cleaning may have
         // taken the new file between its making and the lock: then it has no name, and another
         // is made. Where the file system has no locks, siblings are never taken as stale.
         struct stat st {};
         if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) {
-            ::fchmod(fd, 0644);
-            sibling.assign(name.data());
+            if (replacing) {
+                // A group this user is not in stays the one the file was made with.
+                if (old.st_gid != st.st_gid)
+                    (void)!::fchown(fd, uid_t(-1), old.st_gid);
+                ::fchmod(fd, old.st_mode & 0777);
+            }
+            sibling = name;
             return fd;
         }
         ::close(fd);
