@@ -51,21 +51,28 @@ void setFileCalls(const FileCalls *calls) { g_calls = calls ? calls : &kReal; }
 namespace {
 
 constexpr char kSiblingMark[] = ".part";
-constexpr size_t kSiblingMarkSize = sizeof kSiblingMark - 1;
-constexpr size_t kSiblingTailSize = 6;  // the characters mkostemp puts in place of "XXXXXX"
+constexpr size_t kSiblingTailSize = 6;  // the letters or digits that make each sibling's name its own
 
-// The target's name of a sibling's name (`target` + ".part" + six letters or digits), or "".
+// The marks before the tail of a sibling's name: this layer's own, and the one a settings save
+// left beside its file when it staged it under ".saving" (each rewrite of the staged file made a
+// ".saving.XXXXXX" of its own), which a program ended while saving left behind.
+const char *const kStaleMarks[] = {kSiblingMark, ".saving."};
+
+// The target's name of a sibling's name (`target` + a mark + six letters or digits), or "".
 std::string targetOfSibling(const std::string &name)
 {
-    if (name.size() <= kSiblingMarkSize + kSiblingTailSize)
+    if (name.size() <= kSiblingTailSize)
         return {};
-    const size_t mark = name.size() - kSiblingMarkSize - kSiblingTailSize;
-    if (name.compare(mark, kSiblingMarkSize, kSiblingMark) != 0)
-        return {};
-    for (size_t i = mark + kSiblingMarkSize; i < name.size(); ++i)
+    const size_t tail = name.size() - kSiblingTailSize;
+    for (size_t i = tail; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
             return {};
-    return name.substr(0, mark);
+    for (const char *mark : kStaleMarks) {
+        const size_t size = std::strlen(mark);
+        if (tail > size && name.compare(tail - size, size, mark) == 0)
+            return name.substr(0, tail - size);
+    }
+    return {};
 }
 
 } // namespace

@@ -341,6 +341,26 @@ TEST(SiblingFile, AWholeFileReplacesTheOldOneOrLeavesItAsItWas)
     EXPECT_NE(error.find("cannot create a file beside"), std::string::npos) << error;
 }
 
+// A settings save once staged its file under ".saving" and rewrote that through a sibling of its
+// own, "<file>.saving.XXXXXX", which a kill while it was being put in place left behind.
+TEST(SiblingFile, WhatAKilledSettingsSaveLeftGoesWhenTheFolderIsNextWritten)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFile(folder + "/SystemEnv.kzr", "[Language]\r\n0;\r\n");
+    writeFile(folder + "/SystemEnv.kzr.saving.xQzTbA", "[Language]\r\n1;\r\n");
+    writeFile(folder + "/SystemEnv.kzr.saving.Ab3De9", "[Language]\r\n");
+    // Beside nothing of the name before ".saving.", or not of that form: maybe someone else's.
+    writeFile(folder + "/notes.txt.saving.AbC123", "mine");
+    writeFile(folder + "/SystemEnv.kzr.saving.AbC12", "short tail");
+
+    std::string error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(folder + "/report.csv", "x", 1, error)) << error;
+    const std::vector<std::string> expected = {"SystemEnv.kzr", "SystemEnv.kzr.saving.AbC12", "notes.txt.saving.AbC123",
+                                               "report.csv"};
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
 namespace {
 
 // The process's umask for as long as it lives.
