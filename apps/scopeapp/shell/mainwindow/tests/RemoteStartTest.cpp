@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdlib>
@@ -99,10 +101,10 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The local server's socket lies in the temporary folder: one of this program's own, so that
     // the program's fixed server name meets no other listener.
-    char tmp[] = "/tmp/mw-remote-XXXXXX";
-    if (!::mkdtemp(tmp))
+    QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/mw-remote-XXXXXX"));
+    if (!tmp.isValid())
         return 1;
-    setenv("TMPDIR", tmp, 1);
+    setenv("TMPDIR", QFile::encodeName(tmp.path()).constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     // A name of this program's own, so that its instance lock meets no running program.
     QCoreApplication::setOrganizationName(QStringLiteral("mirel-test"));
@@ -110,7 +112,5 @@ int main(int argc, char **argv)
     JxApplication app(argc, argv);
     ignoreOffscreenScreenLeaks();
     std::setlocale(LC_NUMERIC, "C");
-    const int result = RUN_ALL_TESTS();
-    QDir(QString::fromLocal8Bit(tmp)).removeRecursively();
-    return result;
+    return RUN_ALL_TESTS();
 }
