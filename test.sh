@@ -11,7 +11,9 @@
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
 #   fuzz    scripts/fuzz_smoke.sh on the asan pass's tree: every fuzz target briefly
-# Each pass prints its wall and CPU time; README.md gives the budget they are held to.
+# Each pass prints its wall and CPU time; README.md gives the budget they are held to. Every
+# CTest run has a temporary folder of its own and fails, listing them, when the tests leave
+# anything in it.
 # Without CI it builds the plain tree and runs the suite there. A person runs one sanitizer
 # pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
 # Arguments go to ctest. JOBS sets the parallelism (default: every processor).
