@@ -11,7 +11,9 @@
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
 #   fuzz    scripts/fuzz_smoke.sh on the asan pass's tree: every fuzz target briefly
-# Each pass prints its wall and CPU time; README.md gives the budget they are held to.
+# Each pass prints its wall and CPU time; README.md gives the budget they are held to. Every
+# CTest run has a temporary folder of its own and fails, listing them, when the tests leave
+# anything in it.
 # Without CI it builds the plain tree and runs the suite there. A person runs one sanitizer
 # pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
 # Arguments go to ctest. JOBS sets the parallelism (default: every processor).
@@ -22,10 +24,23 @@ ASAN_DIR="${BUILD_DIR}-asan"
 TSAN_DIR="${BUILD_DIR}-tsan"
 export QT_QPA_PLATFORM=offscreen
 
+# Each CTest run has a temporary folder of its own (TMPDIR), and fails when the tests leave
+# anything in it: on a machine that is not new each run, what they leave piles up. What was left
+# is listed (and kept in TEMP_LEFT for the summary), then removed.
+TEMP_LEFT=()
 run_ctest() {
-  local dir="$1"
+  local dir="$1" tmp status=0
   shift
-  (cd "$dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@")
+  tmp="$(mktemp -d "${TMPDIR:-/tmp}/jxrun.XXXXXX")"
+  (cd "$dir" && TMPDIR="$tmp" ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@") || status=$?
+  mapfile -t TEMP_LEFT < <(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%P%y\n' | sed 's/d$/\//; s/[^/]$//' | sort)
+  rm -rf "$tmp"
+  if [ "${#TEMP_LEFT[@]}" -gt 0 ]; then
+    echo "The tests left ${#TEMP_LEFT[@]} names in their temporary folder:"
+    printf '  %s\n' "${TEMP_LEFT[@]}"
+    status=1
+  fi
+  return "$status"
 }
 
 # Under CI the suite runs in the AddressSanitizer tree: the plain tree builds everything but the
@@ -122,6 +137,9 @@ run_pass() {
     rm -f "$lows" "$lows.new"
   fi
   [ "$status" -eq 0 ] || { failed=1; note_failed_tests "$name"; }
+  local left
+  for left in "${TEMP_LEFT[@]}"; do summary+=("       left in the temporary folder: $left"); done
+  TEMP_LEFT=()
   note_slow_tests "$name"
 }
 

@@ -98,6 +98,8 @@ QString sectionOf(const QString &key, const QString &value)
 int EnvSettingsFile::preparePath(const QString &path, int noCreate)
 {
     m_path = path;
+    m_inMemory = false;
+    m_memory.clear();
     {
         QFile file(m_path);
         if (file.open(QIODevice::ReadOnly))
@@ -116,21 +118,40 @@ int EnvSettingsFile::preparePath(const QString &path, int noCreate)
     return 0;
 }
 
+void EnvSettingsFile::prepareMemory(const QByteArray &bytes)
+{
+    m_path.clear();
+    m_inMemory = true;
+    m_memory = bytes;
+}
+
 void EnvSettingsFile::remove()
 {
     QFile::remove(m_path);
 }
 
-bool EnvSettingsFile::readText(QString &text) const
+bool EnvSettingsFile::readAll(QByteArray &bytes) const
 {
+    if (m_inMemory) {
+        bytes = m_memory;
+        return true;
+    }
     // Read-only open: a file that may not be written still reads.
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    bytes = file.readAll();
+    return true;
+}
+
+bool EnvSettingsFile::readText(QString &text) const
+{
     // The whole file is the text: a NUL byte (a damaged file, or one another program wrote) is a
     // character like any other, so the sections behind it stay readable and a rewrite finds
     // them where they are.
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!readAll(bytes))
+        return false;
     text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
@@ -197,12 +218,8 @@ int EnvSettingsFile::readString(const QString &key, QString &value, const QStrin
 int EnvSettingsFile::readStringPastBreak(const QString &key, QString &value, const QString &defaultValue)
 {
     QByteArray bytes;
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        bytes = file.readAll();
-    }
+    if (!readAll(bytes))
+        return 1;
     const QByteArray marker = (QLatin1Char('[') + key + QLatin1Char(']')).toUtf8();
     const int found = bytes.indexOf(marker);
     if (found < 0) {
@@ -260,15 +277,11 @@ int EnvSettingsFile::readBytes(const QString &key, void *buffer, int n)
 bool EnvSettingsFile::writeSection(const QString &key, const QString &section)
 {
     QByteArray bytes;
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-    }
+    if (!readAll(bytes))
+        return false;
     // A file marked read-only stays as it is, also for a user whom the system would let write.
     const QFileInfo info(m_path);
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+    if (!m_inMemory && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
         return false;
 
     // The section is spliced into the file's bytes: every other byte stays as it was, also
@@ -283,6 +296,10 @@ bool EnvSettingsFile::writeSection(const QString &key, const QString &section)
         end = next >= 0 ? next : bytes.size();
     }
     bytes.replace(start, end - start, section.toUtf8());
+    if (m_inMemory) {
+        m_memory = bytes;
+        return true;
+    }
 
     // Written beside the old file and renamed over it, so a crash or a full disk leaves the
     // old file whole.

@@ -5,6 +5,7 @@
 // of the file, a NUL byte included.
 // Reads give 0 when the key was found and 1 otherwise.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +19,11 @@ public:
     int preparePath(const QString &path, int noCreate);
 
     const QString &path() const { return m_path; }
+
+    // Works on bytes held in memory instead of a file, for a file composed whole before it is
+    // saved in one step: reads and writes go to `bytes`, which memoryBytes() gives back.
+    void prepareMemory(const QByteArray &bytes = QByteArray());
+    const QByteArray &memoryBytes() const { return m_memory; }
 
     // Deletes the file.
     void remove();
@@ -51,6 +57,7 @@ public:
     bool writeBytes(const QString &key, const void *buffer, int n);
 
 private:
+    bool readAll(QByteArray &bytes) const;
     bool readText(QString &text) const;
     // Start of the value after "[key]" in text, or -1 when the key is absent.
     static int valueStart(const QString &text, const QString &key);
@@ -58,4 +65,6 @@ private:
     bool writeSection(const QString &key, const QString &section);
 
     QString m_path;
+    bool m_inMemory = false;
+    QByteArray m_memory;
 };

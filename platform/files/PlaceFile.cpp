@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
 #include <vector>
 
 namespace jxfiles {
@@ -50,21 +51,28 @@ void setFileCalls(const FileCalls *calls) { g_calls = calls ? calls : &kReal; }
 namespace {
 
 constexpr char kSiblingMark[] = ".part";
-constexpr size_t kSiblingMarkSize = sizeof kSiblingMark - 1;
-constexpr size_t kSiblingTailSize = 6;  // the characters mkostemp puts in place of "XXXXXX"
+constexpr size_t kSiblingTailSize = 6;  // the letters or digits that make each sibling's name its own
 
-// The target's name of a sibling's name (`target` + ".part" + six letters or digits), or "".
+// The marks before the tail of a sibling's name: this layer's own, and the one a settings save
+// left beside its file when it staged it under ".saving" (each rewrite of the staged file made a
+// ".saving.XXXXXX" of its own), which a program ended while saving left behind.
+const char *const kStaleMarks[] = {kSiblingMark, ".saving."};
+
+// The target's name of a sibling's name (`target` + a mark + six letters or digits), or "".
 std::string targetOfSibling(const std::string &name)
 {
-    if (name.size() <= kSiblingMarkSize + kSiblingTailSize)
+    if (name.size() <= kSiblingTailSize)
         return {};
-    const size_t mark = name.size() - kSiblingMarkSize - kSiblingTailSize;
-    if (name.compare(mark, kSiblingMarkSize, kSiblingMark) != 0)
-        return {};
-    for (size_t i = mark + kSiblingMarkSize; i < name.size(); ++i)
+    const size_t tail = name.size() - kSiblingTailSize;
+    for (size_t i = tail; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
             return {};
-    return name.substr(0, mark);
+    for (const char *mark : kStaleMarks) {
+        const size_t size = std::strlen(mark);
+        if (tail > size && name.compare(tail - size, size, mark) == 0)
+            return name.substr(0, tail - size);
+    }
+    return {};
 }
 
 } // namespace
@@ -97,23 +105,51 @@ void removeStaleSiblings(const std::string &target)
     ::closedir(dir);
 }
 
+namespace {
+
+// Six letters or digits for a sibling's name, as mkostemp would put in place of "XXXXXX".
+std::string randomTail()
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    std::string tail;
+    for (size_t i = 0; i < kSiblingTailSize; ++i)
+        tail += kLetters[pick(device)];
+    return tail;
+}
+
+} // namespace
+
 int createSibling(const std::string &target, std::string &sibling)
 {
     removeStaleSiblings(target);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::vector<char> name(target.begin(), target.end());
-        const char suffix[] = ".partXXXXXX";
-        name.insert(name.end(), suffix, suffix + sizeof suffix);
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
+    // The new file takes the place of the one there, so it gets that file's mode (and its group,
+    // where this process may give it): a file the user keeps private stays private. A file that
+    // is not there yet is created as any new file is, 0666 less the umask (or the folder's
+    // default ACL), which the kernel applies when the mode is given at creation.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const std::string name = target + kSiblingMark + randomTail();
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
             return -1;
+        }
         // Locked for as long as the writer holds it open. Another save's cleaning may have
         // taken the new file between its making and the lock: then it has no name, and another
         // is made. Where the file system has no locks, siblings are never taken as stale.
         struct stat st {};
         if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) {
-            ::fchmod(fd, 0644);
-            sibling.assign(name.data());
+            if (replacing) {
+                // A group this user is not in stays the one the file was made with.
+                if (old.st_gid != st.st_gid)
+                    (void)!::fchown(fd, uid_t(-1), old.st_gid);
+                ::fchmod(fd, old.st_mode & 0777);
+            }
+            sibling = name;
             return fd;
         }
         ::close(fd);

@@ -15,7 +15,9 @@ enum class Place {
 };
 
 // Creates an empty file beside `target` (same folder, `target` + ".partXXXXXX") for writing,
-// mode 0644; the descriptor, or -1 with errno set. jxos::WriteAllAt (platform/os) fills it.
+// with the mode (and, where this process may, the group) of the file it is to replace, else
+// 0666 less the umask; the descriptor, or -1 with errno set. jxos::WriteAllAt (platform/os)
+// fills it.
 // The file is locked while the descriptor is open, and the siblings a killed writer left
 // (removeStaleSiblings) go first.
 int createSibling(const std::string &target, std::string &sibling);

@@ -801,6 +801,11 @@ def main(argv=None):
     j = JOURNEYS[args.name]
     if j['expect_fail']:
         print('expected to fail until: %s' % j['expect_fail'])
+    # The folders a journey makes for the files it has a program save, and the short folders for
+    # sockets, lie in a temporary folder of the journey's own, which goes with it.
+    own_temp = tempfile.mkdtemp(prefix='jxj')
+    tempfile.tempdir = own_temp
+    os.environ['TMPDIR'] = own_temp
     started = time.monotonic()
     try:
         j['fn'](args)
@@ -819,6 +824,7 @@ def main(argv=None):
             if app.proc:
                 app.stop()
         remove_leftover_registries()
+        shutil.rmtree(own_temp, ignore_errors=True)
     print('journey %s passed in %.1f s; screenshots in %s' % (args.name, time.monotonic() - started, args.out))
     return 0
 

@@ -15,6 +15,7 @@ import json
 import os
 import struct
 import sys
+import tempfile
 from html.parser import HTMLParser
 
 
@@ -79,6 +80,10 @@ def browse(page, shot, out):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # A profile of its own, removed with it: without one the browser makes one in the temporary
+    # folder, and one a killed browser left stays there.
+    profile = tempfile.TemporaryDirectory(prefix="browser-")
+    options.add_argument("--user-data-dir=" + profile.name)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         driver.get("file://" + os.path.abspath(page))
@@ -114,6 +119,7 @@ def browse(page, shot, out):
         out["severe"] = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
     finally:
         driver.quit()
+        profile.cleanup()
 
 
 def main():

@@ -14,8 +14,10 @@ from time_factor import bound  # noqa: E402
 def main():
     client, library, sims, scopes = sys.argv[1:5]
     with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen",
-                   USBPORT_KEY_PREFIX="scopeapi_client%d_" % os.getpid())   # a registry of its own
+        # A registry of its own, and the folder as its temporary one: what the library's Qt
+        # makes there (a run-time folder where the desktop names none) goes with it.
+        env = dict(os.environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen", TMPDIR=folder,
+                   USBPORT_KEY_PREFIX="scopeapi_client%d_" % os.getpid())
         run = subprocess.run([client, library, sims, folder, scopes], env=env, capture_output=True, text=True,
                              timeout=bound(240))
         sys.stdout.write(run.stdout)

@@ -14,8 +14,10 @@ def main():
     failures = 0
     for mode in ("open", "list"):
         with tempfile.TemporaryDirectory() as folder:
-            env = dict(os.environ, JX_SIM_SCOPE="1", QT_QPA_PLATFORM="offscreen",
-                       USBPORT_KEY_PREFIX="scopeapi_exit%d_" % os.getpid())   # a registry of its own
+            # A registry of its own, and the folder as its temporary one: what the library's Qt
+            # makes there (a run-time folder where the desktop names none) goes with it.
+            env = dict(os.environ, JX_SIM_SCOPE="1", QT_QPA_PLATFORM="offscreen", TMPDIR=folder,
+                       USBPORT_KEY_PREFIX="scopeapi_exit%d_" % os.getpid())
             try:
                 # Only a guard against the hang this checks for: the run itself takes a second.
                 run = subprocess.run([child, library, sims, folder + "/work/", mode], env=env,

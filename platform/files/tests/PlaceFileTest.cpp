@@ -223,7 +223,9 @@ TEST(SiblingFile, IsNewEachTimeAndBesideTheTarget)
     EXPECT_EQ(a.rfind(target + ".part", 0), 0u) << a;
     struct stat st;
     ASSERT_EQ(::fstat(fa, &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
     ::close(fa);
     ::close(fb);
 }
@@ -337,4 +339,108 @@ TEST(SiblingFile, AWholeFileReplacesTheOldOneOrLeavesItAsItWas)
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.csv"});
     EXPECT_FALSE(jxfiles::writeWholeFile(dir.filePath("no/such/report.csv").toStdString(), "x", 1, error));
     EXPECT_NE(error.find("cannot create a file beside"), std::string::npos) << error;
+}
+
+// A settings save once staged its file under ".saving" and rewrote that through a sibling of its
+// own, "<file>.saving.XXXXXX", which a kill while it was being put in place left behind.
+TEST(SiblingFile, WhatAKilledSettingsSaveLeftGoesWhenTheFolderIsNextWritten)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFile(folder + "/SystemEnv.kzr", "[Language]\r\n0;\r\n");
+    writeFile(folder + "/SystemEnv.kzr.saving.xQzTbA", "[Language]\r\n1;\r\n");
+    writeFile(folder + "/SystemEnv.kzr.saving.Ab3De9", "[Language]\r\n");
+    // Beside nothing of the name before ".saving.", or not of that form: maybe someone else's.
+    writeFile(folder + "/notes.txt.saving.AbC123", "mine");
+    writeFile(folder + "/SystemEnv.kzr.saving.AbC12", "short tail");
+
+    std::string error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(folder + "/report.csv", "x", 1, error)) << error;
+    const std::vector<std::string> expected = {"SystemEnv.kzr", "SystemEnv.kzr.saving.AbC12", "notes.txt.saving.AbC123",
+                                               "report.csv"};
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
+namespace {
+
+// The process's umask for as long as it lives.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+mode_t modeOf(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+} // namespace
+
+// A saved file is as private as the user made it: a new one as the umask says, one that is
+// replaced as it was, whatever the umask.
+TEST(SiblingFile, ASavedFileKeepsTheModeOfTheOneItReplacesOrTakesTheUmask)
+{
+    struct Case
+    {
+        mode_t umask;
+        int before;   // the mode of the file there before, or -1 for none
+        mode_t after;
+    };
+    const Case cases[] = {
+        {077, -1, 0600}, {022, -1, 0644}, {002, -1, 0664}, {027, -1, 0640},
+        {022, 0600, 0600}, {077, 0640, 0640}, {000, 0600, 0600}, {077, 0755, 0755}, {022, 0444, 0444},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << ", before " << c.before);
+        QTemporaryDir dir;
+        const std::string target = dir.filePath("report.csv").toStdString();
+        if (c.before >= 0) {
+            writeFile(target, "old");
+            ASSERT_EQ(::chmod(target.c_str(), mode_t(c.before)), 0);
+        }
+        std::string error;
+        {
+            Umask mask(c.umask);
+            ASSERT_TRUE(jxfiles::writeWholeFile(target, "new", 3, error)) << error;
+        }
+        EXPECT_EQ(modeOf(target), c.after);
+        // And the next save over it keeps what it has now.
+        ASSERT_TRUE(jxfiles::writeWholeFile(target, "newer", 5, error)) << error;
+        EXPECT_EQ(modeOf(target), c.after);
+    }
+}
+
+// The group of the file replaced stays, where this process may give it: root may give any, and
+// another user only a group of their own.
+TEST(SiblingFile, ASavedFileKeepsTheGroupOfTheOneItReplaces)
+{
+    gid_t other = gid_t(-1);
+    if (::geteuid() == 0) {
+        other = ::getegid() == 65534 ? 65533 : 65534;
+    } else {
+        std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+        groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+        for (gid_t g : groups)
+            if (g != ::getegid())
+                other = g;
+    }
+    if (other == gid_t(-1))
+        GTEST_SKIP() << "this user is in no group but the one new files get";
+    QTemporaryDir dir;
+    const std::string target = dir.filePath("wave.bin").toStdString();
+    writeFile(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), uid_t(-1), other), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::string error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(target, "new", 3, error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, other);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }

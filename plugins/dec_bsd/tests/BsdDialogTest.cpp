@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -81,7 +82,7 @@ TEST(BsdDialog, OlderSettingsOpenWithTheirColoursAndOkMarksThemValid)
     const int want[6] = {7, 8, 9, 6, 4, 3};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(dialog.Colours()->Index(k), want[k]) << k;
-    dialog.grab().save(QStringLiteral("/tmp/bsd_settings.png"));
+    dialog.grab().save(QDir::temp().filePath(QStringLiteral("bsd_settings.png")));
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->wDecoderFlags, 3);
     EXPECT_EQ(cfg->dwSettings[0], 0x163u);

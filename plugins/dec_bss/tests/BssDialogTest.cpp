@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -88,7 +89,7 @@ TEST(BssDialog, OkWritesTheChosenWordsOnly)
     dialog.Range()->To()->setCurrentIndex(1);
     auto want = block();
     std::memcpy(want.get(), cfg.get(), sizeof *cfg);
-    dialog.grab().save(QStringLiteral("/tmp/bss_settings.png"));
+    dialog.grab().save(QDir::temp().filePath(QStringLiteral("bss_settings.png")));
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     want->iChannelMap[0] = 2;
     want->dwSettings[0] = 0x01F65341;

@@ -9,6 +9,7 @@
 #include "testing/SectionPictureCheck.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -76,7 +77,7 @@ TEST(CodecSsiDialog, ATypedChannelAndAPortLetterChannelAreStored)
     retype(letters.ChannelEdit(1), QStringLiteral("B3"));
     QTest::mouseClick(letters.OkButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->iChannelMap[1], 35);
-    letters.grab().save(QStringLiteral("/tmp/codec_ssi_dialog.png"));
+    letters.grab().save(QDir::temp().filePath(QStringLiteral("codec_ssi_dialog.png")));
 }
 
 TEST(CodecSsiDialog, CancelWritesOnlyTheResultWord)

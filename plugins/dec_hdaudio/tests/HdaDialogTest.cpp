@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,7 +177,7 @@ TEST(HdaDialog, SpinsShowTheirChannelTextsAndTheDirectionSwitchesTheColourGroups
     EXPECT_FALSE(dlg.Rst()->isVisible());
     EXPECT_FALSE(dlg.Lines()->isVisible());
     EXPECT_FALSE(dlg.Spin(cJxDlgHDAudio::kData1)->isVisible());
-    dlg.grab().save(QStringLiteral("/tmp/hdaudio_dialog.png"));
+    dlg.grab().save(QDir::temp().filePath(QStringLiteral("hdaudio_dialog.png")));
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->wDecoderFlags, 3u);
     EXPECT_EQ(cfg->iChannelMap[1], 33);

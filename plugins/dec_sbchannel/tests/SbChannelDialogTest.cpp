@@ -9,6 +9,7 @@
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -118,5 +119,5 @@ TEST(SbChannelDialog, AnUnsetBlockOpensWithTheDefaultsAndItsRange)
     EXPECT_EQ(dialog.Range()->FromIndex(), 2);
     EXPECT_EQ(dialog.Range()->ToIndex(), 1);
     const QPixmap shot = dialog.grab();
-    EXPECT_TRUE(shot.save("/tmp/sbchannel_dialog.png"));
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("sbchannel_dialog.png"))));
 }

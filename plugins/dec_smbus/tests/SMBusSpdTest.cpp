@@ -208,8 +208,9 @@ TEST(SMBusSpdTest, ManufacturerNamesAgreeWithDecodeDimms)
             FAIL() << "decode-dimms (i2c-tools) is missing";
         GTEST_SKIP() << "decode-dimms (i2c-tools) is missing";
     }
-    char dirTemplate[] = "/tmp/jx_jep106_XXXXXX";
-    const char *dir = mkdtemp(dirTemplate);
+    const char *temp = std::getenv("TMPDIR");
+    std::string dirTemplate = std::string(temp && *temp ? temp : "/tmp") + "/jx_jep106_XXXXXX";
+    const char *dir = mkdtemp(dirTemplate.data());
     ASSERT_NE(dir, nullptr);
     // An SDRAM image decode-dimms reads whole (its timings must be set), the field at 64 to 71.
     std::vector<int> base(256, 0);
@@ -237,7 +238,7 @@ TEST(SMBusSpdTest, ManufacturerNamesAgreeWithDecodeDimms)
             for (int k = 0; k < bank - 1; ++k)
                 img[size_t(64 + k)] = 0x7F;
             img[size_t(64 + bank - 1)] = code;
-            char name[96];
+            char name[4096];
             std::snprintf(name, sizeof name, "%s/b%d_%02x.hex", dir, bank, code);
             FILE *f = std::fopen(name, "w");
             ASSERT_NE(f, nullptr);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -302,7 +303,7 @@ TEST(SoundWireDialog, Picture)
     QTest::qWait(0);
     const QImage image = dialog.grab().toImage();
     EXPECT_FALSE(image.isNull());
-    image.save(QStringLiteral("/tmp/soundwire_dialog.png"));
+    image.save(QDir::temp().filePath(QStringLiteral("soundwire_dialog.png")));
 }
 
 TEST(SoundWireDialog, SectionPicturesStandUnderTheirTitles)

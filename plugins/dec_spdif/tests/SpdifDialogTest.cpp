@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -144,7 +145,7 @@ TEST(SpdifDialog, TheWaveformBoxSetsTheDrawingFlagAndThePictureIsTaken)
     dlg.show();
     const QImage shot = dlg.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(QStringLiteral("/tmp/spdif_dialog.png"));
+    shot.save(QDir::temp().filePath(QStringLiteral("spdif_dialog.png")));
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     EXPECT_TRUE(cfg->dwFlags & kCfgDrawsItself);
     EXPECT_EQ(cfg->wDecoderFlags & 3, 2);

@@ -8,6 +8,7 @@
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -51,7 +52,7 @@ TEST(UfcsDialog, OpeningTakesTxAndRxByTheWaveformLine)
     EXPECT_EQ(dialog.windowTitle(), QString("UFCS Settings"));
     dialog.show();
     const QPixmap shot = dialog.grab();
-    EXPECT_TRUE(shot.save("/tmp/ufcs_dialog.png"));
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("ufcs_dialog.png"))));
 }
 
 TEST(UfcsDialog, OkWritesExactlyTheSettingsWords)

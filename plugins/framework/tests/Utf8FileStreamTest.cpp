@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -27,6 +28,8 @@ TEST(Utf8FileStream, OpensUtf8AndOtherNamesAndAnswersNullForAMissingFile)
         EXPECT_EQ(std::fread(text, 1, sizeof text - 1, in), 6u);
         std::fclose(in);
         EXPECT_STREQ(text, "record");
+        // The folder's own removal goes by Qt's names, which cannot spell a name that is not UTF-8.
+        EXPECT_EQ(std::remove(name.c_str()), 0) << name;
     }
     EXPECT_EQ(Utf8FOpen((folder + "missing.txt").c_str(), "rb"), nullptr);
     EXPECT_EQ(Utf8FOpen(nullptr, "rb"), nullptr);

@@ -2,11 +2,12 @@
 
 #include "common/text/PathText.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/files/PlaceFile.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -76,14 +77,12 @@ bool cSysEnv::save()
     QStringList recent;
     const bool hadRecent = LoadRecentFilesFromSystemEnv(sysEnvFile, recent);
 
-    // The new file is written beside the old one and renamed over it, so that a program ended
-    // while saving leaves the old settings whole rather than an empty or half-written file.
+    // The new file is composed whole and saved beside the old one, then moved over it, so that a
+    // program ended while saving leaves the old settings whole rather than an empty or
+    // half-written file; what such an end left beside them goes with the next save.
     const QString path = sysEnvFile.path();
-    const QString staging = path + QStringLiteral(".saving");
-    QFile::remove(staging);
     EnvSettingsFile out;
-    if (out.preparePath(staging, 0) != 0)
-        return false;
+    out.prepareMemory();
     bool ok = out.writeInt(QStringLiteral("Memory Percent"), iMemoryPercent);
     ok &= out.writeInt(QStringLiteral("Language"), iLanguage);
     ok &= out.writeInt(QStringLiteral("U2TrSize"), iU2TrSize);
@@ -101,11 +100,13 @@ bool cSysEnv::save()
     }
     if (hadRecent)
         ok &= WriteRecentFiles(out, recent);
-    if (ok)
-        ok = std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) == 0;
     if (!ok)
-        QFile::remove(staging);
-    return ok;
+        return false;
+    // Earlier saves staged the file under this name.
+    QFile::remove(path + QStringLiteral(".saving"));
+    const QByteArray &bytes = out.memoryBytes();
+    std::string error;
+    return jxfiles::writeWholeFile(QFile::encodeName(path).toStdString(), bytes.constData(), size_t(bytes.size()), error);
 }
 
 bool LoadRecentFilesFromSystemEnv(EnvSettingsFile &file, QStringList &list)

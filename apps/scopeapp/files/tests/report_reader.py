@@ -17,6 +17,7 @@ import os
 import re
 import struct
 import sys
+import tempfile
 import time
 import zipfile
 import zlib
@@ -107,6 +108,10 @@ def read_browser(path, shot):
     options.add_argument("--window-size=1400,1200")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
+    # A profile of its own, removed with it: without one the browser makes one in the temporary
+    # folder, and one a killed browser left stays there.
+    profile = tempfile.TemporaryDirectory(prefix="browser-")
+    options.add_argument("--user-data-dir=" + profile.name)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         driver.get("file://" + os.path.abspath(path))
@@ -126,6 +131,7 @@ def read_browser(path, shot):
         driver.save_screenshot(shot)
     finally:
         driver.quit()
+        profile.cleanup()
     return out
 
 

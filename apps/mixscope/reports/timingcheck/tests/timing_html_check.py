@@ -8,6 +8,7 @@ tables and detail sections that are displayed.
 import json
 import os
 import sys
+import tempfile
 
 from selenium import webdriver
 from selenium.common.exceptions import NoAlertPresentException
@@ -24,6 +25,10 @@ def main():
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # A profile of its own, removed with it: without one the browser makes one in the temporary
+    # folder, and one a killed browser left stays there.
+    profile = tempfile.TemporaryDirectory(prefix="browser-")
+    options.add_argument("--user-data-dir=" + profile.name)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     out = {}
     try:
@@ -57,6 +62,7 @@ def main():
         out["severe"] = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
     finally:
         driver.quit()
+        profile.cleanup()
     print(json.dumps(out))
 
 

@@ -3,10 +3,14 @@
 
 #include "testing/python/RunPython.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +103,34 @@ TEST_F(SysEnv, ASaveThatCannotFinishLeavesTheStoredSettingsWhole)
     EXPECT_FALSE(env.save());
     EXPECT_EQ(sections(), stored);
     EXPECT_FALSE(QFile::exists(sysEnvPath() + QStringLiteral(".saving"))) << "the unfinished file stays behind";
+}
+
+// What a program ended during a settings save left beside the file goes with the next save: the
+// staged file and its unfinished rewrites, and an unfinished sibling of the file itself. The
+// file keeps the mode the user gave it.
+TEST_F(SysEnv, ASaveRemovesWhatASaveEndedHalfWayLeftAndKeepsTheFileMode)
+{
+    cSysEnv env;
+    ASSERT_TRUE(env.save());
+    const QString path = sysEnvPath();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QStringList leftovers = {path + QStringLiteral(".saving"), path + QStringLiteral(".saving.Xy7Qa2"),
+                                   path + QStringLiteral(".saving.b0TTzm"), path + QStringLiteral(".partAbC123")};
+    for (const QString &name : leftovers) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Language]\r\n");
+    }
+    env.iLanguage = 2;
+    ASSERT_TRUE(env.save());
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({QStringLiteral("SystemEnv.kzr*")}, QDir::Files | QDir::Hidden),
+              QStringList{"SystemEnv.kzr"});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    cSysEnv back;
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back.iLanguage, 2);
 }
 
 // A stored count above the 32 windows that can be open fills exactly the 32 entries.

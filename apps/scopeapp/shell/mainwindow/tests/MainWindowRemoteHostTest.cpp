@@ -21,6 +21,7 @@
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -102,7 +103,9 @@ TEST_F(MainWindowRemoteHost, ValidationCommandsReachTheFormAndTheOperations)
     EXPECT_EQ(send("EV:BROWSE 7"), Answer(0, 0));
     EXPECT_EQ(send("EV:STOP"), Answer(0, 0));
     EXPECT_EQ(send("EV:CLEAR"), Answer(0, 0));
-    EXPECT_EQ(send("EV:EXPORT HTML /tmp/never.html"), Answer(0, 0));
+    // The report's folder beside the page lands in the test's own folder.
+    const QByteArray exportHtml = "EV:EXPORT HTML " + QFile::encodeName(path(QStringLiteral("never.html")));
+    EXPECT_EQ(send(exportHtml.constData()), Answer(0, 0));
     EXPECT_EQ(send("EV:EXIT"), Answer(0, 0));
     // Demo instruments run no analysis.
     EXPECT_EQ(send("EV:ANALYSIS"), Answer(2, 9995));

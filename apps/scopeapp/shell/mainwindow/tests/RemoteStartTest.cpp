@@ -19,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
@@ -134,13 +136,13 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The local server's socket lies in the user's runtime folder: one of this program's own
-    // (mkdtemp's are the user's alone), so that the program's fixed server name meets no other
-    // listener.
-    char tmp[] = "/tmp/mw-remote-XXXXXX";
-    if (!::mkdtemp(tmp))
+    // (a temporary folder is the user's alone), so that the program's fixed server name meets no
+    // other listener.
+    QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/mw-remote-XXXXXX"));
+    if (!tmp.isValid())
         return 1;
-    setenv("TMPDIR", tmp, 1);
-    setenv("XDG_RUNTIME_DIR", tmp, 1);
+    setenv("TMPDIR", QFile::encodeName(tmp.path()).constData(), 1);
+    setenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()).constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     // A name of this program's own, so that its instance lock meets no running program.
     QCoreApplication::setOrganizationName(QStringLiteral("mirel-test"));
@@ -148,7 +150,5 @@ int main(int argc, char **argv)
     JxApplication app(argc, argv);
     ignoreOffscreenScreenLeaks();
     std::setlocale(LC_NUMERIC, "C");
-    const int result = RUN_ALL_TESTS();
-    QDir(QString::fromLocal8Bit(tmp)).removeRecursively();
-    return result;
+    return RUN_ALL_TESTS();
 }

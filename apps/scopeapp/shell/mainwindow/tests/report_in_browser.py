@@ -2,6 +2,7 @@
 "error: ...") and the number of its tables, and saves a picture of the page beside it."""
 import os
 import sys
+import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -14,6 +15,10 @@ options.add_argument("--window-size=1400,1200")
 options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 if os.geteuid() == 0:
     options.add_argument("--no-sandbox")
+# A profile of its own, removed with it: without one the browser makes one in the temporary
+# folder, and one a killed browser left stays there.
+profile = tempfile.TemporaryDirectory(prefix="browser-")
+options.add_argument("--user-data-dir=" + profile.name)
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 try:
     driver.get("file://" + os.path.abspath(page))
@@ -24,3 +29,4 @@ try:
     driver.save_screenshot(shot)
 finally:
     driver.quit()
+    profile.cleanup()
