@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
 constexpr size_t kTrailerBytes = 16;
-constexpr size_t kLargestBlock = size_t(64) << 20;
 constexpr int64_t kTriggerSearch = int64_t(1) << 20;
 
 // The front end's ranges: volts per division at attenuator 0 by gain code, and the offset DAC:
@@ -461,7 +460,7 @@ void SimScope::dataReady()
     size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
     if (historyImage())
         bytes = size_t(lanesOf(__builtin_popcount(control >> 28))) * (524288 + 1024);
-    makeBlock(std::min(bytes, kLargestBlock));
+    makeBlock(bytes);
 }
 
 void SimScope::setSignal(int channel, const ChannelSignal &signal)
