@@ -367,8 +367,21 @@ void WfmReportTabs::refreshFftTab(int index, const CtrlPanelParam &settings)
     const int k = FftNumber(m_wnd.m_reportTabs->tabText(index));
     if (!page || k < 1 || k > settings.listFftItem.size())
         return;
+    if (k == 1 && m_wnd.m_display) {
+        refreshSpectrumPeaks(page, settings.listFftItem[0]);
+        return;
+    }
     const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
     refreshPeakTable(page, settings.listFftItem[k - 1], results.value(k - 1), settings.i64SampleRate);
+}
+
+void WfmReportTabs::refreshSpectrumPeaks(FFTReport *page, const CtrlPanelSubItem &s)
+{
+    // The spectrum of FFT 1 is the renderer's last drawing, which a newer result reaches only
+    // with the next draw pass: the table lists the peaks that drawing marks, at the rate of the
+    // acquisition it came from, not those of a result or a rate the spectrum does not show yet.
+    const DsoDisplay::DrawnSpectrum drawn = m_wnd.m_display->DrawnFFT();
+    refreshPeakTable(page, s, drawn.result, drawn.sampleRate);
 }
 
 void WfmReportTabs::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r,

@@ -9,6 +9,7 @@
 #include "common/stream/jXDataStream.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "libs/scopedraw/tests/DrawFixture.h"
 #include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +439,62 @@ INSTANTIATE_TEST_SUITE_P(WfmReportTabs, ReportTabCases, ::testing::ValuesIn(kTab
                          [](const ::testing::TestParamInfo<TabCase> &info) {
                              return "case" + std::to_string(info.index);
                          });
+
+// FFT 1's peak table beside the spectrum: the peaks the renderer's drawing marks, at the rate of
+// the acquisition it was drawn from, also once a newer result and a new rate have come in that
+// the next draw pass has not drawn yet.
+TEST(WfmFftPeaks, TheTableListsThePeaksOfTheSpectrumShownAtItsAcquisitionsRate)
+{
+    Window w;
+    CtrlPanelSubItem f;
+    f.bOn = true;
+    f.bPeakOn = true;
+    f.iPeakUnit = 2;   // V
+    f.iVertUnit = 0;   // linear
+    CtrlPanelParam s = w->ctrlParam();
+    s.listFftItem = {f};
+    s.i64SampleRate = 1000000;
+    w->setCtrlParam(s, 0);
+
+    // Drawn: 501 points of an acquisition at 1 MS/s, bins 1 kHz apart, the peak at bin 100.
+    WAVE_CAL_DATA shown = FftResult(501, {100}, {0.432});
+    shown.channel = 0;
+    WAVE_DATA wave = MakeAnalogWave({QByteArray(1000, char(128))}, 1000000);
+    PAINT_SETTING paint = MakePaintSetting(QRect(0, 0, 10, 10), QRect(), 1);
+    paint.ctrlRectsAux = NullCtrlRects();
+    paint.ctrlRectsAux[CtrlRect::kPlot] = QRect(50, 30, 200, 100);
+    paint.param.listFftItem = {f};
+    w.display.ConvertFFTToPixmap({shown}, &wave, paint);
+    ASSERT_FALSE(w.display.FftLayers().isEmpty());
+
+    // Newer: another result and 250 MS/s, which the spectrum shows only after its next pass.
+    s.i64SampleRate = 250000000;
+    w->setCtrlParam(s, 0);
+    WAVE_CAL_DATA newer = FftResult(501, {101, 99}, {0.465, 0.3});
+    newer.channel = 0;
+    w->setFFTResults({newer});
+    QCoreApplication::processEvents();
+    FFTReport *page = w->fftReportPage(1);
+    ASSERT_NE(page, nullptr);
+    auto rows = [&] {
+        QStringList texts;
+        const QAbstractItemModel *m = page->peakTable()->model();
+        for (int r = 0; m && r < m->rowCount(); ++r)
+            texts << m->index(r, 0).data().toString() + QLatin1Char(' ') + m->index(r, 1).data().toString();
+        return texts.join(QStringLiteral("; "));
+    };
+    // The refresh of the tab and the paint of the spectrum both list what the spectrum marks.
+    w->showReport("FFT 1", nullptr, 0, 0, nullptr);
+    EXPECT_EQ(rows(), QStringLiteral("100KHz 0.432"));
+    page->drawingArea()->repaint();
+    EXPECT_EQ(rows(), QStringLiteral("100KHz 0.432"));
+
+    // Once the renderer draws the newer result, the table follows it at its acquisition's rate.
+    WAVE_DATA faster = MakeAnalogWave({QByteArray(1000, char(128))}, 250000000);
+    w.display.ConvertFFTToPixmap({newer}, &faster, paint);
+    page->drawingArea()->repaint();
+    EXPECT_EQ(rows(), QStringLiteral("25.25MHz 0.465; 24.75MHz 0.300"));
+}
 
 // ---- Decode tabs and handlers.
 
