@@ -23,6 +23,8 @@ public:
     // FFT 1's table from the spectrum the renderer drew (the window has a renderer).
     void refreshSpectrumPeaks(FFTReport *page, const CtrlPanelSubItem &s);
     void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
+    // The splitter's sizes (drawing, reports) when the report pane opens.
+    QList<int> reportPaneSizes() const;
     void resetEvReports();
     void removeReportTab(const QString &title);
     void clearModifiedTabSuffix();
