@@ -9,6 +9,7 @@
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "apps/scopeapp/reports/MeasHeaderProxy.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
 
 #include <QCoreApplication>
@@ -505,7 +506,7 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
         view->clearSelection();
     const int rows = source->rowCount();
     const int cols = source->columnCount();
-    auto *d = qobject_cast<QStandardItemModel *>(view->model());
+    auto *d = qobject_cast<QStandardItemModel *>(MeasHeaderProxy::tableOf(view->model()));
     if (d) {
         auto rewriteRow = [&](int r) {
             for (int c = 0; c < cols && c < d->columnCount(); ++c)
@@ -536,7 +537,7 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
             Decorate(d, r, settings);
         }
         CopyMeasRoles(d, source);
-        view->setModel(d);
+        view->setModel(new MeasHeaderProxy(d, view));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view->setColumnWidth(0, 200);
