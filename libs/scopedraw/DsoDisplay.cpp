@@ -217,6 +217,7 @@ void DsoDisplay::EmptyAllLayers()
     altZoomPixmap = QImage();
     std::lock_guard<std::mutex> fftLocker(fftMutex);
     fftPixmaps.clear();
+    fftDrawn = DrawnSpectrum();
 }
 
 CtrlPanelParam *DsoDisplay::GetCtrlParam() { return drawnParam.get(); }
@@ -241,6 +242,7 @@ void DsoDisplay::ClearWaveform()
     std::lock_guard<std::mutex> fftLocker(fftMutex);
     for (QImage &image : fftPixmaps)
         image = QImage();
+    fftDrawn = DrawnSpectrum();
 }
 
 void DsoDisplay::SetSuspend(bool suspend)

@@ -135,6 +135,13 @@ void DsoDisplay::ConvertFFTToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *dat
     }
     std::lock_guard<std::mutex> locker(fftMutex);
     fftPixmaps = QList<QImage>{image};
+    fftDrawn = DrawnSpectrum{result, data->analogSampleRate};
+}
+
+DsoDisplay::DrawnSpectrum DsoDisplay::DrawnFFT() const
+{
+    std::lock_guard<std::mutex> locker(fftMutex);
+    return fftDrawn;
 }
 
 void DsoDisplay::DrawWave_FFT(const PAINT_SETTING &s, QPainter *painter, int fftPane)

@@ -228,6 +228,15 @@ public:
     void DrawWave_FFT(const PAINT_SETTING &setting, QPainter *painter, int fftPane);
     // The FFT window: its background, the spectrum when `result` is valid, and the FFT grid.
     void Paint_FFT(int fftPane, QRect rect, WAVE_CAL_DATA result, QPainter *painter);
+    // What the FFT layer shows: the result it was drawn from and the sample rate of that
+    // acquisition (an empty result and 0 before the first spectrum), so that a peak table beside
+    // the spectrum lists the peaks it marks, at its frequencies.
+    struct DrawnSpectrum
+    {
+        WAVE_CAL_DATA result;
+        int64_t sampleRate = 0;
+    };
+    DrawnSpectrum DrawnFFT() const;
 
     // ---- Composition steps: one layer of one pane into its plot rectangle.
     void DrawWave_Std(const PAINT_SETTING &setting, QPainter *painter, int pane);
@@ -321,6 +330,7 @@ private:
     QList<QImage> altAnalogPixmaps, altDigitalPixmaps, altDecodePixmaps, altMathPixmaps, altRefPointPixmaps,
         altRefWavePixmaps;
     QImage altZoomPixmap;
+    DrawnSpectrum fftDrawn;   // with fftPixmaps, under fftMutex
 
     // Written by one thread, polled by the other.
     std::atomic<bool> drawRunning{false};

@@ -38,6 +38,8 @@ void putU32(uint8_t *p, uint32_t v)
 
 constexpr uint32_t kRegisterWriteTag = 0x57421206u;
 constexpr uint32_t kRegisterReadTag = 0x57423275u;
+// The acquisition memory: 4 Gbit, the most one block can hold (four lanes of 128 MS).
+constexpr uint64_t kMemoryBytes = (uint64_t(1) << 32) >> 3;
 constexpr size_t kExtraBlockAt = 364;
 constexpr uint32_t kDataReadWord = 0x00010001u;
 constexpr uint32_t kDataReady = 1u;       // any non-zero count in bits 0-18
@@ -202,7 +204,7 @@ int SimScope::blocksSent() const
 // only a stop ends the acquisitions.
 void SimScope::answerDataRead(uint32_t words)
 {
-    if (words > (64u << 20) / 4 || !answerData_)
+    if (uint64_t(words) * 4 > kMemoryBytes || !answerData_)
         return;
     if (rollImage()) {
         answerStreamRead(size_t(words) * 4);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
 constexpr size_t kTrailerBytes = 16;
-constexpr size_t kLargestBlock = size_t(64) << 20;
 constexpr int64_t kTriggerSearch = int64_t(1) << 20;
 // The most an edge trigger waits: a 50 ms supply rail at the top rate, and a bound on the work.
 constexpr int64_t kTriggerSearchMost = int64_t(1) << 26;
@@ -479,7 +478,7 @@ void SimScope::dataReady()
     size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
     if (historyImage())
         bytes = size_t(lanesOf(__builtin_popcount(control >> 28))) * (524288 + 1024);
-    makeBlock(std::min(bytes, kLargestBlock));
+    makeBlock(bytes);
 }
 
 void SimScope::setSignal(int channel, const ChannelSignal &signal)

@@ -6106,6 +6106,49 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
     </message>
 </context>
 <context>
+    <name>MeasHeaderProxy</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>STD</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Ref. Counter</source>
+        <translation>参考计数</translation>
+    </message>
+    <message>
+        <source>Acq. Counter</source>
+        <translation>采集计数</translation>
+    </message>
+    <message>
+        <source>Ref. Count</source>
+        <translation>参考计数</translation>
+    </message>
+    <message>
+        <source>Acq. Count</source>
+        <translation>采集计数</translation>
+    </message>
+</context>
+<context>
     <name>MeasTimeRangeForm</name>
     <message>
         <source>Time Range:</source>

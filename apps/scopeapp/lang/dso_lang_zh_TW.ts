@@ -6106,6 +6106,49 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
     </message>
 </context>
 <context>
+    <name>MeasHeaderProxy</name>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>當前值</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>STD</source>
+        <translation>標準差</translation>
+    </message>
+    <message>
+        <source>Ref. Counter</source>
+        <translation>參考計數</translation>
+    </message>
+    <message>
+        <source>Acq. Counter</source>
+        <translation>擷取計數</translation>
+    </message>
+    <message>
+        <source>Ref. Count</source>
+        <translation>參考計數</translation>
+    </message>
+    <message>
+        <source>Acq. Count</source>
+        <translation>擷取計數</translation>
+    </message>
+</context>
+<context>
     <name>MeasTimeRangeForm</name>
     <message>
         <source>Time Range:</source>

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,8 +107,13 @@ void FFTReport::fitColumns()
     const QFont font = UserFont(0);
     TablePeak->setFont(font);
     const QFontMetrics fm(font);
-    const int first = fm.horizontalAdvance(QStringLiteral("  Frequence  "));
-    const int second = fm.horizontalAdvance(QStringLiteral("  Magnitude(mdbm)  "));
+    // Each column at least as wide as its longest text, header and values ("297.852KHz" is
+    // wider than "  Frequence  "), so that no frequency is cut.
+    const QAbstractItemView *view = TablePeak;
+    const int first = std::max({fm.horizontalAdvance(QStringLiteral("  Frequence  ")), view->sizeHintForColumn(0),
+                                TablePeak->horizontalHeader()->sectionSizeHint(0)});
+    const int second = std::max({fm.horizontalAdvance(QStringLiteral("  Magnitude(mdbm)  ")), view->sizeHintForColumn(1),
+                                 TablePeak->horizontalHeader()->sectionSizeHint(1)});
     TablePeak->setColumnWidth(0, first);
     TablePeak->setColumnWidth(1, second);
     TablePeak->setMinimumWidth(first + second + 10);

@@ -15,6 +15,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 JxMeasSettings::JxMeasSettings(QFont font, CtrlPanelParam param, void (*apply)(const MEAS_SETTINGS &),
                                void (*notify)(), QWidget *parent)
     : QDialog(parent, Qt::WindowFlags()), m_param(param), m_apply(apply), m_notify(notify), m_font(font)
@@ -226,13 +228,34 @@ void JxMeasSettings::handleItemSelectionChanged(const QModelIndex &current, cons
     on_ItemList_clicked(current);
 }
 
-void JxMeasSettings::AddCurrent()
+namespace {
+
+bool SameEntry(const MeasItem &a, const MeasItem &b)
+{
+    return a.name == b.name && a.flag0 == b.flag0 && a.rangeStart == b.rangeStart && a.rangeEnd == b.rangeEnd &&
+           a.usePosition == b.usePosition && a.position == b.position && a.source1 == b.source1 &&
+           a.type == b.type && a.twoSources == b.twoSources && a.source2 == b.source2 &&
+           std::equal(a.levels1, a.levels1 + 3, b.levels1) && std::equal(a.levels2, a.levels2 + 3, b.levels2) &&
+           std::equal(a.levelModes1, a.levelModes1 + 3, b.levelModes1) &&
+           std::equal(a.levelModes2, a.levelModes2 + 3, b.levelModes2) && a.edge1 == b.edge1 && a.edge2 == b.edge2 &&
+           a.edgePassCount == b.edgePassCount && a.direction == b.direction && a.allEdges == b.allEdges &&
+           a.slewVoltUnit == b.slewVoltUnit && a.slewTimeUnit == b.slewTimeUnit;
+}
+
+} // namespace
+
+_OneMeasureSettings JxMeasSettings::CurrentEntry() const
 {
     _OneMeasureSettings entry;
     if (m_pTypeWidget)
         m_pTypeWidget->SaveSettings(&entry);
     entry.type = m_currentType;
     entry.name = AnalysisNames::MeasurePickerNames[m_currentType];
+    return entry;
+}
+
+void JxMeasSettings::Append(const _OneMeasureSettings &entry)
+{
     m_settings.listMeasItem.append(entry);
     m_settings.listMeasState.append(1);
     if (m_apply)
@@ -244,12 +267,19 @@ void JxMeasSettings::AddCurrent()
 
 void JxMeasSettings::on_btnAdd_clicked()
 {
-    AddCurrent();
+    const _OneMeasureSettings entry = CurrentEntry();
+    Append(entry);
+    m_lastAdded = entry;
+    m_hasLastAdded = true;
 }
 
 void JxMeasSettings::on_btnOK_clicked()
 {
-    AddCurrent();
+    // OK takes the measurement shown, unless Add has just handed over that very one: a user who
+    // pressed Add and then OK to finish wants it once.
+    const _OneMeasureSettings entry = CurrentEntry();
+    if (!m_hasLastAdded || !SameEntry(entry, m_lastAdded))
+        Append(entry);
     close();
 }
 

@@ -1,6 +1,7 @@
 // The measurement picker: groups and types on the left, the type's picture beside them, the type's
 // settings page below. Add appends a measurement and hands the whole list to the host at once;
-// OK does the same and closes; Cancel closes without adding.
+// OK does the same and closes (after an Add of the very measurement shown it only closes);
+// Cancel closes without adding.
 #pragma once
 
 #include "common/scope/AnalysisItems.h"
@@ -53,7 +54,9 @@ private slots:
 private:
     void SetupForm();
     void UpdateFont();
-    void AddCurrent();
+    // The measurement the type's page shows, as an entry of the list.
+    _OneMeasureSettings CurrentEntry() const;
+    void Append(const _OneMeasureSettings &entry);
 
     MEAS_SETTINGS m_settings;
     CtrlPanelParam m_param;
@@ -62,6 +65,8 @@ private:
     QList<MeasTypeGroup> m_groups;
     VirtualMeasSettings_UI *m_pTypeWidget = nullptr;
     _OneMeasureSettings *m_pEntry = nullptr;
+    _OneMeasureSettings m_lastAdded;   // what the last Add handed over
+    bool m_hasLastAdded = false;
     QItemSelectionModel *m_typeSelection = nullptr;
     QItemSelectionModel *m_itemSelection = nullptr;
     int m_currentType = 0;

@@ -137,6 +137,12 @@ TEST_F(FftTrace, MissingPiecesKeepThePreviousImageAndOnePointDrawsNothing)
     display.ConvertFFTToPixmap({result}, &wave, setting);
     const QImage drawn = Layer();
     ASSERT_FALSE(Lit(drawn).empty());
+    // The layer names the result and the acquisition's rate it shows, as long as it shows them.
+    auto shows = [&](const WAVE_CAL_DATA &r, int64_t rate) {
+        const DsoDisplay::DrawnSpectrum d = display.DrawnFFT();
+        return d.result.values == r.values && d.result.valid == r.valid && d.sampleRate == rate;
+    };
+    EXPECT_TRUE(shows(result, 100000000));
     setting.param.listFftItem[0].bOn = false;
     display.ConvertFFTToPixmap({result}, &wave, setting);
     EXPECT_EQ(Layer(), drawn);
@@ -145,6 +151,7 @@ TEST_F(FftTrace, MissingPiecesKeepThePreviousImageAndOnePointDrawsNothing)
     invalid.valid = false;
     display.ConvertFFTToPixmap({invalid}, &wave, setting);
     EXPECT_EQ(Layer(), drawn);
+    EXPECT_TRUE(shows(result, 100000000));
     // A second FFT item never draws: only the first item's and first result's spectrum.
     CtrlPanelSubItem off = setting.param.listFftItem[0];
     off.bOn = false;
@@ -157,6 +164,9 @@ TEST_F(FftTrace, MissingPiecesKeepThePreviousImageAndOnePointDrawsNothing)
     display.ConvertFFTToPixmap({one}, &wave, setting);
     EXPECT_TRUE(Lit(Layer()).empty());
     EXPECT_EQ(Layer().size(), QSize(200, 100));
+    EXPECT_TRUE(shows(one, 100000000));
+    display.ClearWaveform();
+    EXPECT_TRUE(shows(WAVE_CAL_DATA(), 0));
 }
 
 TEST_F(FftTrace, WindowPaintsBackgroundSpectrumAndGrid)

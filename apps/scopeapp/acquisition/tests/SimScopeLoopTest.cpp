@@ -84,6 +84,41 @@ TEST(SimScopeLoop, FramesOfTheInstrumentAreHandedOverOneAtATime)
     EXPECT_EQ(count(r.scope->commands(), 8), 1);
 }
 
+// Records past the 10 MS of four channels fill more than 64 MiB of the instrument's memory: the
+// block of each comes whole, every lane up to its last frame.
+TEST(SimScopeLoop, LongRecordsOfFourChannelsArriveWhole)
+{
+    struct Row
+    {
+        int64_t length;
+        int64_t blockBytes;   // the memory the record takes: four lanes, rounded up to a power of two
+    };
+    for (const Row &row : {Row{10000000, int64_t(64) << 20}, Row{32000000, int64_t(128) << 20}}) {
+        SCOPED_TRACE(row.length);
+        SimRig r(false);
+        ASSERT_EQ(r.opened, 1);
+        r.host.set([&](CtrlPanelParam &p) {
+            p.i64RecordLength = row.length;
+            for (int k = 0; k < 4; ++k)
+                p.i64ChannelWord[k] = 0;
+        });
+        r.acq.Start();
+        ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
+        WAVE_DATA *w = r.analysis.seen().at(0);
+        ASSERT_TRUE(w->dataPresent);
+        EXPECT_EQ(w->recordLength, row.length);
+        ASSERT_EQ(w->bufferSizes.value(0), row.blockBytes - 16);   // without the trailer
+        EXPECT_GE(w->i64Item4, row.length);
+        const int64_t frames = (row.blockBytes - 16) / 4;
+        // Lane c holds c * 60 + k % 50 from the block's first sample on, to the end.
+        const uint8_t *b = w->buffers[0]->data();
+        const int first = b[0];
+        for (int64_t f : {int64_t(0), frames / 2, frames - 1})
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(b[f * 4 + c], uint8_t(c * 60 + (first + f) % 50)) << "frame " << f << " lane " << c;
+    }
+}
+
 TEST(SimScopeLoop, AForcedTriggerReachesTheWaitingInstrument)
 {
     SimRig r(true);

@@ -1,6 +1,7 @@
 #include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 
 #include "apps/scopeapp/files/SiblingFile.h"
+#include "apps/scopeapp/reports/MeasHeaderProxy.h"
 
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
@@ -39,7 +40,8 @@ QAbstractItemModel *FindMeasurementTable(WfmSubWnd *window)
         auto *view = qobject_cast<QAbstractItemView *>(page);
         if (!view && page)
             view = page->findChild<QAbstractItemView *>();
-        return view ? view->model() : nullptr;
+        // The table itself: its headers are the library's texts, not the view's translations.
+        return view ? MeasHeaderProxy::tableOf(view->model()) : nullptr;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "apps/scopeapp/files/jobs/FileJobs.h"
+#include "apps/scopeapp/reports/JxRptTableView.h"
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "common/scope/wave/WaveBase.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <map>
 #include <string>
@@ -217,6 +219,45 @@ TEST_F(WaveFile, ASettingsOnlyFileHoldsNoWaveformAndShowsTheNamesWithDashes)
     ASSERT_TRUE(table);
     EXPECT_EQ(table->index(1, 0).data().toString(), QStringLiteral("Vpp(CH1)"));
     EXPECT_EQ(table->index(1, 2).data().toString(), QStringLiteral("---"));
+}
+
+// The measurement tab in either Chinese form: its view shows the headers translated, and the
+// file keeps the analysis library's English ones, which every language reads back.
+TEST_F(WaveFile, AMeasurementTableShownInChineseIsSavedWithItsEnglishHeaders)
+{
+    const QStringList english = {"Type", "Current", "Average", "Minimum", "Maximum", "STD", "Ref. Counter", "Acq. Counter"};
+    struct Form
+    {
+        const char *file;
+        QStringList shown;
+    };
+    const Form forms[] = {
+        {"dso_lang_zh_CN.qm", {"类型", "当前值", "平均值", "最小值", "最大值", "标准差", "参考计数", "采集计数"}},
+        {"dso_lang_zh_TW.qm", {"類型", "當前值", "平均值", "最小值", "最大值", "標準差", "參考計數", "擷取計數"}},
+    };
+    for (const Form &form : forms) {
+        SCOPED_TRACE(form.file);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(DSO_LANG_DIR "/") + QLatin1String(form.file)));
+        QCoreApplication::installTranslator(&translator);
+        WfmSubWnd wnd(4, nullptr, &display, nullptr);
+        QStandardItemModel model(1, english.size());
+        model.setHorizontalHeaderLabels(english);
+        for (int c = 0; c < english.size(); ++c)
+            model.setItem(0, c, new QStandardItem(c == 0 ? QStringLiteral("Frequency(CH1)") : QStringLiteral("1")));
+        wnd.showReport(QStringLiteral("Measurement"), &model, 2, 0, nullptr);
+        ASSERT_NE(wnd.measRptView(), nullptr);
+        QStringList shown;
+        for (int c = 0; c < english.size(); ++c)
+            shown << wnd.measRptView()->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), form.shown.join(QLatin1Char('|')).toStdString());
+        host.windows = {&wnd};
+        host.current = &wnd;
+        const QString file = path("chinese.MOW");
+        ASSERT_TRUE(save(file, true));
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(WalkFile(file)["headers"], english.join(QLatin1Char('|')).toStdString());
+    }
 }
 
 TEST_F(WaveFile, TheMeasurementTabIsFoundInAnyCaseAndItsAbsenceWritesFalseAndANullArray)

@@ -2,6 +2,7 @@
 // its frequency window or its level, decided once by the first move's larger delta; the wheel
 // zooms the span around the frequency under the mouse. Only "FFT 1" has a layout table.
 #include "apps/scopeapp/waveform/parts/WfmMouse.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/waveform/DragTracker.h"
 
@@ -124,8 +125,7 @@ void WfmMouse::showReportPane(bool show)
         if (m_wnd.m_reportTabs->count() == 0)
             return;
         m_wnd.m_reportTabs->show();
-        const int h = m_wnd.height();
-        m_wnd.m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
+        m_wnd.m_reportSplit->setSizes(m_wnd.m_reports->reportPaneSizes());
     } else {
         const QList<int> sizes = m_wnd.m_reportSplit->sizes();
         int total = 0;

@@ -299,10 +299,10 @@ bool WfmPainter::fftAreaEvent(QEvent *event)
     if (items.isEmpty() || !items[0].bOn)
         return false;
     const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
-    // The peak table beside the spectrum follows the entry's peak setting and the result painted.
+    // The peak table beside the spectrum follows the entry's peak setting and the spectrum painted.
     if (!results.isEmpty())
         if (auto *page = qobject_cast<FFTReport *>(m_wnd.m_fftArea->parentWidget()))
-            m_wnd.m_reports->refreshPeakTable(page, items[0], results[0], m_wnd.ctrlParam().i64SampleRate);
+            m_wnd.m_reports->refreshSpectrumPeaks(page, items[0]);
     QPainter painter(m_wnd.m_fftArea);
     m_wnd.m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
     painter.end();

@@ -9,18 +9,23 @@
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "apps/scopeapp/reports/MeasHeaderProxy.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,9 +109,96 @@ bool SameWaveforms(const JxRichTextTable &table, const QStandardItemModel &sourc
     return true;
 }
 
+// The measurement table's columns as wide as their headers and values need, the type column at
+// least its 200 pixels, and what the view has over shared by the value columns, so that every
+// column shows whole, "Acq. Counter" too, without a scroll bar where the view is wide enough.
+void FitMeasColumns(QTableView *table)
+{
+    const QAbstractItemView *view = table;   // its size hints are public here
+    QHeaderView *header = table->horizontalHeader();
+    const int n = header->count();
+    if (n == 0)
+        return;
+    QVector<int> widths(n);
+    int total = 0;
+    for (int c = 0; c < n; ++c) {
+        widths[c] = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+        if (c == 0)
+            widths[c] = std::max(widths[c], 200);
+        total += widths[c];
+    }
+    const int spare = view->viewport()->width() - total;
+    if (spare > 0 && n > 1)
+        for (int c = 1; c < n; ++c)
+            widths[c] += spare / (n - 1) + (c == n - 1 ? spare % (n - 1) : 0);
+    for (int c = 0; c < n; ++c)
+        header->resizeSection(c, widths[c]);
+}
+
+// Whether a column's header or a value no longer fits its width (a longer value came in).
+bool MeasColumnsCut(const QTableView *table)
+{
+    const QAbstractItemView *view = table;
+    const QHeaderView *header = table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c)) > header->sectionSize(c))
+            return true;
+    return false;
+}
+
+// Fits the measurement table's columns again whenever its view changes width.
+class MeasColumnFit : public QObject
+{
+public:
+    explicit MeasColumnFit(QTableView *view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->viewport() && event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
+            FitMeasColumns(m_view);
+        return false;
+    }
+
+private:
+    QTableView *m_view;
+};
+
+// The table a report page shows: the page itself, the FFT page's peak table, or the first table
+// of a page of sub-tabs.
+const QTableView *PageTable(const QWidget *page)
+{
+    if (auto *table = qobject_cast<const QTableView *>(page))
+        return table;
+    if (auto *fft = qobject_cast<const FFTReport *>(page))
+        return fft->peakTable();
+    return page ? page->findChild<const QTableView *>() : nullptr;
+}
+
+constexpr int kReportRowsShown = 5;   // the default number of FFT peaks, a handful of measurements
+
 } // namespace
 
 WfmReportTabs::WfmReportTabs(WfmSubWnd &window) : WfmPart(window) {}
+
+QList<int> WfmReportTabs::reportPaneSizes() const
+{
+    // A fifth of the window's height for the reports, as the drawing needs the most, but at
+    // least what shows the table's headers and five whole rows below the tab bar (the bar of a
+    // second tab included), with half a row over for the few pixels by which the other pages'
+    // headers and frames differ (the FFT page's peak table), and never more than half.
+    const int h = m_wnd.height();
+    const int fifth = int(0.2 * h);
+    int pane = fifth;
+    if (const QTableView *table = PageTable(m_wnd.m_reportTabs->currentWidget())) {
+        const int frame = 2 * m_wnd.m_reportTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                                      m_wnd.m_reportTabs);
+        const int needed = m_wnd.m_reportTabs->tabBar()->sizeHint().height() + frame + 2 * table->frameWidth() +
+                           table->horizontalHeader()->sizeHint().height() +
+                           (2 * kReportRowsShown + 1) * table->verticalHeader()->defaultSectionSize() / 2;
+        pane = std::max(fifth, std::min(needed, h / 2));
+    }
+    return {pane == fifth ? int(0.8 * h) : h - pane, pane};
+}
 
 bool WfmReportTabs::isDecodeTabText(const QString &text)
 {
@@ -347,10 +439,8 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
     }
 
     m_wnd.m_reportTabs->setVisible(m_wnd.m_reportTabs->count() > 0);
-    if (!hadTabs && m_wnd.m_reportTabs->count() > 0) {
-        const int h = m_wnd.height();
-        m_wnd.m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
-    }
+    if (!hadTabs && m_wnd.m_reportTabs->count() > 0)
+        m_wnd.m_reportSplit->setSizes(reportPaneSizes());
     if (m_wnd.m_reportTabs->count() > 0 && m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex()) == kMeasurement) {
         m_wnd.on_MeasBtnShow(true);
     } else if (m_wnd.m_meas->btnMeasClrStatic) {
@@ -367,8 +457,25 @@ void WfmReportTabs::refreshFftTab(int index, const CtrlPanelParam &settings)
     const int k = FftNumber(m_wnd.m_reportTabs->tabText(index));
     if (!page || k < 1 || k > settings.listFftItem.size())
         return;
+    if (k == 1 && m_wnd.m_display) {
+        refreshSpectrumPeaks(page, settings.listFftItem[0]);
+        return;
+    }
     const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
     refreshPeakTable(page, settings.listFftItem[k - 1], results.value(k - 1), settings.i64SampleRate);
+}
+
+void WfmReportTabs::refreshSpectrumPeaks(FFTReport *page, const CtrlPanelSubItem &s)
+{
+    // The spectrum of FFT 1 is the renderer's last drawing, which a newer result reaches only
+    // with the next draw pass: the table lists the peaks that drawing marks, at the rate of the
+    // acquisition it came from, not those of a result or a rate the spectrum does not show yet.
+    // Before the renderer has drawn a spectrum there is none to agree with: the window's result.
+    const DsoDisplay::DrawnSpectrum drawn = m_wnd.m_display->DrawnFFT();
+    if (drawn.result.values.isEmpty())
+        refreshPeakTable(page, s, m_wnd.fftResults().value(0), m_wnd.ctrlParam().i64SampleRate);
+    else
+        refreshPeakTable(page, s, drawn.result, drawn.sampleRate);
 }
 
 void WfmReportTabs::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r,
@@ -399,7 +506,7 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
         view->clearSelection();
     const int rows = source->rowCount();
     const int cols = source->columnCount();
-    auto *d = qobject_cast<QStandardItemModel *>(view->model());
+    auto *d = qobject_cast<QStandardItemModel *>(MeasHeaderProxy::tableOf(view->model()));
     if (d) {
         auto rewriteRow = [&](int r) {
             for (int c = 0; c < cols && c < d->columnCount(); ++c)
@@ -430,11 +537,15 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
             Decorate(d, r, settings);
         }
         CopyMeasRoles(d, source);
-        view->setModel(d);
+        view->setModel(new MeasHeaderProxy(d, view));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view->setColumnWidth(0, 200);
+        new MeasColumnFit(view);
+        FitMeasColumns(view);
     }
+    if (MeasColumnsCut(view))
+        FitMeasColumns(view);
     if (fMeasSelReset) {
         fMeasSelReset = false;
     } else if (current.isValid()) {

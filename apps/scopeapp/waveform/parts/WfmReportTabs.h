@@ -20,7 +20,11 @@ public:
     void showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag, const int *pRptColWidth);
     void refreshFftTab(int index, const CtrlPanelParam &settings);
     void refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r, int64_t sampleRate);
+    // FFT 1's table from the spectrum the renderer drew (the window has a renderer).
+    void refreshSpectrumPeaks(FFTReport *page, const CtrlPanelSubItem &s);
     void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
+    // The splitter's sizes (drawing, reports) when the report pane opens.
+    QList<int> reportPaneSizes() const;
     void resetEvReports();
     void removeReportTab(const QString &title);
     void clearModifiedTabSuffix();

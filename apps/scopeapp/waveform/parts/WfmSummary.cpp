@@ -6,6 +6,7 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/files/ReportInfo.h"
 #include "apps/scopeapp/reports/JxRptTableView.h"
+#include "apps/scopeapp/reports/MeasHeaderProxy.h"
 #include "common/format/ScopeFormat.h"
 #include "core/decode/LaDecodeReport.h"
 #include "common/format/ScopeNames.h"
@@ -355,7 +356,8 @@ bool WfmSummary::summarizeFFT(ReportInfo &info) const
 bool WfmSummary::summarizeMeasurements(ReportInfo &info) const
 {
     // A flat table only: a tree model's cells would not line up under the headings.
-    const QAbstractItemModel *table = m_wnd.m_reports->pMeasRptView ? m_wnd.m_reports->pMeasRptView->model() : nullptr;
+    const QAbstractItemModel *table =
+        m_wnd.m_reports->pMeasRptView ? MeasHeaderProxy::tableOf(m_wnd.m_reports->pMeasRptView->model()) : nullptr;
     if (table && table->rowCount() > 0 && table->hasChildren(table->index(0, 0)))
         table = nullptr;
     if (!table) {

@@ -9,6 +9,7 @@
 #include "common/stream/jXDataStream.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "libs/scopedraw/tests/DrawFixture.h"
 #include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,9 @@ TEST_P(ReportTabCases, Holds)
 }
 
 const TabCase kTabCases[] = {
-    {"first tab splits 80 to 20, later tabs leave the splitter",
+    {"first tab splits 80 to 20 where a fifth holds five rows, later tabs leave the splitter",
      [](Window &w) {
+         w->resize(1000, 1400);
          auto m = Table({"Time", "Data"}, {{"1", "a"}});
          w->showReport("I2C", m.get(), 1, 0, nullptr);
          const QList<int> sizes = w->reportSplitter()->sizes();
@@ -438,6 +440,134 @@ INSTANTIATE_TEST_SUITE_P(WfmReportTabs, ReportTabCases, ::testing::ValuesIn(kTab
                          [](const ::testing::TestParamInfo<TabCase> &info) {
                              return "case" + std::to_string(info.index);
                          });
+
+// The renderer's FFT layer drawn from `result`, of an acquisition at `rate`.
+void DrawSpectrum(DsoDisplay &display, const WAVE_CAL_DATA &result, int64_t rate, const CtrlPanelSubItem &item)
+{
+    WAVE_DATA wave = MakeAnalogWave({QByteArray(1000, char(128))}, rate);
+    PAINT_SETTING paint = MakePaintSetting(QRect(0, 0, 10, 10), QRect(), 1);
+    paint.ctrlRectsAux = NullCtrlRects();
+    paint.ctrlRectsAux[CtrlRect::kPlot] = QRect(50, 30, 200, 100);
+    paint.param.listFftItem = {item};
+    display.ConvertFFTToPixmap({result}, &wave, paint);
+}
+
+// In a window of the program's size (1280 x 800 screen), the first report tab opens with room for
+// the headers and five whole rows of the measurement table and, under a second tab, of the FFT
+// peak table; every measurement column is as wide as its header and values, "Acq. Counter" too,
+// across the view without a scroll bar, and so is every frequency of the peak table.
+TEST(WfmReportPane, TheTablesShowTheirHeadersFiveWholeRowsAndEveryColumnWhole)
+{
+    Window w(930, 640);
+    w->setCtrlParam(WithMeasItems(w->ctrlParam(), 6), 0);
+    const QStringList headers = {"Type", "Current", "Average", "Minimum", "Maximum", "STD", "Ref. Counter", "Acq. Counter"};
+    QList<QStringList> values;
+    for (int i = 0; i < 6; ++i)
+        values << QStringList{"Frequency(CH1, Edge: Rise)", "100.000 kHz", "99.764 kHz", "99.010 kHz", "100.000 kHz",
+                              "421.701 Hz", "21", "21"};
+    auto m = Table(headers, values);
+    w->showReport("Measurement", m.get(), 2, 0, nullptr);
+    QCoreApplication::processEvents();
+    JxRptTableView *view = w->measRptView();
+    ASSERT_NE(view, nullptr);
+    const int row = view->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(view->viewport()->height(), 5 * row) << "rows of " << row << " px";
+    EXPECT_LE(w->reportSplitter()->sizes().value(1), 640 / 2);
+    auto whole = [](const QTableView *t, const char *what) {
+        const QAbstractItemView *v = t;
+        const QHeaderView *h = t->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c) {
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << what << ": the header of column " << c;
+            EXPECT_GE(h->sectionSize(c), v->sizeHintForColumn(c)) << what << ": the values of column " << c;
+        }
+    };
+    whole(view, "measurement");
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view->horizontalHeader()->length(), view->viewport()->width());
+    EXPECT_EQ(view->columnWidth(0), 200);
+
+    // A narrower window: still every column whole, now with a scroll bar across.
+    w->resize(560, 640);
+    QCoreApplication::processEvents();
+    whole(view, "narrow measurement");
+
+    // FFT 1 beside it: its five peaks under the tab bar, each frequency whole.
+    w->resize(930, 640);
+    CtrlPanelSubItem f;
+    f.bOn = true;
+    f.bPeakOn = true;
+    f.iPeakUnit = 2;
+    CtrlPanelParam s = w->ctrlParam();
+    s.listFftItem = {f};
+    s.i64SampleRate = 10000000;
+    w->setCtrlParam(s, 0);
+    // 4097 points at 10 MS/s: bins of 1,220,703 mHz, bin 244 at 297.852KHz.
+    WAVE_CAL_DATA r = FftResult(4097, {81, 244, 408, 572, 575}, {0.896, 0.303, 0.186, 0.132, 0.130});
+    r.channel = 0;
+    DrawSpectrum(w.display, r, 10000000, f);
+    w->setFFTResults({r});
+    QCoreApplication::processEvents();
+    w->showReport("FFT 1", nullptr, 0, 0, nullptr);
+    w->reportTabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    FFTReport *page = w->fftReportPage(1);
+    ASSERT_NE(page, nullptr);
+    const QTableView *peaks = page->peakTable();
+    ASSERT_EQ(peaks->model()->rowCount(), 5);
+    EXPECT_EQ(peaks->model()->index(1, 0).data().toString(), QStringLiteral("297.852KHz"));
+    EXPECT_GE(peaks->viewport()->height(), 5 * peaks->verticalHeader()->defaultSectionSize());
+    whole(peaks, "peaks");
+}
+
+// FFT 1's peak table beside the spectrum: the peaks the renderer's drawing marks, at the rate of
+// the acquisition it was drawn from, also once a newer result and a new rate have come in that
+// the next draw pass has not drawn yet.
+TEST(WfmFftPeaks, TheTableListsThePeaksOfTheSpectrumShownAtItsAcquisitionsRate)
+{
+    Window w;
+    CtrlPanelSubItem f;
+    f.bOn = true;
+    f.bPeakOn = true;
+    f.iPeakUnit = 2;   // V
+    f.iVertUnit = 0;   // linear
+    CtrlPanelParam s = w->ctrlParam();
+    s.listFftItem = {f};
+    s.i64SampleRate = 1000000;
+    w->setCtrlParam(s, 0);
+
+    // Drawn: 501 points of an acquisition at 1 MS/s, bins 1 kHz apart, the peak at bin 100.
+    WAVE_CAL_DATA shown = FftResult(501, {100}, {0.432});
+    shown.channel = 0;
+    DrawSpectrum(w.display, shown, 1000000, f);
+    ASSERT_FALSE(w.display.FftLayers().isEmpty());
+
+    // Newer: another result and 250 MS/s, which the spectrum shows only after its next pass.
+    s.i64SampleRate = 250000000;
+    w->setCtrlParam(s, 0);
+    WAVE_CAL_DATA newer = FftResult(501, {101, 99}, {0.465, 0.3});
+    newer.channel = 0;
+    w->setFFTResults({newer});
+    QCoreApplication::processEvents();
+    FFTReport *page = w->fftReportPage(1);
+    ASSERT_NE(page, nullptr);
+    auto rows = [&] {
+        QStringList texts;
+        const QAbstractItemModel *m = page->peakTable()->model();
+        for (int r = 0; m && r < m->rowCount(); ++r)
+            texts << m->index(r, 0).data().toString() + QLatin1Char(' ') + m->index(r, 1).data().toString();
+        return texts.join(QStringLiteral("; "));
+    };
+    // The refresh of the tab and the paint of the spectrum both list what the spectrum marks.
+    w->showReport("FFT 1", nullptr, 0, 0, nullptr);
+    EXPECT_EQ(rows(), QStringLiteral("100KHz 0.432"));
+    page->drawingArea()->repaint();
+    EXPECT_EQ(rows(), QStringLiteral("100KHz 0.432"));
+
+    // Once the renderer draws the newer result, the table follows it at its acquisition's rate.
+    DrawSpectrum(w.display, newer, 250000000, f);
+    page->drawingArea()->repaint();
+    EXPECT_EQ(rows(), QStringLiteral("25.25MHz 0.465; 24.75MHz 0.300"));
+}
 
 // ---- Decode tabs and handlers.
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -191,6 +193,47 @@ TEST_F(Picker, OkAddsTheSettingsShownAndCloses)
     EXPECT_EQ(added.name, "Frequency");
     EXPECT_DOUBLE_EQ(added.levels1[0], 0.2);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// OK after Add: the measurement shown is added unless the last Add handed over that very one.
+TEST_F(Picker, OkAfterAddAddsOnlyWhatTheAddDidNotHandOver)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void()> steps;   // what the user does before OK
+        QList<int32_t> types;          // the types of the entries the host holds in the end
+        int handOvers;                 // calls of the apply callback
+    };
+    auto add = [this] { Press("btnAdd"); };
+    const Row rows[] = {
+        {"OK alone", [] {}, {2, 0}, 1},
+        {"Add, then OK", add, {2, 0}, 1},
+        {"Add twice, then OK", [&] { add(); add(); }, {2, 0, 0}, 2},
+        {"Add, another type, then OK", [&] { add(); ClickRow(items, 1); /* Period */ }, {2, 0, 1}, 2},
+        {"Add, another threshold, then OK",
+         [&] {
+             add();
+             auto *high = dialog->findChild<VirtualMeasSettings_UI *>()->findChild<QToolButton *>("btnThreshold_High");
+             for (QAction *a : high->menu()->actions())
+                 if (a->text() == "20%")
+                     a->trigger();
+         },
+         {2, 0, 0}, 2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        row.steps();
+        Press("btnOK");
+        EXPECT_FALSE(dialog->isVisible());
+        ASSERT_EQ(g_applied.size(), row.handOvers);
+        QList<int32_t> held;
+        for (const MeasItem &m : g_applied.last().listMeasItem)
+            held << m.type;
+        EXPECT_EQ(held, row.types);
+        EXPECT_EQ(g_notified, row.handOvers);
+    }
 }
 
 // ---- Lists without the dialog.
