@@ -88,13 +88,23 @@ void DsoAcquisition::RequestRearm()
     WakeUp();
 }
 
+void DsoAcquisition::ForceTrigger()
+{
+    bForceTrigReq = true;
+    QMutexLocker lock(&mutexWait);
+    condWake.wakeAll();
+}
+
 bool DsoAcquisition::SetPause(bool on)
 {
     bPauseReq = on;
+    {
+        // A loop between two status reads sees the request at once.
+        QMutexLocker lock(&mutexWait);
+        condWake.wakeAll();
+    }
     if (on)
         return waitParked();
-    QMutexLocker lock(&mutexWait);
-    condWake.wakeAll();
     return true;
 }
 
@@ -161,6 +171,17 @@ void DsoAcquisition::waitHandOver(const std::function<bool()> &done, bool atLeas
         first = false;
         waitSlice();
     }
+}
+
+void DsoAcquisition::waitStatusPoll()
+{
+    QMutexLocker lock(&mutexWait);
+    if (bStopReq || bPauseReq || bRearmReq || bForceTrigReq)
+        return;
+    if (m_sliceWait)
+        m_sliceWait(condWake, mutexWait, kStatusPollMs);
+    else
+        condWake.wait(&mutexWait, ulong(kStatusPollMs));
 }
 
 void DsoAcquisition::waitFrameInterval(qint64 since)
@@ -260,7 +281,9 @@ void DsoAcquisition::RunNormal()
             if (bForceTrigReq) {
                 pHwCtrl->ForceTrigger();
                 bForceTrigReq = false;
+                continue;   // the forced shot is looked for at once
             }
+            waitStatusPoll();
         }
         if (leave || bPauseReq || bStopReq)
             continue;

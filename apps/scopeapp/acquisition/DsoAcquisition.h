@@ -34,6 +34,10 @@ public:
     // Status words (the low byte carries the hardware status while armed).
     static constexpr uint32_t kIdle = 0x400, kArmed = 0x100, kFetching = 0x200, kAnalysed = 0x300, kRolling = 0x500;
     static constexpr int64_t kRollCapacity = 48000000;
+    // While an acquisition is not ready, the instrument's status is read once this often: the
+    // instrument cannot say when its trigger comes, and a loop that asks it without pause holds
+    // a processor (and the instrument's pipe) for as long as no trigger comes.
+    static constexpr int kStatusPollMs = 10;
     // Device data of the statistics unit (maximum, minimum, frequency of one channel) and of the
     // per-channel gain and offset coefficients; device parameter of the bits per roll frame.
     static constexpr uint32_t kMeasBlock = 4352, kScaleCoefficients = 4097, kFrameBitsParam = 11;
@@ -72,7 +76,7 @@ public:
     void Stop(bool wait);
     void WakeUp();
     void RequestRearm();
-    void ForceTrigger() { bForceTrigReq = true; }
+    void ForceTrigger();
     // On: returns once the loop is parked, at once when no loop runs; false when the bound passed.
     bool SetPause(bool on);
     uint32_t Status() const;
@@ -155,6 +159,9 @@ private:
     // Under mutexWait: slices until done() or stop; `atLeastOne` waits one slice whatever done() says.
     void waitHandOver(const std::function<bool()> &done, bool atLeastOne = false);
     void waitSlice();
+    // Under no lock: one poll interval between two status reads of an acquisition not ready yet,
+    // cut short by a stop, pause, re-arm or forced trigger.
+    void waitStatusPoll();
     // Under no lock: waits until `period` ms have passed since `since` (program clock), or stop,
     // pause or re-arm is asked for.
     void waitFrameInterval(qint64 since);

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,15 @@ struct JxDsoShared
     double measurements[StackDso::kMaxChannels][3] = {};
     uint32_t channelFlags = 0;
     uint32_t modeWord = 0;
+    // The trigger the user had before the first arm of this connection changed it, as the
+    // program answered for it (a method or source the arm left as it was stays empty), and
+    // whether the scope was stopped: what un-stacking gives back.
+    struct UserTrigger
+    {
+        bool kept = false;
+        bool stopped = false;
+        QByteArray method, mode, source;
+    } userTrigger;
     char reply[JxDso::kReplyBytes + 1] = {};
     std::mutex commandLock;
     QString folder;
@@ -306,8 +316,39 @@ bool JxDso::bindLibrary(int which)
     return true;
 }
 
+// The arm leaves the scope waiting for one shot on its external input, which nothing drives
+// once the analyser has let it go: the scope gets back the trigger the user had and its run
+// state. The source goes first, while the edge trigger the arm chose is still the scope's type
+// (each type keeps a source of its own), then the method. The mode words set the run state as
+// well (AUTO runs, SINGLE arms one shot, NORMAL keeps what there is), so every road ends with
+// the scope running or armed, and one RUNSTOP stops a scope the user had left stopped.
+void JxDso::restoreUserTrigger()
+{
+    JxDsoShared &s = Shared();
+    const JxDsoShared::UserTrigger user = std::exchange(s.userTrigger, JxDsoShared::UserTrigger());
+    if (!user.kept || !libraryLoaded() || !s.linkOk)
+        return;
+    if (!user.source.isEmpty())
+        command("TRIGGER:A:SOURCE " + user.source);
+    if (!user.method.isEmpty())
+        command("TRIGGER:A:METHOD " + user.method);
+    if (user.mode == "0") {
+        command("TRIGGER:A:MODE AUTO");
+    } else if (user.mode == "1") {
+        command("TRIGGER:A:MODE AUTO");
+        command("TRIGGER:A:MODE NORMAL");
+    } else if (user.mode == "2") {
+        command("TRIGGER:A:MODE SINGLE");
+    } else {
+        return;   // a mode the program does not name: its run state is left as it is
+    }
+    if (user.stopped)
+        command("RUNSTOP");
+}
+
 void JxDso::unload()
 {
+    restoreUserTrigger();
     JxDsoShared &s = Shared();
     std::lock_guard<std::mutex> g(s.commandLock);
     if (s.inUse >= 0 && s.library[s.inUse].isLoaded()) {
@@ -323,6 +364,7 @@ void JxDso::unload()
 bool JxDso::openDefault()
 {
     JxDsoShared &s = Shared();
+    restoreUserTrigger();
     s.modelRow = -1;
     if (s.entries.close) {
         s.entries.close();
@@ -378,6 +420,7 @@ bool JxDso::openDefault()
     allocateBuffer();
     m_connectError = 0;
     s.controlsSettings = 0;
+    s.userTrigger = JxDsoShared::UserTrigger();
     s.linkOk = 1;
     return true;
 }
@@ -453,14 +496,27 @@ bool JxDso::armSingle(StackDsoArmRecord *record)
         return false;
     const bool configureOnly = (s.modeWord & 0x10000u) != 0;
     if (!configureOnly) {
+        // The first arm of a connection notes what it changes, for un-stacking to give back.
+        JxDsoShared::UserTrigger *user = s.userTrigger.kept ? nullptr : &s.userTrigger;
+        if (user) {
+            user->kept = true;
+            user->stopped = statusNibble() == 4;
+        }
         query("TRIGGER:A:METHOD?");
-        if (std::strcmp(s.reply, "EDGE RISING") != 0)
+        if (std::strcmp(s.reply, "EDGE RISING") != 0) {
+            if (user)
+                user->method = s.reply;
             command("TRIGGER:A:METHOD EDGE RISING");
+        }
         query("TRIGGER:A:MODE?");
+        if (user)
+            user->mode = s.reply;
         if (std::strcmp(s.reply, "2") != 0)
             command("TRIGGER:A:MODE SINGLE");
         query("TRIGGER:A:SOURCE?");
         if (std::strcmp(s.reply, "EXT") != 0) {
+            if (user)
+                user->source = s.reply;
             command("TRIGGER:A:SOURCE EXT");
             if (statusNibble() == 4) {
                 command("RUNSTOP");

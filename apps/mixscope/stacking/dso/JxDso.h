@@ -3,7 +3,8 @@
 // library loaded by name ("JxVisa64", else "JxQM5VVisa64"), which carries the oscilloscope
 // program's remote commands to the instrument and brings its replies back. The model comes
 // from the identification reply; arming can push the program's channel and time-base settings;
-// the read brings 16-bit codes with their scaling. Most state is process-wide (JxDsoShared), as
+// the read brings 16-bit codes with their scaling; closed or destroyed, the driver gives the
+// scope back the trigger and run state the user had before its first arm. Most state is process-wide (JxDsoShared), as
 // there is never more than one driver.
 
 #include "apps/mixscope/stacking/dso/DsoModelInfo.h"
@@ -126,6 +127,8 @@ private:
     void allocateBuffer();
     void resize(int points);
     bool bindLibrary(int which);
+    // Un-stacking: gives the scope back what the first arm of the connection changed.
+    void restoreUserTrigger();
     void unload();
 
     double m_yOffset[kMaxChannels] = {};

@@ -120,6 +120,36 @@ TEST(AcquisitionLoop, TheNextPassWaitsForTheHostAndAReArmDuringPollingContinues)
     ASSERT_TRUE(eventually([&] { return r.hw.forces.load() == 1; }));
 }
 
+// An instrument waiting for a trigger that never comes (a single shot on an undriven external
+// input) is asked for its status once a poll interval of the program's clock, never as fast as
+// the processor allows; the re-arm and the forced trigger still reach the waiting loop.
+TEST(AcquisitionLoop, AWaitForTheTriggerReadsTheStatusOnceAPollInterval)
+{
+    Rig r;
+    r.hw.scriptStatus({1});
+    std::mutex guard;
+    std::vector<qint64> at;
+    r.hw.spy = [&](bool read) {
+        if (!read) {
+            std::lock_guard<std::mutex> lock(guard);
+            at.push_back(r.host.clock.elapsedMs());
+        }
+    };
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.hw.statusReads.load() >= 40; }));
+    r.acq.ForceTrigger();
+    ASSERT_TRUE(eventually([&] { return r.hw.forces.load() == 1; }));
+    r.acq.RequestRearm();
+    ASSERT_TRUE(eventually([&] { return r.hw.runs.load() >= 2; }));
+    r.acq.Stop(true);
+    r.hw.spy = nullptr;
+    std::lock_guard<std::mutex> lock(guard);
+    ASSERT_GE(at.size(), 40u);
+    // The reads of the first arm: each one a poll interval after the one before.
+    for (size_t i = 1; i < 40; ++i)
+        EXPECT_GE(at[i] - at[i - 1], DsoAcquisition::kStatusPollMs) << "read " << i;
+}
+
 TEST(AcquisitionLoop, StoppedRecordStopsTheHardwareOnceAndIdles)
 {
     Rig r;

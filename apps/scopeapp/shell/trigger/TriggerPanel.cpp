@@ -571,6 +571,11 @@ void TriggerPanel::on_TrigWaitModeMenuTriggered(QAction *action)
         return;
     CtrlPanelParam p = ctrlParam();
     p.iTrigMode = n;
+    // Auto acquires whether a trigger comes or not. A single shot still waiting for its trigger
+    // (one on an external input that nothing may ever drive again) would keep the instrument
+    // waiting under an "Auto" button: it gives way to the free run, as the remote AUTO does.
+    if (n == 0 && p.iRunState == 1)
+        p.iRunState = -1;
     setCtrlParam(p);
     ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();

@@ -211,3 +211,47 @@ TEST_F(JxDsoScopeApp, AFreeRunningProgramIsLeftArmedForTheAnalysersTrigger)
     sim::TriggerCable(cablePath().toStdString()).pulse();
     ASSERT_TRUE(WaitUntil([&] { return dso->isAcquisitionDone(); })) << "status " << Ask("*STB?");
 }
+
+// Un-stacked after its captures, the program gets back the trigger its user had, and runs or
+// stays stopped as the user left it.
+TEST_F(JxDsoScopeApp, UnstackingGivesTheProgramBackItsTrigger)
+{
+    struct Case
+    {
+        const char *method, *source, *mode;
+        bool stopped;
+        const char *modeRead;
+    };
+    const Case cases[] = {
+        {"EDGE FALLING", "CH2", "NORMAL", false, "1"},
+        {"EDGE RISING", "CH1", "AUTO", true, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " on " + c.source + ", " + c.mode + (c.stopped ? ", stopped" : ", running"));
+        ASSERT_TRUE(Connect()) << program.readAll().toStdString();
+        // The user's trigger: the mode words leave the program running, RUNSTOP then stops it.
+        Ask((std::string("TRIGGER:A:METHOD ") + c.method).c_str());
+        Ask((std::string("TRIGGER:A:SOURCE ") + c.source).c_str());
+        Ask("TRIGGER:A:MODE AUTO");
+        Ask((std::string("TRIGGER:A:MODE ") + c.mode).c_str());
+        if (c.stopped)
+            Ask("RUNSTOP");
+        auto settled = [&] { return ((std::stoi(Ask("*STB?")) & 0xF) == 4) == c.stopped; };
+        ASSERT_TRUE(WaitUntil(settled)) << "status " << Ask("*STB?");
+
+        StackDsoArmRecord arm;
+        ASSERT_TRUE(dso->armSingle(&arm)) << "status " << Ask("*STB?");
+        ASSERT_EQ(Ask("TRIGGER:A:SOURCE?"), "EXT");
+        sim::TriggerCable(cablePath().toStdString()).pulse();
+        ASSERT_TRUE(WaitUntil([&] { return dso->isAcquisitionDone(); })) << "status " << Ask("*STB?");
+
+        dso.reset();
+        ASSERT_TRUE(Connect());
+        EXPECT_EQ(Ask("TRIGGER:A:METHOD?").rfind(c.method, 0), 0u) << Ask("TRIGGER:A:METHOD?");
+        EXPECT_EQ(Ask("TRIGGER:A:SOURCE?"), c.source);
+        EXPECT_EQ(Ask("TRIGGER:A:MODE?"), c.modeRead);
+        EXPECT_TRUE(WaitUntil(settled)) << "status " << Ask("*STB?");
+        dso.reset();
+    }
+    ASSERT_TRUE(Connect());
+}

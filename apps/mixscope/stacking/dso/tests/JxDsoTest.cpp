@@ -248,13 +248,14 @@ TEST_F(JxDsoTest, ArmingSetsTheExternalEdgeTriggerAndRunsUntilTheScopeLeavesItsS
 {
     JxDso &d = Connect();
     instrument.replies = {{"TRIGGER:A:METHOD?", "EDGE FALLING"}, {"TRIGGER:A:MODE?", "2"}, {"TRIGGER:A:SOURCE?", "CH1"}};
-    instrument.status = {4, 4, 4, 0};
+    instrument.status = {4, 4, 4, 4, 0};
     instrument.statusAt = 0;
     StackDsoArmRecord arm;
     EXPECT_TRUE(d.armSingle(&arm));
     const JxLog probes = {"CH1:PROBETYPE?", "CH1:PROBE?", "CH2:PROBETYPE?", "CH2:PROBE?"};
-    JxLog expected = {"TRIGGER:A:METHOD?", "TRIGGER:A:METHOD EDGE RISING", "TRIGGER:A:MODE?", "TRIGGER:A:SOURCE?",
-                      "TRIGGER:A:SOURCE EXT", "*STB?", "RUNSTOP"};
+    // The first arm of a connection first notes whether the scope is stopped, for un-stacking.
+    JxLog expected = {"*STB?", "TRIGGER:A:METHOD?", "TRIGGER:A:METHOD EDGE RISING", "TRIGGER:A:MODE?",
+                      "TRIGGER:A:SOURCE?", "TRIGGER:A:SOURCE EXT", "*STB?", "RUNSTOP"};
     expected.insert(expected.end(), probes.begin(), probes.end());
     for (const char *c : {"*STB?", "RUNSTOP", "*STB?", "RUNSTOP", "*STB?"})
         expected.push_back(c);
@@ -386,6 +387,131 @@ TEST_F(JxDsoTest, ArmingAFreeRunningScopeLeavesItWaitingForTheAnalysersTrigger)
         scope.triggered = true;
         EXPECT_NE(d.acquisitionStatus(), 4) << "the trigger ends the wait";
         dso.reset();
+    }
+}
+
+// The oscilloscope program's trigger as its remote commands set it: each trigger type keeps its
+// own source (the method's first word names the type), AUTO runs and SINGLE arms one shot as they
+// set the mode, NORMAL sets the mode alone, and RUNSTOP stops a running or armed scope and starts
+// a stopped one (armed for one shot in the single mode).
+struct ProgramTrigger
+{
+    std::string method = "EDGE RISING";
+    std::map<std::string, std::string> sources = {{"EDGE", "CH1"}};
+    std::string mode = "0";
+    int runState = -1;   // -1 running, 0 stopped, 1 a single shot armed
+
+    std::string type() const { return method.substr(0, method.find(' ')); }
+    Answer answer(const std::string &c)
+    {
+        auto word = [&c](const char *command) {
+            const std::string head = std::string(command) + " ";
+            return c.rfind(head, 0) == 0 ? c.substr(head.size()) : std::string();
+        };
+        if (c == "*NUMCHS?")
+            return Text("2");
+        if (c == "*IDN?")
+            return Text("Model: QR6108E, Serial No.: ZS-SIM01");
+        if (c == "TRIGGER:A:METHOD?")
+            return Text(method);
+        if (c == "TRIGGER:A:SOURCE?")
+            return Text(sources[type()]);
+        if (c == "TRIGGER:A:MODE?")
+            return Text(mode);
+        if (c == "*STB?")
+            return Text(runState == 0 ? "132" : "0");
+        if (c.find(":PROBETYPE?") != std::string::npos)
+            return Text("VOLTAGE");
+        if (c.back() == '?')
+            return Text("0");
+        if (!word("TRIGGER:A:METHOD").empty()) {
+            method = word("TRIGGER:A:METHOD");
+        } else if (!word("TRIGGER:A:SOURCE").empty()) {
+            sources[type()] = word("TRIGGER:A:SOURCE");
+        } else if (!word("TRIGGER:A:MODE").empty()) {
+            const std::string m = word("TRIGGER:A:MODE");
+            mode = m == "AUTO" ? "0" : m == "NORMAL" ? "1" : "2";
+            runState = m == "AUTO" ? -1 : m == "SINGLE" ? 1 : runState;
+        } else if (c == "RUNSTOP") {
+            runState = runState != 0 ? 0 : mode == "2" ? 1 : -1;
+        }
+        return {};
+    }
+    bool operator==(const ProgramTrigger &o) const
+    {
+        return method == o.method && sources == o.sources && mode == o.mode && runState == o.runState;
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const ProgramTrigger &t)
+{
+    os << t.method << ", mode " << t.mode << ", run state " << t.runState << ", sources";
+    for (const auto &s : t.sources)
+        os << ' ' << s.first << '=' << s.second;
+    return os;
+}
+
+// The arm leaves the scope waiting for one shot on its external input, which nothing drives once
+// the analyser is gone: un-stacking gives the scope back the trigger and the run state the user
+// had before the first arm, however many captures there were.
+TEST_F(JxDsoTest, UnstackingGivesTheScopeBackTheTriggerTheUserHad)
+{
+    auto user = [](const char *method, const char *source, const char *mode, int runState) {
+        ProgramTrigger t;
+        t.method = method;
+        t.sources[t.type()] = source;
+        t.mode = mode;
+        t.runState = runState;
+        return t;
+    };
+    const ProgramTrigger cases[] = {
+        user("EDGE RISING", "CH1", "0", -1),               // free-running, as the program starts
+        user("EDGE FALLING", "CH2", "1", -1),              // normal, running
+        user("WIDTH POSITIVE < 1.5 us", "CH2", "0", 0),    // another type, stopped
+        user("EDGE RISING", "CH1", "2", 0),                // single, its shot taken
+        user("EDGE RISING", "EXT", "2", 1),                // the user's own single shot on EXT
+    };
+    for (const ProgramTrigger &had : cases) {
+        SCOPED_TRACE(testing::Message() << had);
+        ProgramTrigger program = had;
+        server->setScript([&program](const std::string &c) { return program.answer(c); });
+        JxDso &d = Connect();
+        StackDsoArmRecord arm;
+        for (int capture = 0; capture < 2; ++capture)
+            ASSERT_TRUE(d.armSingle(&arm));
+        EXPECT_EQ(program.method, "EDGE RISING");
+        EXPECT_EQ(program.sources["EDGE"], "EXT");
+        EXPECT_EQ(program.mode, "2");
+        EXPECT_EQ(program.runState, 1);
+        dso.reset();
+        EXPECT_EQ(program, had);
+    }
+    {
+        SCOPED_TRACE("a driver that never armed, or only configured, leaves the trigger alone");
+        ProgramTrigger program = user("EDGE FALLING", "CH2", "1", -1);
+        server->setScript([&program](const std::string &c) { return program.answer(c); });
+        JxDso &d = Connect();
+        StackDsoArmRecord configure;
+        configure.armMode = 1;
+        ASSERT_TRUE(d.armSingle(&configure));
+        server->clearLog();
+        dso.reset();
+        for (const std::string &c : server->log())
+            EXPECT_EQ(c.rfind("TRIGGER:", 0), std::string::npos) << c;
+    }
+    {
+        SCOPED_TRACE("closed, then destroyed: given back once");
+        ProgramTrigger program = user("EDGE RISING", "CH1", "0", -1);
+        server->setScript([&program](const std::string &c) { return program.answer(c); });
+        JxDso &d = Connect();
+        StackDsoArmRecord arm;
+        ASSERT_TRUE(d.armSingle(&arm));
+        d.close();
+        EXPECT_EQ(program.mode, "0");
+        EXPECT_EQ(program.sources["EDGE"], "CH1");
+        server->clearLog();
+        dso.reset();
+        EXPECT_TRUE(server->log().empty());
     }
 }
 

@@ -429,6 +429,41 @@ TEST_F(MainWindowTriggerTest, SourcesLevelsAndValueTexts)
     EXPECT_EQ(object<TrigParam_Video>()->iTrigOn, 0);
 }
 
+// Auto acquires whether a trigger comes or not. Chosen while a single shot still waits for its
+// trigger (here on the external input, which nothing may ever drive), it lets the scope run on
+// its own; a stopped scope stays stopped, and Normal leaves the waiting shot waiting.
+TEST_F(MainWindowTriggerTest, AutoChosenWhileASingleShotWaitsRunsFree)
+{
+    QAction *external = nullptr;
+    for (QAction *a : ui->bnStdTrigSrcA->menu()->actions())
+        if (a->data().toInt() == 1024)
+            external = a;
+    ASSERT_NE(external, nullptr);
+    external->trigger();
+    ASSERT_EQ(ask("TRIG:A:SOURCE?"), QStringLiteral("EXT"));
+    struct Case
+    {
+        int runState, trigMode;   // before: -1 running, 0 stopped, 1 a single shot armed
+        int entry;                // of the mode menu: 0 Auto, 1 Normal
+        int runStateAfter;
+    };
+    const Case cases[] = {
+        {1, 2, 0, -1}, {1, 0, 0, -1}, {1, 2, 1, 1}, {0, 2, 0, 0}, {-1, 1, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "run state " << c.runState << ", mode " << c.trigMode << ", entry " << c.entry);
+        CtrlPanelParam p = param();
+        p.iRunState = c.runState;
+        p.iTrigMode = c.trigMode;
+        store(p);
+        ui->bnTrigWaitMode->menu()->actions().at(c.entry)->trigger();
+        EXPECT_EQ(param().iRunState, c.runStateAfter);
+        EXPECT_EQ(param().iTrigMode, c.entry);
+        EXPECT_EQ(ui->bnTrigWaitMode->text(), c.entry == 0 ? QStringLiteral("Auto") : QStringLiteral("Normal"));
+        EXPECT_EQ(ask("TRIG:A:SOURCE?"), QStringLiteral("EXT"));
+    }
+}
+
 // ---- Shape pictures and setup/hold times.
 
 TEST_F(MainWindowTriggerTest, ShapePicturesFollowTheTypeAndItsChoices)
