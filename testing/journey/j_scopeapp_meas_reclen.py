@@ -59,7 +59,7 @@ def measurement_add_then_ok_and_the_panes_in_both_chinese_forms(args):
     Chinese forms the measurement table shows the translated headers (pictures of both panes in
     each language)."""
     app, _ = launch(args, env={'JX_SIM_SCOPE': '2'})
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Measurement & Analysis')
     app.click(app.wait_enabled(app.wait_for(name='btnMeasurement')))
@@ -116,7 +116,7 @@ def record_length_of_32_ms_is_recorded_and_saved(args):
     acquisition of 32 MS at the 250 MS/s the panel shows; Save As writes it, and the file read
     back holds a record length of 32,000,000 and at least that many samples of each channel."""
     app, _ = launch(args, env={'JX_SIM_SCOPE': '1'})
-    client = RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
     run = app.wait_for(name='bnRunStop')
     app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon')
     length = app.wait_for(name='bnRecordLength')
