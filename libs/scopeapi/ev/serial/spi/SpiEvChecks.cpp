@@ -277,6 +277,10 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 } else if (S == E) {
                     if (p != 11 && (a.latest < start || b.latest < start))
                         continue;
+                    // A start edge the acquisition has not shown (a phase begun before it) measures
+                    // nothing: its time would be the acquisition's start.
+                    if (!(a.latest > 0))
+                        continue;
                     const int32_t packet = std::max(0, p == 9 ? m - 1 : m);
                     m_aResults[c.slot].append(
                         record(c, packet, b.latest - a.latest, a.latest, a.latest / Td, b.latest / Td));

@@ -175,6 +175,23 @@ TEST(SpiEvWalk, ChipSelectTimingsOncePerTransfer)
     EXPECT_EQ(w.ev->GetTestCount(), 1);
 }
 
+// An acquisition that begins 20 samples into the first clock high of the first transfer: that high
+// began before it, and its length is no one's to measure; every high measured is 40 samples long.
+TEST(SpiEvWalk, APhaseBegunBeforeTheAcquisitionIsNotMeasured)
+{
+    std::vector<std::vector<int16_t>> lines = TwoTransfers().lines;
+    for (std::vector<int16_t> &line : lines)
+        line.erase(line.begin(), line.begin() + 180);
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit(lines));
+    const std::map<int, std::vector<double>> highs = w.Values(1, 6);
+    ASSERT_FALSE(highs.empty());
+    for (const auto &packet : highs)
+        for (double v : packet.second)
+            EXPECT_EQ(v, 39400) << "packet " << packet.first;
+}
+
 // Voltage windows: a line that falls onto 100 samples of 100 .. 199 mV and rises onto 10 samples
 // of 3001 .. 3010 mV, then falls onto 300 .. 399 and rises onto 3001 .. 3010 again: each window is
 // taken over the phase that its edge ends.
