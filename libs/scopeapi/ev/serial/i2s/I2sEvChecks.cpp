@@ -42,8 +42,8 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     const int entries = std::min({m_lstWordPos.size(), m_lstWordKind.size()});
     int j = 0, kind = 0;
     bool advance = false, counted = false, sckSeen = false, wsChanged = false;
-    // The direction of SD's last edge while its setup time is still to be measured, -1 once it
-    // was: an edge sets up the first SCK rise after it, not the rise after that one too.
+    // The direction of SD's last edge until the SCK rise after it, -1 from that rise on: an edge
+    // sets up the first SCK rise after it (when that one is measured), never a later one.
     int sdChanged = -1;
     int32_t word = -1;
     int64_t freqEdges = 0;
@@ -160,6 +160,9 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 m_aResults[c.slot].append(r);
             }
         }
+
+        if (anyEdge && m_iSckChannel >= 0 && m_iSckChannel < serial_ev::kWalkChannels && walk.channel(m_iSckChannel).rose)
+            sdChanged = -1;
 
         if (j + 1 < entries && n + 1 >= m_lstWordPos[j + 1]) {
             ++j;

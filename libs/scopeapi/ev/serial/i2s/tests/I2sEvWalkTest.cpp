@@ -187,6 +187,18 @@ TEST(I2sEvWalk, SetupAndHoldOfOneWsAndOneSdEdge)
     EXPECT_EQ(w.ev->results(1, 10)[0].secondLevel, 990000);
 }
 
+// SD rises at 850, after the fall at 800; the SCK rise that samples it (at 1,000) comes before the
+// first word (at 1,100), where nothing is measured: its setup time is not taken at the rise after
+// that one either, a period later.
+TEST(I2sEvWalk, AnSdEdgeSetsUpOnlyTheRiseThatSamplesIt)
+{
+    const int n = 4000;
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit({Sck(n), Flat(n, 1), Line(n, 0, {{850, 1}})}, {1100}));
+    EXPECT_TRUE(w.Values(1, 10).empty());
+}
+
 TEST(I2sEvWalk, AStartEdgeNeverSeenMeasuresNothing)
 {
     // SCK rises first at 100, before any fall: the low period it would end never began.
