@@ -216,6 +216,21 @@ TEST(I2sEvWalk, AStartEdgeNeverSeenMeasuresNothing)
     EXPECT_TRUE(w.ev->results(1, 10).isEmpty());
 }
 
+TEST(I2sEvWalk, AnEdgeUnderWayWhenTheAcquisitionBeginsMeasuresNothing)
+{
+    // SCK's first rise began 1.5 ns before the first sample, which finds it 37.5 % up: its 30 %
+    // crossing was never seen, and the rise time it would give (to its 70 % crossing) is none.
+    // Every rise time measured is a whole edge's, 30 % to 70 % of 4 ns.
+    const int n = 3000;
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit({Sck(n, -1.5, -2), Flat(n, 1), Flat(n)}, {1}));
+    const std::vector<double> rises = w.Values(1, 2);
+    ASSERT_FALSE(rises.empty());
+    for (double v : rises)
+        EXPECT_NEAR(v, 1600, 1e-3);
+}
+
 TEST(I2sEvWalk, LevelsKeptWithinOneDeviationAndJudgedByTheirExtremes)
 {
     // SCK rises (its low phase never sampled: no record), falls onto 100, 110, 90 and 300 mV and
