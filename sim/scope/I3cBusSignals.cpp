@@ -225,74 +225,109 @@ I3cLines I3cAnalogBus::Lines() const
     return out;
 }
 
-I3cLines BenchI3cTraffic(bool mixedBus, const I3cShape &shape)
+namespace {
+
+using Drive = I3cAnalogBus::Drive;
+
+// The bench's transfers, each from its START to its STOP, then the shape's idle bus.
+
+// ENTDAA: one target takes 0x0A, the second round finds nobody.
+void Entdaa(I3cAnalogBus &b)
 {
-    using Drive = I3cAnalogBus::Drive;
-    I3cAnalogBus b(shape);
-    const I3cClock &od = shape.openDrain, &pp = shape.pushPull;
-    const int64_t gap = shape.busFree;
-    b.Idle(shape.lead);
-    if (shape.entdaa) {
-        // ENTDAA: one target takes 0x0A, the second round finds nobody.
-        b.Start();
-        b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
-        b.Byte(0x07);
-        b.Restart();
-        b.Address(0x7E, 1, 0, Drive::PushPull, pp);
-        b.DaaTarget(0x0123456789ABull, 0x27, 0x63, 0x0A);
-        b.Restart();
-        b.Address(0x7E, 1, 1, Drive::PushPull, pp);
-        b.Stop();
-        b.Idle(gap);
-    }
-    // A private write and a private read.
-    for (int rnw : {0, 1}) {
-        b.Start();
-        b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
-        b.Restart();
-        b.Address(0x0A, rnw, 0, Drive::PushPull, pp);
-        b.Byte(rnw ? 0x3C : 0x5A, rnw ? 1 : -1);
-        b.Byte(rnw ? 0xC3 : 0xA5, rnw ? 0 : -1);
-        b.Stop();
-        b.Idle(gap);
-    }
-    // A direct CCC (GETACCCR) read back.
+    const I3cShape &s = b.shape();
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
+    b.Byte(0x07);
+    b.Restart();
+    b.Address(0x7E, 1, 0, Drive::PushPull, s.pushPull);
+    b.DaaTarget(0x0123456789ABull, 0x27, 0x63, 0x0A);
+    b.Restart();
+    b.Address(0x7E, 1, 1, Drive::PushPull, s.pushPull);
+    b.Stop();
+    b.Idle(s.busFree);
+}
+
+// A private write (0x5A, 0xA5) or read (0x3C, 0xC3) of the target at 0x0A.
+void PrivateTransfer(I3cAnalogBus &b, int rnw)
+{
+    const I3cShape &s = b.shape();
+    b.Start();
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
+    b.Restart();
+    b.Address(0x0A, rnw, 0, Drive::PushPull, s.pushPull);
+    b.Byte(rnw ? 0x3C : 0x5A, rnw ? 1 : -1);
+    b.Byte(rnw ? 0xC3 : 0xA5, rnw ? 0 : -1);
+    b.Stop();
+    b.Idle(s.busFree);
+}
+
+// A direct CCC (GETACCCR) read back.
+void DirectCcc(I3cAnalogBus &b)
+{
+    const I3cShape &s = b.shape();
+    b.Start();
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
     b.Byte(0x91);
     b.Restart();
-    b.Address(0x0A, 1, 0, Drive::PushPull, pp);
+    b.Address(0x0A, 1, 0, Drive::PushPull, s.pushPull);
     b.Byte(0x15, 0);
     b.Stop();
-    b.Idle(gap);
-    // HDR-DDR: ENTHDR0, a write of one word to 0x0A with its CRC, the exit.
+    b.Idle(s.busFree);
+}
+
+// HDR-DDR: ENTHDR0, a write of one word to 0x0A with its CRC, the exit.
+void HdrDdrWrite(I3cAnalogBus &b, uint32_t data)
+{
+    const I3cShape &s = b.shape();
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
     b.Byte(0x20);
     const uint32_t command = 0x05u << 8 | 0x0Au << 1;
     b.DdrWord(1, command);
-    b.DdrWord(2, shape.ddrData);
-    b.DdrCrcWord(1, DdrCrc5(DdrCrc5(0x1F, command), shape.ddrData));
+    b.DdrWord(2, data);
+    b.DdrCrcWord(1, DdrCrc5(DdrCrc5(0x1F, command), data));
     b.HdrExit();
-    b.Idle(gap);
-    // HDR-TSP: ENTHDR1, a write command and one data word, the exit.
+    b.Idle(s.busFree);
+}
+
+// HDR-TSP: ENTHDR1, a write command and one data word, the exit.
+void HdrTspWrite(I3cAnalogBus &b)
+{
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, b.shape().openDrain);
     b.Byte(0x21);
     b.TernaryWord((0x05u << 8 | 0x0Au << 1) << 2 | 1, 40);
     b.TernaryWord(0x1234u << 2 | 2, 40);
     b.Symbol(1, 40);
     b.HdrExit();
-    b.Idle(gap);
-    if (mixedBus) {
-        // A legacy I2C device at 0x50 written at its own clock.
-        b.Start();
-        b.Address(0x50, 0, 0, Drive::OpenDrain, shape.legacy);
-        b.I2cByte(0x00);
-        b.I2cByte(0xA5);
-        b.Stop();
-        b.Idle(gap);
-    }
+    b.Idle(b.shape().busFree);
+}
+
+// A legacy I2C device at 0x50 written at its own clock.
+void LegacyWrite(I3cAnalogBus &b)
+{
+    b.Start();
+    b.Address(0x50, 0, 0, Drive::OpenDrain, b.shape().legacy);
+    b.I2cByte(0x00);
+    b.I2cByte(0xA5);
+    b.Stop();
+    b.Idle(b.shape().busFree);
+}
+
+} // namespace
+
+I3cLines BenchI3cTraffic(bool mixedBus, const I3cShape &shape)
+{
+    I3cAnalogBus b(shape);
+    b.Idle(shape.lead);
+    Entdaa(b);
+    PrivateTransfer(b, 0);
+    PrivateTransfer(b, 1);
+    DirectCcc(b);
+    HdrDdrWrite(b, 0x1234);
+    HdrTspWrite(b);
+    if (mixedBus)
+        LegacyWrite(b);
     return b.Lines();
 }
 
@@ -325,14 +360,21 @@ I3cLines BenchI3cScopeTraffic(bool offSpec)
     shape.restartHigh = 60;
     // The acquisitions look at 120 us with a fifth of it before the trigger: with every transfer
     // shorter than that fifth and the bus idle longer between them, each one begins on an idle
-    // bus, where a START is told from a repeated one.
+    // bus, where a START is told from a repeated one, and holds two transfers or more.
     shape.busFree = 40000;
-    // A working bus: its target's address was assigned once, long ago.
-    shape.entdaa = false;
+    I3cAnalogBus b(shape);
+    b.Idle(shape.lead);
+    // A working bus (its target's address was assigned once, long ago) on which every two
+    // transfers in a row hold one the target answers.
+    PrivateTransfer(b, 0);
+    PrivateTransfer(b, 1);
     // HDR-DDR data whose first sixteen bits change only after SCL falls (SDA held across each
     // rise), so that its clock-to-data times stay within the 20 ns a target's are allowed.
-    shape.ddrData = 0x6666;
-    return BenchI3cTraffic(false, shape);
+    HdrDdrWrite(b, 0x6666);
+    DirectCcc(b);
+    HdrTspWrite(b);
+    PrivateTransfer(b, 1);
+    return b.Lines();
 }
 
 void BenchI3cInputs(SignalModel &inputs, double scale, bool offSpec)

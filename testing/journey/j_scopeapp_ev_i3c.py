@@ -162,14 +162,13 @@ def ev_i3c_run_report_and_replays(args):
     check(sorted(replayed) == sorted(got), 'the replay measured %r' % sorted(replayed))
 
     # As a JEDEC I3C (DDR5) log: the DDR5 test with its default limits, which the bus fails (its
-    # SDA changes 19 ns after SCL falls, past t_SCO's 12 ns) in the acquisitions that hold a data
-    # phase the DDR5 test times (the bus's transfers come 40 us apart).
+    # SDA changes 19 ns after SCL falls, past t_SCO's 12 ns).
     ddr5 = os.path.join(folder, 'ddr5.bin')
     records = as_ddr5_log(log, ddr5)
     replay(app, ddr5)
     app.shot('ev-ddr5-replayed')
     runs5, fails5 = counts(app.get(info).get('text', ''))
-    check(runs5 == records and 1 <= fails5 <= records, 'the DDR5 replay counts %r' % ((runs5, fails5),))
+    check(runs5 == records and fails5 == records, 'the DDR5 replay counts %r' % ((runs5, fails5),))
     sco = overview_rows(app).get('t<sub>SCO</sub>')
     check(sco is not None and sco[2:4] == ['500.000 ps', '12.000 ns'] and sco[9] == 'Fail', 't_SCO reads %r' % (sco,))
     app.quit()
