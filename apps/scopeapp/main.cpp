@@ -105,16 +105,20 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry. Unset, "i2c": a 3.3 V I2C bus through
 // the default x10 probe, SCL on CH1 and SDA on CH2 at 100 kHz, the same transfers at 400 kHz on CH3
 // and CH4, so that a run without hardware has a bus for electrical validation to measure; "bench":
-// the bench's waveforms (a sine, a square, a triangle and a ramp); "i3c": a 1.8 V mixed I3C bus
-// through the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (an ENTDAA, private transfers, a
-// CCC, HDR-DDR and HDR-TSP writes, a legacy I2C write); "power": four supply rails up one after
+// the bench's waveforms (a sine, a square, a triangle and a ramp); "i3c": a 1.8 V pure I3C bus
+// through the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (private transfers, a CCC,
+// HDR-DDR and HDR-TSP writes, 40 us apart); "power": four supply rails up one after
 // another, every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1, "spi": a
-// 3.3 V 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz PDM link on
-// CH1 (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.5 MHz I2S link of 16-bit words on CH1 to CH3 (SCK,
+// 3.3 V 5 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 2.8224 MHz PDM link on
+// CH1 (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.7 MHz I2S link of 16-bit words on CH1 to CH3 (SCK,
 // WS, SD), "rffe": a 1.8 V 10 MHz MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA), all through the
 // same probe. Anything else is refused with a message naming the choices, and the bench's
-// waveforms play.
-using SimulatedInputs = void (*)(sim::SignalModel &, double);
+// waveforms play. Each bus keeps to its standard, as the electrical validation's default limits
+// take it; JX_SIM_SCOPE_OFF_SPEC=1 makes it break one of them on purpose (sim/scope/*Signals.h
+// and the README name which), so that a run shows what a failing bus looks like.
+using SimulatedInputs = void (*)(sim::SignalModel &, double, bool);
+
+void PlayPowerRails(sim::SignalModel &inputs, double scale, bool) { sim::BenchPowerRails(inputs, scale); }
 
 // The signals `kind` names, or none for the bench's waveforms.
 SimulatedInputs validationSignals(const QString &kind)
@@ -123,7 +127,7 @@ SimulatedInputs validationSignals(const QString &kind)
     {
         const char *name;
         SimulatedInputs play;
-    } kinds[] = {{"i2c", sim::BenchI2cInputs},   {"i3c", sim::BenchI3cInputs}, {"power", sim::BenchPowerRails},
+    } kinds[] = {{"i2c", sim::BenchI2cInputs},   {"i3c", sim::BenchI3cInputs}, {"power", PlayPowerRails},
                  {"uart", sim::BenchUartInputs}, {"spi", sim::BenchSpiInputs}, {"pdm", sim::BenchPdmInputs},
                  {"i2s", sim::BenchI2sInputs},   {"rffe", sim::BenchRffeInputs}};
     const QString chosen = kind.isEmpty() ? QStringLiteral("i2c") : kind;
@@ -164,6 +168,7 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     const int plugged = std::min(count, 4);
     const SimulatedInputs inputs =
         plugged > 0 ? validationSignals(qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower()) : nullptr;
+    const bool offSpec = qEnvironmentVariableIntValue("JX_SIM_SCOPE_OFF_SPEC") == 1;
     auto serialOf = [](int i) {
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
@@ -181,7 +186,7 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         options.controller.storeMode = 1;
         benchSignals(options, i);
         if (inputs)
-            inputs(options.signal, 0.1);   // through the default x10 probe
+            inputs(options.signal, 0.1, offSpec);   // through the default x10 probe
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         options.serial = serialOf(i);

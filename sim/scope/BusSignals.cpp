@@ -10,7 +10,8 @@ namespace {
 class Line
 {
 public:
-    Line(const I2cBusShape &shape, double rise, double fall) : shape_(shape), rise_(rise), fall_(fall)
+    Line(const I2cBusShape &shape, double rise, double fall, double settle)
+        : shape_(shape), rise_(rise), fall_(fall), settle_(settle)
     {
         points_.push_back({0.0, shape.high});
     }
@@ -19,7 +20,12 @@ public:
         if (level == level_)
             return;
         points_.push_back({t, volts(level_)});
-        points_.push_back({t + (level ? rise_ : fall_), volts(level)});
+        if (!level && shape_.undershoot > 0) {
+            points_.push_back({t + fall_, shape_.low - shape_.undershoot});
+            points_.push_back({t + fall_ + settle_, volts(level)});
+        } else {
+            points_.push_back({t + (level ? rise_ : fall_), volts(level)});
+        }
         level_ = level;
     }
     std::vector<TablePoint> finish(double period)
@@ -32,7 +38,7 @@ private:
     double volts(bool level) const { return level ? shape_.high : shape_.low; }
 
     const I2cBusShape &shape_;
-    double rise_, fall_;
+    double rise_, fall_, settle_;
     bool level_ = true;
     std::vector<TablePoint> points_;
 };
@@ -46,13 +52,21 @@ I2cLines I2cTraffic(const std::vector<I2cTransfer> &transfers, const I2cBusShape
     // the table's times out of order.
     const double rise = std::clamp(shape.rise, 0.0, T / 8);
     const double fall = std::clamp(shape.fall, 0.0, T / 8);
-    Line scl(shape, rise, fall), sda(shape, rise, fall);
+    const double settle = std::clamp(shape.settle, 0.0, T / 8);
+    Line scl(shape, rise, fall, settle), sda(shape, rise, fall, settle);
+    // The low phase keeps room for its ramps; SDA changes inside it, the START and STOP holds
+    // within a bit.
+    const double lowTime = std::clamp(shape.lowShare, 0.25, 0.75) * T;
+    const auto within = [&](double value, double most) { return value < 0 ? T / 4 : std::min(value, most); };
+    const double dataDelay = within(shape.dataDelay, lowTime - T / 8);
+    const double startHold = within(shape.startHold, T);
+    const double stopSetup = within(shape.stopSetup, T);
 
     double t = std::max(shape.lead, 0.0);
     double cursor = t;   // the start of the current SCL low phase
     const auto bit = [&](bool value) {
-        sda.set(value, cursor + T / 4);
-        scl.set(true, cursor + T / 2);
+        sda.set(value, cursor + dataDelay);
+        scl.set(true, cursor + lowTime);
         scl.set(false, cursor + T);
         cursor += T;
     };
@@ -63,18 +77,18 @@ I2cLines I2cTraffic(const std::vector<I2cTransfer> &transfers, const I2cBusShape
     };
     for (const I2cTransfer &x : transfers) {
         sda.set(false, t);          // START: SDA falls while SCL is high
-        scl.set(false, t + T / 4);
-        cursor = t + T / 4;
+        scl.set(false, t + startHold);
+        cursor = t + startHold;
         byte(uint8_t((x.address << 1) | (x.read ? 1 : 0)), !x.addressNack);
         if (!x.addressNack)
             for (size_t i = 0; i < x.data.size(); ++i) {
                 const bool last = i + 1 == x.data.size();
                 byte(x.data[i], !(last && (x.read || x.nackLast)));
             }
-        sda.set(false, cursor + T / 4);   // STOP: SDA rises while SCL is high
-        scl.set(true, cursor + T / 2);
-        sda.set(true, cursor + 3 * T / 4);
-        t = cursor + 3 * T / 4 + std::max(shape.gap, 0.0);
+        sda.set(false, cursor + dataDelay);   // STOP: SDA rises while SCL is high
+        scl.set(true, cursor + lowTime);
+        sda.set(true, cursor + lowTime + stopSetup);
+        t = cursor + lowTime + stopSetup + std::max(shape.gap, 0.0);
     }
     I2cLines lines;
     lines.period = std::max(t, T);
@@ -119,15 +133,28 @@ std::vector<I2cTransfer> BenchTransfers()
 
 } // namespace
 
-void BenchI2cInputs(SignalModel &inputs, double scale)
+void BenchI2cInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     for (int pair = 0; pair < 2; ++pair) {
+        const bool standard = pair == 0;
         I2cBusShape shape;
-        shape.bitRate = pair == 0 ? 100e3 : 400e3;
+        shape.bitRate = standard ? 100e3 : 400e3;
+        // A driver pulls a line down to some 0.1 V, not to ground itself, and the line rings a
+        // little below ground after a fall, within its minimum input voltage.
+        shape.low = 0.1 * scale;
+        shape.undershoot = 0.2 * scale;
         shape.high = 3.3 * scale;
-        shape.rise = pair == 0 ? 300e-9 : 120e-9;
-        shape.gap = pair == 0 ? 50e-6 : 15e-6;
+        shape.rise = standard ? 300e-9 : 120e-9;
+        // Fast mode's drivers fall no faster than its 20 ns minimum (between 30 % and 70 %).
+        shape.fall = standard ? 20e-9 : 100e-9;
+        shape.gap = standard ? 50e-6 : 15e-6;
         shape.lead = shape.gap / 2;
+        // Standard mode: 5 us low and high; fast mode: 1.5 us low, 1 us high (1.3 us and 0.6 us at
+        // least), SDA changing 0.4 us into the low phase (valid within 0.9 us).
+        shape.lowShare = standard ? 0.5 : 0.6;
+        shape.dataDelay = standard ? 2.5e-6 : 0.4e-6;
+        shape.startHold = offSpec ? (standard ? 2.5e-6 : 0.5e-6) : (standard ? 4.7e-6 : 0.8e-6);
+        shape.stopSetup = standard ? 4.7e-6 : 0.8e-6;
         const I2cLines lines = I2cTraffic(BenchTransfers(), shape);
         inputs[2 * pair] = TableWave(lines.scl);
         inputs[2 * pair + 1] = TableWave(lines.sda);

@@ -76,29 +76,31 @@ void I3cAnalogBus::Idle(int64_t ns) { m_t += ns; }
 void I3cAnalogBus::Start()
 {
     setSda(0, m_t, Drive::PushPull);
-    m_t += m_shape.openDrain.high;
+    m_t += m_shape.startHold > 0 ? m_shape.startHold : m_shape.openDrain.high;
 }
 
 void I3cAnalogBus::Restart()
 {
     const I3cClock &c = m_shape.pushPull;
+    const int64_t high = m_shape.restartHigh > 0 ? m_shape.restartHigh : c.high;
     const int64_t T = m_t;
     setScl(0, T);
     setSda(1, T + m_shape.dataDelay, Drive::PushPull);
     setScl(1, T + c.low);
-    setSda(0, T + c.low + c.high / 2, Drive::PushPull);
-    m_t = T + c.low + c.high;
+    setSda(0, T + c.low + high / 2, Drive::PushPull);
+    m_t = T + c.low + high;
 }
 
 void I3cAnalogBus::Stop()
 {
     const I3cClock &c = m_shape.pushPull;
+    const int64_t high = m_shape.restartHigh > 0 ? m_shape.restartHigh : c.high;
     const int64_t T = m_t;
     setScl(0, T);
     setSda(0, T + m_shape.dataDelay, Drive::PushPull);
     setScl(1, T + c.low);
-    setSda(1, T + c.low + c.high / 2, Drive::PushPull);
-    m_t = T + c.low + c.high;
+    setSda(1, T + c.low + high / 2, Drive::PushPull);
+    m_t = T + c.low + high;
 }
 
 void I3cAnalogBus::Bit(int b, Drive drive, const I3cClock &clock)
@@ -223,72 +225,109 @@ I3cLines I3cAnalogBus::Lines() const
     return out;
 }
 
-I3cLines BenchI3cTraffic(bool mixedBus, const I3cShape &shape)
+namespace {
+
+using Drive = I3cAnalogBus::Drive;
+
+// The bench's transfers, each from its START to its STOP, then the shape's idle bus.
+
+// ENTDAA: one target takes 0x0A, the second round finds nobody.
+void Entdaa(I3cAnalogBus &b)
 {
-    using Drive = I3cAnalogBus::Drive;
-    I3cAnalogBus b(shape);
-    const I3cClock &od = shape.openDrain, &pp = shape.pushPull;
-    const int64_t gap = 400;
-    b.Idle(shape.lead);
-    // ENTDAA: one target takes 0x0A, the second round finds nobody.
+    const I3cShape &s = b.shape();
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
     b.Byte(0x07);
     b.Restart();
-    b.Address(0x7E, 1, 0, Drive::PushPull, pp);
+    b.Address(0x7E, 1, 0, Drive::PushPull, s.pushPull);
     b.DaaTarget(0x0123456789ABull, 0x27, 0x63, 0x0A);
     b.Restart();
-    b.Address(0x7E, 1, 1, Drive::PushPull, pp);
+    b.Address(0x7E, 1, 1, Drive::PushPull, s.pushPull);
     b.Stop();
-    b.Idle(gap);
-    // A private write and a private read.
-    for (int rnw : {0, 1}) {
-        b.Start();
-        b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
-        b.Restart();
-        b.Address(0x0A, rnw, 0, Drive::PushPull, pp);
-        b.Byte(rnw ? 0x3C : 0x5A, rnw ? 1 : -1);
-        b.Byte(rnw ? 0xC3 : 0xA5, rnw ? 0 : -1);
-        b.Stop();
-        b.Idle(gap);
-    }
-    // A direct CCC (GETACCCR) read back.
+    b.Idle(s.busFree);
+}
+
+// A private write (0x5A, 0xA5) or read (0x3C, 0xC3) of the target at 0x0A.
+void PrivateTransfer(I3cAnalogBus &b, int rnw)
+{
+    const I3cShape &s = b.shape();
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
+    b.Restart();
+    b.Address(0x0A, rnw, 0, Drive::PushPull, s.pushPull);
+    b.Byte(rnw ? 0x3C : 0x5A, rnw ? 1 : -1);
+    b.Byte(rnw ? 0xC3 : 0xA5, rnw ? 0 : -1);
+    b.Stop();
+    b.Idle(s.busFree);
+}
+
+// A direct CCC (GETACCCR) read back.
+void DirectCcc(I3cAnalogBus &b)
+{
+    const I3cShape &s = b.shape();
+    b.Start();
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
     b.Byte(0x91);
     b.Restart();
-    b.Address(0x0A, 1, 0, Drive::PushPull, pp);
+    b.Address(0x0A, 1, 0, Drive::PushPull, s.pushPull);
     b.Byte(0x15, 0);
     b.Stop();
-    b.Idle(gap);
-    // HDR-DDR: ENTHDR0, a write of one word to 0x0A with its CRC, the exit.
+    b.Idle(s.busFree);
+}
+
+// HDR-DDR: ENTHDR0, a write of one word to 0x0A with its CRC, the exit.
+void HdrDdrWrite(I3cAnalogBus &b, uint32_t data)
+{
+    const I3cShape &s = b.shape();
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, s.openDrain);
     b.Byte(0x20);
     const uint32_t command = 0x05u << 8 | 0x0Au << 1;
     b.DdrWord(1, command);
-    b.DdrWord(2, 0x1234);
-    b.DdrCrcWord(1, DdrCrc5(DdrCrc5(0x1F, command), 0x1234));
+    b.DdrWord(2, data);
+    b.DdrCrcWord(1, DdrCrc5(DdrCrc5(0x1F, command), data));
     b.HdrExit();
-    b.Idle(gap);
-    // HDR-TSP: ENTHDR1, a write command and one data word, the exit.
+    b.Idle(s.busFree);
+}
+
+// HDR-TSP: ENTHDR1, a write command and one data word, the exit.
+void HdrTspWrite(I3cAnalogBus &b)
+{
     b.Start();
-    b.Address(0x7E, 0, 0, Drive::OpenDrain, od);
+    b.Address(0x7E, 0, 0, Drive::OpenDrain, b.shape().openDrain);
     b.Byte(0x21);
     b.TernaryWord((0x05u << 8 | 0x0Au << 1) << 2 | 1, 40);
     b.TernaryWord(0x1234u << 2 | 2, 40);
     b.Symbol(1, 40);
     b.HdrExit();
-    b.Idle(gap);
-    if (mixedBus) {
-        // A legacy I2C device at 0x50 written at its own clock.
-        b.Start();
-        b.Address(0x50, 0, 0, Drive::OpenDrain, shape.legacy);
-        b.I2cByte(0x00);
-        b.I2cByte(0xA5);
-        b.Stop();
-        b.Idle(gap);
-    }
+    b.Idle(b.shape().busFree);
+}
+
+// A legacy I2C device at 0x50 written at its own clock.
+void LegacyWrite(I3cAnalogBus &b)
+{
+    b.Start();
+    b.Address(0x50, 0, 0, Drive::OpenDrain, b.shape().legacy);
+    b.I2cByte(0x00);
+    b.I2cByte(0xA5);
+    b.Stop();
+    b.Idle(b.shape().busFree);
+}
+
+} // namespace
+
+I3cLines BenchI3cTraffic(bool mixedBus, const I3cShape &shape)
+{
+    I3cAnalogBus b(shape);
+    b.Idle(shape.lead);
+    Entdaa(b);
+    PrivateTransfer(b, 0);
+    PrivateTransfer(b, 1);
+    DirectCcc(b);
+    HdrDdrWrite(b, 0x1234);
+    HdrTspWrite(b);
+    if (mixedBus)
+        LegacyWrite(b);
     return b.Lines();
 }
 
@@ -306,9 +345,41 @@ std::pair<ChannelSignal, ChannelSignal> I3cSignals(const I3cLines &lines, double
     return {table(lines.scl), table(lines.sda)};
 }
 
-void BenchI3cInputs(SignalModel &inputs, double scale)
+I3cLines BenchI3cScopeTraffic(bool offSpec)
 {
-    const auto waves = I3cSignals(BenchI3cTraffic(true), scale);
+    I3cShape shape;
+    // Open-drain phases clocked 220 ns low and high: above the 200 ns of their low time and of
+    // the first broadcast address's high time.
+    shape.openDrain = {220, 220};
+    shape.startHold = offSpec ? 30 : 220;
+    // SDA follows an SCL fall by 19 ns: held the 15 ns a controller holds it, and out within the
+    // 20 ns a target has.
+    shape.dataDelay = 19;
+    // A repeated START and a STOP change SDA 30 ns into a 60 ns high, the 19.2 ns before and
+    // after that they ask with room for the edges.
+    shape.restartHigh = 60;
+    // The acquisitions look at 120 us with a fifth of it before the trigger: with every transfer
+    // shorter than that fifth and the bus idle longer between them, each one begins on an idle
+    // bus, where a START is told from a repeated one, and holds two transfers or more.
+    shape.busFree = 40000;
+    I3cAnalogBus b(shape);
+    b.Idle(shape.lead);
+    // A working bus (its target's address was assigned once, long ago) on which every two
+    // transfers in a row hold one the target answers.
+    PrivateTransfer(b, 0);
+    PrivateTransfer(b, 1);
+    // HDR-DDR data whose first sixteen bits change only after SCL falls (SDA held across each
+    // rise), so that its clock-to-data times stay within the 20 ns a target's are allowed.
+    HdrDdrWrite(b, 0x6666);
+    DirectCcc(b);
+    HdrTspWrite(b);
+    PrivateTransfer(b, 1);
+    return b.Lines();
+}
+
+void BenchI3cInputs(SignalModel &inputs, double scale, bool offSpec)
+{
+    const auto waves = I3cSignals(BenchI3cScopeTraffic(offSpec), scale);
     inputs[0] = waves.first;
     inputs[1] = waves.second;
 }

@@ -39,6 +39,10 @@ struct I3cShape
     I3cClock openDrain{200, 40};
     I3cClock legacy{500, 260};
     int64_t lead = 200;         // idle bus before the first START (ns)
+    int64_t startHold = 0;      // ns from a START's SDA fall to the SCL fall; 0: the open-drain high
+    int64_t restartHigh = 0;    // ns of SCL high in a repeated START or a STOP, SDA changing half
+                                // way; 0: the push-pull high
+    int64_t busFree = 400;      // idle bus after each transfer (ns)
 };
 
 // One line: corners (ns, mV) in rising time, the line held at its last corner after it.
@@ -107,8 +111,15 @@ private:
 I3cLines BenchI3cTraffic(bool mixedBus, const I3cShape &shape = I3cShape());
 // The lines as Table signals of volts times `scale`, repeating with the traffic.
 std::pair<ChannelSignal, ChannelSignal> I3cSignals(const I3cLines &lines, double scale = 1.0);
-// The bench's I3C traffic on CH1 (SCL) and CH2 (SDA), a 1.8 V mixed bus, volts times `scale`
-// (0.1: seen through a x10 probe).
-void BenchI3cInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's I3C traffic on CH1 (SCL) and CH2 (SDA) as the simulated scopes play it, volts times
+// `scale` (0.1: seen through a x10 probe): a 1.8 V pure bus of a working target, whose private
+// write, private read, HDR-DDR write, direct CCC, HDR-TSP write and private read keep to the
+// timing of the standard as the electrical validation's default limits take it, each after 40 us
+// of idle bus, so that an acquisition begins on an idle bus wherever it is triggered (each START
+// holds SDA 220 ns before SCL falls; `offSpec` holds it 30 ns, under the 38.4 ns a clock after a
+// START waits).
+void BenchI3cInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
+// Those lines.
+I3cLines BenchI3cScopeTraffic(bool offSpec = false);
 
 } // namespace sim

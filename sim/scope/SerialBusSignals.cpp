@@ -243,31 +243,42 @@ std::string RffeCommandBits(uint32_t slaveAddress, uint32_t command)
     return bits + char('0' + (ones % 2 ? 0 : 1));
 }
 
-void BenchUartInputs(SignalModel &inputs, double scale)
+void BenchUartInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     UartShape shape;
     shape.bitRate = 115200;
     shape.low = -5.0 * scale;
-    shape.high = 5.0 * scale;
+    // Off the standard: the mark level sags to 4.2 V, under the high level's 4.5 V.
+    shape.high = (offSpec ? 4.2 : 5.0) * scale;
     shape.rise = shape.fall = 0.5e-6;
     shape.lead = 30 / shape.bitRate;
     shape.gap = 20 / shape.bitRate;
     inputs[0] = UartTraffic({0x55, 0xA3, 0x0F, 0x3C}, shape).line;
 }
 
-void BenchSpiInputs(SignalModel &inputs, double scale)
+void BenchSpiInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     SpiShape shape;
     shape.high = 3.3 * scale;
+    shape.clock = 5e6;
+    // Off the standard: SCLK high for 40 % of its period, outside the 45 % to 55 % duty cycle.
+    shape.highTime = (offSpec ? 0.4 : 0.5) / shape.clock;
+    shape.csSetup = 100e-9;
+    shape.csHold = 100e-9;
+    shape.sdiDelay = 30e-9;
+    shape.sdoDelay = 35e-9;
     const SpiTrafficLines lines = SpiTraffic({{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}}, shape);
     for (int c = 0; c < 4; ++c)
         inputs[c] = lines.line[c];
 }
 
-void BenchPdmInputs(SignalModel &inputs, double scale)
+void BenchPdmInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     PdmShape shape;
     shape.high = 1.8 * scale;
+    // 64 times 44.1 kHz, under the 3.072 MHz that a link may run at; off the standard, 3.2 MHz.
+    shape.clock = offSpec ? 3.2e6 : 2.8224e6;
+    shape.dataDelay = 55e-9;
     // Two sigma-delta streams of slow sines, interleaved left and right.
     std::vector<uint8_t> bits;
     double left = 0, right = 0;
@@ -284,10 +295,16 @@ void BenchPdmInputs(SignalModel &inputs, double scale)
     inputs[1] = lines.data;
 }
 
-void BenchI2sInputs(SignalModel &inputs, double scale)
+void BenchI2sInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     I2sShape shape;
     shape.high = 3.3 * scale;
+    shape.clock = 2.7e6;
+    // WS and SD change after SCK falls so that they follow its last rise by at most 0.8 and
+    // precede its next by at most 0.2 of a 2.5 MHz period; off the standard, WS changes 30 ns
+    // after the fall, too long before the rise.
+    shape.wsDelay = offSpec ? 30e-9 : 115e-9;
+    shape.sdDelay = 120e-9;
     const I2sTrafficLines lines = I2sTraffic({{0x1234, 0xABCD}, {0x0F0F, 0x8001}, {0x7FFF, 0x5A5A}}, shape);
     for (int c = 0; c < 3; ++c)
         inputs[c] = lines.line[c];
@@ -303,10 +320,17 @@ std::vector<RffeFrame> BenchRffeFrames()
             {RffeCommandBits(7, 0x20) + RffeFieldBits(0x10) + "0" + RffeFieldBits(0x5A, true) + "0", 2.0}};
 }
 
-void BenchRffeInputs(SignalModel &inputs, double scale)
+void BenchRffeInputs(SignalModel &inputs, double scale, bool offSpec)
 {
     RffeShape shape;
-    shape.high = 1.8 * scale;
+    // Driven to 0.05 V and 1.75 V, inside the 0 to 0.2 and 0.8 to 1 times VIO of 1.8 V.
+    shape.low = 0.05 * scale;
+    shape.high = 1.75 * scale;
+    // Edges of 12 ns, 4.8 ns from 30 % to 70 %: between the 3.5 ns and 6.5 ns a transition takes.
+    shape.rise = shape.fall = 12e-9;
+    // SDATA follows SCLK's rise within the master's 10 ns skew; off the standard, 12 ns after it.
+    shape.masterDelay = offSpec ? 12e-9 : 3e-9;
+    shape.slaveDelay = 5e-9;
     const RffeTrafficLines lines = RffeTraffic(BenchRffeFrames(), shape);
     inputs[0] = lines.sclk;
     inputs[1] = lines.sdata;

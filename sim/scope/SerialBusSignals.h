@@ -159,20 +159,26 @@ std::string RffeCommandBits(uint32_t slaveAddress, uint32_t command);
 // A byte's field: its bits most significant first and its odd parity, the slave's with `slave`.
 std::string RffeFieldBits(uint32_t byte, bool slave = false);
 
-// The bench's UART line on CH1: 115,200 bit/s 8N1 +-5 V characters, times `scale` (0.1: seen
-// through a x10 probe).
-void BenchUartInputs(SignalModel &inputs, double scale = 1.0);
-// The bench's SPI bus on CH1 to CH4 (SCLK, CS, SDI, SDO): 10 MHz, 3.3 V, times `scale`.
-void BenchSpiInputs(SignalModel &inputs, double scale = 1.0);
-// The bench's PDM link on CH1 (CLK) and CH2 (DATA): 3.072 MHz, 1.8 V, a stereo bit stream of two
-// tones' densities, times `scale`.
-void BenchPdmInputs(SignalModel &inputs, double scale = 1.0);
-// The bench's I2S link on CH1 (SCK), CH2 (WS) and CH3 (SD): 2.5 MHz, 3.3 V, 16-bit stereo words,
-// times `scale`.
-void BenchI2sInputs(SignalModel &inputs, double scale = 1.0);
-// The bench's MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA): 10 MHz, 1.8 V, a register write, a
-// register read and an extended register read at half the clock, times `scale`.
-void BenchRffeInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's buses, each conforming to its standard's timing and levels as the electrical
+// validation's default limits take them; `offSpec` breaks one of them on purpose (each names its
+// own), times `scale` (0.1: seen through a x10 probe).
+// The UART line on CH1: 115,200 bit/s 8N1 +-5 V characters; off the standard, a 4.2 V mark.
+void BenchUartInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
+// The SPI bus on CH1 to CH4 (SCLK, CS, SDI, SDO): 3.3 V, SCLK at 5 MHz with a 50 % duty cycle,
+// its data set up half a 10 MHz period before the edge that samples it and held a whole one
+// after, as the default limits of a 10 MHz bus ask (which no 10 MHz clock leaves room for); off
+// the standard, a 40 % duty cycle.
+void BenchSpiInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
+// The PDM link on CH1 (CLK) and CH2 (DATA): 1.8 V, a 2.8224 MHz clock, the data 55 ns after each
+// clock edge, a stereo bit stream of two tones' densities; off the standard, a 3.2 MHz clock.
+void BenchPdmInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
+// The I2S link on CH1 (SCK), CH2 (WS) and CH3 (SD): 3.3 V, SCK at 2.7 MHz, 16-bit stereo words;
+// off the standard, WS set up too early.
+void BenchI2sInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
+// The MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA): 10 MHz, driven between 0.05 V and 1.75 V with
+// 12 ns edges, a register write, a register read and an extended register read at half the clock;
+// off the standard, SDATA skewed 12 ns from SCLK.
+void BenchRffeInputs(SignalModel &inputs, double scale = 1.0, bool offSpec = false);
 // Those frames.
 std::vector<RffeFrame> BenchRffeFrames();
 

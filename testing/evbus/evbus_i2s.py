@@ -22,7 +22,7 @@ f_sck), the sorted distinct values of: f_sck (falls through 30 %), t_hc (rise to
 crossing to the line leaving its level: 70 % of a rise, 30 % of a fall), t_h_ws / t_h_sd (the last
 SCK rise's 70 % crossing to the line's 30 % crossing of a rise, 70 % of a fall), t_s_ws (the line
 reaching its level, 70 % of a rise, 30 % of a fall, to the next SCK rise's 30 % crossing) and
-t_s_sd (likewise to each of the next two SCK rises).
+t_s_sd (likewise).
 """
 import json
 import sys
@@ -99,7 +99,7 @@ def main():
             t["t_d_sck" + name].add(round((cross(e, L70 if e[2] else L30) - cross(r, L30)) * ps, 1))
             t["t_h_" + name].add(round((cross(e, L30 if e[2] else L70) - cross(r, L70)) * ps, 1))
         reached = cross(e, L70 if e[2] else L30)
-        for r in after[:1 if name == "ws" else 2]:
+        for r in after[:1]:
             t["t_s_" + name].add(round((cross(r, L30) - reached) * ps, 1))
     out = {"period": slots * P,
            "edges": [[e[0], e[1], 1 if e[2] else 0] for e in edges],

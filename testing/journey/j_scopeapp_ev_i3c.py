@@ -161,8 +161,8 @@ def ev_i3c_run_report_and_replays(args):
     replayed = measured(overview_rows(app))
     check(sorted(replayed) == sorted(got), 'the replay measured %r' % sorted(replayed))
 
-    # As a JEDEC I3C (DDR5) log: the DDR5 test with its default limits, which the kit's bus fails
-    # (its SDA changes 16 ns after SCL falls, past t_SCO's 12 ns).
+    # As a JEDEC I3C (DDR5) log: the DDR5 test with its default limits, which the bus fails (its
+    # SDA changes 19 ns after SCL falls, past t_SCO's 12 ns).
     ddr5 = os.path.join(folder, 'ddr5.bin')
     records = as_ddr5_log(log, ddr5)
     replay(app, ddr5)

@@ -21,13 +21,13 @@ SIM = {"JX_SIM_SCOPE": "2"}
 SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
 # The same scope playing I2C traffic: SCL on CH1, SDA on CH2 at 100 kHz.
 SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
-# The same scope playing a +-5 V UART line at 115,200 bit/s on CH1, or a 3.3 V 10 MHz SPI bus on
+# The same scope playing a +-5 V UART line at 115,200 bit/s on CH1, or a 3.3 V 5 MHz SPI bus on
 # CH1 to CH4 (SCLK, CS, SDI, SDO).
 SIM_EV_UART = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="uart")
 SIM_EV_SPI = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="spi")
-# The same scope playing a 1.8 V PDM link at 3.072 MHz: CLK on CH1, DATA on CH2.
+# The same scope playing a 1.8 V PDM link at 2.8224 MHz: CLK on CH1, DATA on CH2.
 SIM_EV_PDM = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="pdm")
-# The same scope playing a 3.3 V I2S link of 16-bit words at 2.5 MHz: SCK, WS and SD on CH1 to CH3.
+# The same scope playing a 3.3 V I2S link of 16-bit words at 2.7 MHz: SCK, WS and SD on CH1 to CH3.
 SIM_EV_I2S = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2s")
 # The same scope playing a 1.8 V MIPI RFFE bus at 10 MHz: SCLK on CH1, SDATA on CH2.
 SIM_EV_RFFE = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="rffe")
@@ -422,32 +422,32 @@ def ev_report_of_a_run_on_uart_traffic(args):
 
 @journey('scopeapp', timeout=300)
 def ev_report_of_a_run_on_spi_traffic(args):
-    """On a simulated scope playing a 3.3 V 10 MHz 4-wire SPI bus, the EV wizard's SPI row with its
+    """On a simulated scope playing a 3.3 V 5 MHz 4-wire SPI bus, the EV wizard's SPI row with its
     defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
-    the saved report: the clock at 10 MHz with its 40 % duty cycle, the chip select's setup."""
+    the saved report: the clock at 5 MHz with its 50 % duty cycle, the chip select's setup."""
     summary = serial_bus_report(args, SIM_EV_SPI, 'SPI', 'EVSPI_General',
                                 ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'),
                                 lambda app, wizard: None, 'spi')
     clock = summary.get('f_SCLK', {})
     check(int(clock.get('Count', '0')) > 0, 'f_SCLK was counted %r times' % clock.get('Count'))
-    check(clock.get('Mean') == '10.000 MHz', 'f_SCLK reads %r' % clock.get('Mean'))
+    check(clock.get('Mean') == '5.000 MHz', 'f_SCLK reads %r' % clock.get('Mean'))
     duty = summary.get('t_DUTY', {})
-    check(duty.get('Mean') in ('39.9 %', '40.0 %', '40.1 %'), 't_DUTY reads %r' % duty.get('Mean'))
+    check(duty.get('Mean') in ('49.9 %', '50.0 %', '50.1 %'), 't_DUTY reads %r' % duty.get('Mean'))
     setup = summary.get('t_SU,CS', {})
     check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))
 
 
 @journey('scopeapp', timeout=300)
 def ev_report_of_a_run_on_pdm_traffic(args):
-    """On a simulated scope playing a 1.8 V PDM link at 3.072 MHz, the EV wizard's PDM row with its
+    """On a simulated scope playing a 1.8 V PDM link at 2.8224 MHz, the EV wizard's PDM row with its
     defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
-    the saved report: the clock measured at 3.072 MHz, the data's delays after both clock edges
+    the saved report: the clock measured at 2.8224 MHz, the data's delays after both clock edges
     of the stereo link, the lines' levels."""
     summary = serial_bus_report(args, SIM_EV_PDM, 'PDM', 'EVPDM_General',
                                 ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), lambda app, wizard: None, 'pdm')
     clock = summary.get('f_CLK', {})
     check(int(clock.get('Count', '0')) > 0, 'f_CLK was counted %r times' % clock.get('Count'))
-    check(clock.get('Mean', '').startswith('3.07') and clock.get('Mean', '').endswith('MHz'),
+    check(clock.get('Mean', '').startswith('2.82') and clock.get('Mean', '').endswith('MHz'),
           'f_CLK reads %r' % clock.get('Mean'))
     for name in ('t_rDD', 't_fDD', 'V_ClkHigh'):
         row = summary.get(name, {})
@@ -456,16 +456,16 @@ def ev_report_of_a_run_on_pdm_traffic(args):
 
 @journey('scopeapp', timeout=300)
 def ev_report_of_a_run_on_i2s_traffic(args):
-    """On a simulated scope playing a 3.3 V I2S link of 16-bit words at 2.5 MHz, the EV wizard's I2S
+    """On a simulated scope playing a 3.3 V I2S link of 16-bit words at 2.7 MHz, the EV wizard's I2S
     row with its defaults, an analysing run of two acquisitions counted as it goes and stopped by
-    itself, and the saved report: the clock measured at 2.5 MHz within its default limits, the
+    itself, and the saved report: the clock measured at 2.7 MHz within its default limits, the
     setup and hold times of WS and SD, the lines' levels."""
     summary = serial_bus_report(args, SIM_EV_I2S, 'I2S', 'EVI2S_General',
                                 ('EVI2S_General', 'EVI2S_Decode', 'EVI2S_Trigger', 'EVI2S_EVParam'),
                                 lambda app, wizard: None, 'i2s')
     clock = summary.get('f_SCK', {})
     check(int(clock.get('Count', '0')) > 0, 'f_SCK was counted %r times' % clock.get('Count'))
-    check(clock.get('Mean') == '2.500 MHz', 'f_SCK reads %r' % clock.get('Mean'))
+    check(clock.get('Mean') == '2.700 MHz', 'f_SCK reads %r' % clock.get('Mean'))
     check(clock.get('Result') == 'Pass', 'f_SCK: %r' % clock)
     for name in ('t_s,WS', 't_h,WS', 't_s,SD', 't_h,SD', 'V_High', 'V_Low'):
         row = summary.get(name, {})

@@ -18,7 +18,7 @@ def i2c_bus(summary):
 
 def spi_bus(summary):
     clock = summary.get('f_SCLK', {})
-    check(clock.get('Mean') == '10.000 MHz', 'f_SCLK reads %r' % clock.get('Mean'))
+    check(clock.get('Mean') == '5.000 MHz', 'f_SCLK reads %r' % clock.get('Mean'))
     check(int(clock.get('Count', '0')) > 0, 'f_SCLK was counted %r times' % clock.get('Count'))
     setup = summary.get('t_SU,CS', {})
     check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))

@@ -152,7 +152,7 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_spi(int ki
     }
 }
 
-// The bench's 1.8 V PDM link at 3.072 MHz, over and over.
+// The bench's 1.8 V PDM link at 2.8224 MHz, over and over.
 extern "C" __attribute__((visibility("default"))) void simscopes_play_pdm(void)
 {
     if (!g_scopes)
@@ -165,7 +165,7 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_pdm(void)
     }
 }
 
-// The bench's 3.3 V I2S link of 16-bit words at 2.5 MHz, over and over.
+// The bench's 3.3 V I2S link of 16-bit words at 2.7 MHz, over and over.
 extern "C" __attribute__((visibility("default"))) void simscopes_play_i2s(void)
 {
     if (!g_scopes)

@@ -598,10 +598,10 @@ int main(int argc, char **argv)
     if (count != 2 || failed != 1)
         printf("SPI EV counts %d, %d\n", count, failed);
 
-    /* A PDM EV run on the 3.072 MHz link, within f_CLK limits of 3.0-3.1 MHz, then outside
+    /* A PDM EV run on the 2.8224 MHz link, within f_CLK limits of 2.8-2.9 MHz, then outside
      * 3.2-3.3 MHz. */
     playPdm();
-    fillPdm(&settings, 3000000, 3100000);
+    fillPdm(&settings, 2800000, 2900000);
     CHECK(p_EV_SetSettings("PDM", &settings) && p_GetErrorCode() == 0);
     evRun(&count, &failed);
     CHECK(count == 1 && failed == 0);
@@ -612,14 +612,14 @@ int main(int argc, char **argv)
     if (count != 2 || failed != 1)
         printf("PDM EV counts %d, %d\n", count, failed);
 
-    /* An I2S EV run on the 2.5 MHz link, within f_SCK limits of 2.4-2.6 MHz, then outside
-     * 2.7-2.8 MHz. */
+    /* An I2S EV run on the 2.7 MHz link, within f_SCK limits of 2.6-2.8 MHz, then outside
+     * 2.8-2.9 MHz. */
     playI2s();
-    fillI2s(&settings, 2400000, 2600000);
+    fillI2s(&settings, 2600000, 2800000);
     CHECK(p_EV_SetSettings("I2S", &settings) && p_GetErrorCode() == 0);
     evRun(&count, &failed);
     CHECK(count == 1 && failed == 0);
-    fillI2s(&settings, 2700000, 2800000);
+    fillI2s(&settings, 2800000, 2900000);
     CHECK(p_EV_SetSettings("I2S", &settings));
     evRun(&count, &failed);
     CHECK(count == 2 && failed == 1);

@@ -167,13 +167,15 @@ TEST(BusSignals, TheBenchInputsCarryTheirTrafficOnBothPairsOfChannels)
         const QStringList texts = SigrokTexts(lines, 20e6, dir.path());
         EXPECT_EQ(texts.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString()) << "pair " << pair;
     }
-    // 100 kHz on the first pair, 400 kHz on the second: five transfers of 15 bytes, addresses included.
-    EXPECT_NEAR(inputs[0].table.back().time, 5 * (10e-6 + 50e-6) + 15 * 9 * 10e-6 + 25e-6, 1e-9);
-    EXPECT_NEAR(inputs[2].table.back().time, 5 * (2.5e-6 + 15e-6) + 15 * 9 * 2.5e-6 + 7.5e-6, 1e-9);
-    // 3.3 V lines, scaled as through a x10 probe.
+    // 100 kHz on the first pair, 400 kHz on the second: five transfers of 15 bytes, addresses
+    // included, each with its START's hold, the STOP's low phase and set-up, and the gap.
+    EXPECT_NEAR(inputs[0].table.back().time, 5 * (4.7e-6 + 5e-6 + 4.7e-6 + 50e-6) + 15 * 9 * 10e-6 + 25e-6, 1e-9);
+    EXPECT_NEAR(inputs[2].table.back().time, 5 * (0.8e-6 + 1.5e-6 + 0.8e-6 + 15e-6) + 15 * 9 * 2.5e-6 + 7.5e-6, 1e-9);
+    // Lines of 3.3 V and 0.1 V, scaled as through a x10 probe: idle, then SDA low after the START.
     sim::SignalModel probed;
     sim::BenchI2cInputs(probed, 0.1);
     EXPECT_NEAR(probed.clean(1, 1e-6), 0.33, 1e-12);
+    EXPECT_NEAR(probed.clean(1, 25e-6 + 2e-6), 0.01, 1e-12);
 }
 
 TEST(BusSignals, RailsRampUpInTheirSequenceAndDownAgainEachPeriod)

@@ -70,6 +70,7 @@ EdgeWalk::EdgeWalk(const QList<int32_t> &levels, int levelCount, double low, dou
         m_levels.push_back(levels[k]);
     const size_t cells = size_t(kWalkChannels) * size_t(std::max(levelCount, 1));
     m_cross.assign(cells, 0.0);
+    m_crossed.assign(cells, 0);
     m_latch.assign(cells, {});
 }
 
@@ -95,8 +96,10 @@ bool EdgeWalk::Step(int ch, double t, double period, double v)
     }
     for (int k = 0; k < m_levelCount; ++k) {
         const double L = m_levels[size_t(k)];
-        if ((c.previous > L && L >= v) || (c.previous < L && L <= v))
+        if ((c.previous > L && L >= v) || (c.previous < L && L <= v)) {
             m_cross[cell(ch, k)] = (t - period) + (L - c.previous) * period / (v - c.previous);
+            m_crossed[cell(ch, k)] = 1;
+        }
     }
     c.previous = v;
     const bool edge = c.rose || c.fell;
@@ -104,7 +107,7 @@ bool EdgeWalk::Step(int ch, double t, double period, double v)
         const int d = c.rose ? 1 : 0;
         for (int k = 0; k < m_levelCount; ++k) {
             EdgeLatch &x = latch(ch, k, d);
-            x.seen = true;
+            x.seen = x.seen || m_crossed[cell(ch, k)] != 0;
             x.level = m_levels[size_t(k)];
             x.whole = int64_t(m_cross[cell(ch, k)]);
             x.previous = x.last;

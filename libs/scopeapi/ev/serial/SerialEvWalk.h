@@ -52,7 +52,7 @@ int LevelIndex(const QList<int32_t> &levels, int count, int32_t mv);
 // What the qualified edges of one direction latched at one level of one channel.
 struct EdgeLatch
 {
-    bool seen = false;     // an edge of this direction has happened in the acquisition
+    bool seen = false;     // an edge of this direction has crossed the level in the acquisition
     double level = 0.0;    // mV
     int64_t whole = 0;     // the crossing truncated, ps
     double last = 0.0;     // the level's crossing at this edge, ps
@@ -100,6 +100,9 @@ private:
     double m_low, m_middle, m_high;
     std::vector<WalkChannel> m_channels;
     std::vector<double> m_cross;
+    // The level has been crossed in the acquisition: an edge already under way at its first
+    // sample has no crossing of the levels it had passed, and latches none.
+    std::vector<char> m_crossed;
     std::vector<std::array<EdgeLatch, 2>> m_latch;
 };
 

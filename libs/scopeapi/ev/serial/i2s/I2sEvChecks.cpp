@@ -42,6 +42,9 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     const int entries = std::min({m_lstWordPos.size(), m_lstWordKind.size()});
     int j = 0, kind = 0;
     bool advance = false, counted = false, sckSeen = false, wsChanged = false;
+    // The direction of SD's last edge until the SCK rise after it, -1 from that rise on: an edge
+    // sets up the first SCK rise after it (when that one is measured), never a later one.
+    int sdChanged = -1;
     int32_t word = -1;
     int64_t freqEdges = 0;
 
@@ -88,6 +91,8 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 sckSeen = true;
             if (ch == m_iWsChannel)
                 wsChanged = true;
+            if (ch == m_iSdChannel && (c.rose || c.fell))
+                sdChanged = c.rose ? 1 : 0;
         }
 
         // Nothing is measured before the first word has begun, and only at an end line's edge.
@@ -130,10 +135,15 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                         continue;
                 } else if (!(B.last >= A.last)) {
                     continue;
+                } else if (p == 10 && sdChanged != b.startEdge) {
+                    // And one for each SD edge.
+                    continue;
                 }
                 m_aResults[c.slot].append(record(c, double(B.whole - A.whole), double(A.whole), A.last / Pd, B.last / Pd));
                 if (p == 7)
                     wsChanged = false;
+                if (p == 10)
+                    sdChanged = -1;
             } else if (g == 2) {
                 if (!(A.whole > 0) || b.startChannel != b.endChannel)
                     continue;
@@ -150,6 +160,9 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 m_aResults[c.slot].append(r);
             }
         }
+
+        if (anyEdge && m_iSckChannel >= 0 && m_iSckChannel < serial_ev::kWalkChannels && walk.channel(m_iSckChannel).rose)
+            sdChanged = -1;
 
         if (j + 1 < entries && n + 1 >= m_lstWordPos[j + 1]) {
             ++j;

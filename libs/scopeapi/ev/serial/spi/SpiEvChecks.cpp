@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 using serial_ev::kWalkChannels;
@@ -29,61 +28,46 @@ struct SpiCrossing
     double level = 0.0;    // the level crossed, mV
 };
 
-// The samples of one state of a line since its first edge, and the window [from x n, to x n) over
-// them as they grow (n their number). Both ends of the window only move on as samples come, so
-// its sum, minimum and maximum follow them with a running sum and two monotonic queues, each
-// sample entering and leaving once, instead of a walk over the window at every edge.
-class SpiGrowingWindow
+// The samples of one phase of a line (its high or its low state, from the edge that began it to
+// the one that ends it) and the window [from x n, to x n) over them (n their number), which
+// leaves out the edges at either end of the phase: the level of the phase is that of its plateau.
+class SpiPhaseWindow
 {
 public:
-    SpiGrowingWindow(double from, double to) : m_from(from), m_to(to) {}
+    SpiPhaseWindow(double from, double to) : m_from(from), m_to(to) {}
 
     void append(int32_t v) { m_values.push_back(v); }
+    void clear() { m_values.clear(); }
 
     struct Stats
     {
         bool any = false;
         double minimum = 0.0, mean = 0.0, maximum = 0.0;
     };
-    Stats window()
+    Stats window() const
     {
         const double n = double(m_values.size());
         const size_t lo = size_t(m_from * n), hi = std::min(m_values.size(), size_t(m_to * n));
-        while (m_hi < hi) {
-            const int32_t v = m_values[m_hi];
-            m_sum += v;
-            while (!m_min.empty() && m_values[m_min.back()] >= v)
-                m_min.pop_back();
-            m_min.push_back(m_hi);
-            while (!m_max.empty() && m_values[m_max.back()] <= v)
-                m_max.pop_back();
-            m_max.push_back(m_hi);
-            ++m_hi;
-        }
-        while (m_lo < lo && m_lo < m_hi) {
-            m_sum -= m_values[m_lo];
-            ++m_lo;
-        }
-        while (!m_min.empty() && m_min.front() < m_lo)
-            m_min.pop_front();
-        while (!m_max.empty() && m_max.front() < m_lo)
-            m_max.pop_front();
         Stats s;
-        if (lo >= hi || m_min.empty())
+        if (lo >= hi)
             return s;
+        int64_t sum = 0;
+        int32_t minimum = m_values[lo], maximum = m_values[lo];
+        for (size_t i = lo; i < hi; ++i) {
+            sum += m_values[i];
+            minimum = std::min(minimum, m_values[i]);
+            maximum = std::max(maximum, m_values[i]);
+        }
         s.any = true;
-        s.minimum = m_values[m_min.front()];
-        s.maximum = m_values[m_max.front()];
-        s.mean = double(m_sum) / double(m_hi - m_lo);
+        s.minimum = minimum;
+        s.maximum = maximum;
+        s.mean = double(sum) / double(hi - lo);
         return s;
     }
 
 private:
     double m_from, m_to;
     std::vector<int32_t> m_values;
-    size_t m_lo = 0, m_hi = 0;
-    int64_t m_sum = 0;
-    std::deque<size_t> m_min, m_max;
 };
 
 struct SpiChannel
@@ -94,9 +78,9 @@ struct SpiChannel
     bool high = false, low = false;
     int32_t edges = 0;
     bool collects = false; // a voltage check reads its samples
-    // At a rising edge the low samples' window [15 %, 80 %), at a falling one the high samples'
-    // [50 %, 90 %).
-    SpiGrowingWindow highSamples{0.5, 0.9}, lowSamples{0.15, 0.8};
+    // At a rising edge the window [15 %, 80 %) of the low phase it ends, at a falling one the
+    // window [50 %, 90 %) of the high phase.
+    SpiPhaseWindow highSamples{0.5, 0.9}, lowSamples{0.15, 0.8};
 };
 
 struct SpiCheck
@@ -293,6 +277,10 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 } else if (S == E) {
                     if (p != 11 && (a.latest < start || b.latest < start))
                         continue;
+                    // A start edge the acquisition has not shown (a phase begun before it) measures
+                    // nothing: its time would be the acquisition's start.
+                    if (!(a.latest > 0))
+                        continue;
                     const int32_t packet = std::max(0, p == 9 ? m - 1 : m);
                     m_aResults[c.slot].append(
                         record(c, packet, b.latest - a.latest, a.latest, a.latest / Td, b.latest / Td));
@@ -314,7 +302,7 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 if (E >= channelCount || end.edges < 2 || !ended || a.whole <= 0 || S != E)
                     continue;
                 SpiChannel &line = channel[size_t(E)];
-                const SpiGrowingWindow::Stats w = end.rose ? line.lowSamples.window() : line.highSamples.window();
+                const SpiPhaseWindow::Stats w = end.rose ? line.lowSamples.window() : line.highSamples.window();
                 // An empty window measured nothing: no record, rather than a value of 0 that
                 // would pass any sensible limits.
                 if (!w.any)
@@ -331,6 +319,15 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 m_aResults[c.slot].append(r);
             }
         }
+        // An edge ends its line's phase: the next phase of that state starts afresh.
+        if (anyEdge)
+            for (const serial_ev::LineWave &line : lines) {
+                SpiChannel &c = channel[size_t(line.channel)];
+                if (c.rose)
+                    c.lowSamples.clear();
+                else if (c.fell)
+                    c.highSamples.clear();
+            }
         if (oneGroup)
             break;
     }

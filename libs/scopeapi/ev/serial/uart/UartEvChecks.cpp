@@ -40,6 +40,10 @@ struct UartChannel
     bool wentHigh = false, wentLow = false;
     bool collects = false; // a voltage check reads its phases
     std::vector<int32_t> highPhase, lowPhase;
+    // The phases' lengths at their last samples beyond the far level (the 90 % level for a high
+    // phase, the 10 % one for a low phase): what follows is the edge that ends the phase, which
+    // the flip at the other level cuts off, so that a level is its phase's plateau.
+    size_t highPlateau = 0, lowPlateau = 0;
 };
 
 // A limit record as the walk uses it.
@@ -185,6 +189,7 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         std::vector<int32_t> &phase = rose ? line.lowPhase : line.highPhase;
         const serial_ev::KeptLevels kept = serial_ev::KeepWithinDeviation(phase);
         phase.clear();
+        (rose ? line.lowPlateau : line.highPlateau) = 0;
         // A phase without samples measured nothing: no record, rather than a value of 0 that
         // would pass any sensible limits.
         if (!kept.any)
@@ -232,11 +237,13 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 c.wentLow = c.isLow = true;
                 c.isHigh = false;
                 ++flips;
+                c.highPhase.resize(std::min(c.highPhase.size(), c.highPlateau));
             } else if (c.schmitt <= L10 && v >= L90) {
                 c.schmitt = v;
                 c.wentHigh = c.isHigh = true;
                 c.isLow = false;
                 ++flips;
+                c.lowPhase.resize(std::min(c.lowPhase.size(), c.lowPlateau));
             }
             for (int k = 0; k < levelCount; ++k) {
                 const double Lk = level[size_t(k)];
@@ -252,10 +259,15 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                     latch[at(ch, k)][dir] = {crossing[at(ch, k)], level[size_t(k)]};
             }
             if (c.collects) {
-                if (c.isHigh)
+                if (c.isHigh) {
                     c.highPhase.push_back(int32_t(v));
-                else if (c.isLow)
+                    if (v >= L90)
+                        c.highPlateau = c.highPhase.size();
+                } else if (c.isLow) {
                     c.lowPhase.push_back(int32_t(v));
+                    if (v <= L10)
+                        c.lowPlateau = c.lowPhase.size();
+                }
             }
         }
 

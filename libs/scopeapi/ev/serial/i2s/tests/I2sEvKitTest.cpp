@@ -68,7 +68,7 @@ TEST_F(I2sKit, TimesLevelsAndWordsAsTheKitSays)
     for (const auto &layout : layouts) {
         SCOPED_TRACE(layout.rate);
         auto s = Settings();
-        // The kit's setups of 146 and 546 ns fail a maximum of 80 ns; its holds pass a minimum of 0.
+        // The kit's setups of 146 ns fail a maximum of 80 ns; its holds pass a minimum of 0.
         SetLimits(*s, 1, 10, 0, 80000);
         SetLimits(*s, 1, 11, 0, 1000000);
         ASSERT_TRUE(Run(bus, *s, layout.groups));
@@ -105,9 +105,10 @@ TEST_F(I2sKit, TimesLevelsAndWordsAsTheKitSays)
             for (const EV_MEAS_RECORD &r : m_ev->results(1, p.param))
                 EXPECT_LE(Miss(r.value, expected), T) << r.value;
         }
-        // Each SD edge gives two setup times and one hold time, each WS edge one of each.
+        // Each SD edge and each WS edge gives one setup time (to the SCK rise that takes it) and
+        // one hold time.
         const int sdSetups = m_ev->results(1, 10).size(), sdHolds = m_ev->results(1, 11).size();
-        EXPECT_LE(std::abs(sdSetups - 2 * sdHolds), 1) << sdSetups << " " << sdHolds;
+        EXPECT_LE(std::abs(sdSetups - sdHolds), 1) << sdSetups << " " << sdHolds;
         EXPECT_LE(std::abs(m_ev->results(1, 7).size() - m_ev->results(1, 8).size()), 1);
         for (const EV_MEAS_RECORD &r : m_ev->results(1, 10))
             EXPECT_EQ(r.pass, 0);

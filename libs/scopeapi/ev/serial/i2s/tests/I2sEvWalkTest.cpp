@@ -168,9 +168,10 @@ TEST(I2sEvWalk, SetupAndHoldOfOneWsAndOneSdEdge)
     auto s = Settings();
     Walk w(*s);
     ASSERT_TRUE(w.Commit({Sck(n), Line(n, 1, {{1630, 0}}), Line(n, 0, {{1650, 1}})}, {1000}));
-    // SD's 70 % crossing (1,652.8) to the 30 % crossings of the next two SCK rises (1,801.2 and
-    // 2,201.2), in whole picoseconds; WS's 30 % crossing (1,632.8) to the first one only.
-    EXPECT_EQ(w.Values(1, 10), (std::vector<double>{148400, 548400}));
+    // SD's 70 % crossing (1,652.8) and WS's 30 % crossing (1,632.8) to the 30 % crossing of the
+    // SCK rise that takes them (1,801.2), in whole picoseconds; not to the rise after it
+    // (2,201.2), a period later, which the line merely still holds.
+    EXPECT_EQ(w.Values(1, 10), std::vector<double>{148400});
     EXPECT_EQ(w.Values(1, 7), std::vector<double>{168400});
     // From the last SCK rise before them (1,401.2 at 30 %, 1,402.8 at 70 %): the delays to the
     // lines leaving their levels, the holds to their far crossings.
@@ -178,12 +179,24 @@ TEST(I2sEvWalk, SetupAndHoldOfOneWsAndOneSdEdge)
     EXPECT_EQ(w.Values(1, 11), std::vector<double>{248400});
     EXPECT_EQ(w.Values(1, 4), std::vector<double>{231600});
     EXPECT_EQ(w.Values(1, 8), std::vector<double>{228400});
-    ASSERT_EQ(w.ev->results(1, 10).size(), 2);
+    ASSERT_EQ(w.ev->results(1, 10).size(), 1);
     EXPECT_EQ(w.ev->results(1, 10)[0].firstChannel, 2);
     EXPECT_EQ(w.ev->results(1, 10)[0].secondChannel, 0);
     EXPECT_EQ(w.ev->results(1, 10)[0].start, 1652800);
     EXPECT_EQ(w.ev->results(1, 10)[0].firstLevel, 2310000);
     EXPECT_EQ(w.ev->results(1, 10)[0].secondLevel, 990000);
+}
+
+// SD rises at 850, after the fall at 800; the SCK rise that samples it (at 1,000) comes before the
+// first word (at 1,100), where nothing is measured: its setup time is not taken at the rise after
+// that one either, a period later.
+TEST(I2sEvWalk, AnSdEdgeSetsUpOnlyTheRiseThatSamplesIt)
+{
+    const int n = 4000;
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit({Sck(n), Flat(n, 1), Line(n, 0, {{850, 1}})}, {1100}));
+    EXPECT_TRUE(w.Values(1, 10).empty());
 }
 
 TEST(I2sEvWalk, AStartEdgeNeverSeenMeasuresNothing)
@@ -201,6 +214,21 @@ TEST(I2sEvWalk, AStartEdgeNeverSeenMeasuresNothing)
     // Neither WS nor SD ever moved: their setup times have no start edge either.
     EXPECT_TRUE(w.ev->results(1, 7).isEmpty());
     EXPECT_TRUE(w.ev->results(1, 10).isEmpty());
+}
+
+TEST(I2sEvWalk, AnEdgeUnderWayWhenTheAcquisitionBeginsMeasuresNothing)
+{
+    // SCK's first rise began 1.5 ns before the first sample, which finds it 37.5 % up: its 30 %
+    // crossing was never seen, and the rise time it would give (to its 70 % crossing) is none.
+    // Every rise time measured is a whole edge's, 30 % to 70 % of 4 ns.
+    const int n = 3000;
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit({Sck(n, -1.5, -2), Flat(n, 1), Flat(n)}, {1}));
+    const std::vector<double> rises = w.Values(1, 2);
+    ASSERT_FALSE(rises.empty());
+    for (double v : rises)
+        EXPECT_NEAR(v, 1600, 1e-3);
 }
 
 TEST(I2sEvWalk, LevelsKeptWithinOneDeviationAndJudgedByTheirExtremes)
@@ -307,8 +335,8 @@ TEST(I2sEvWalk, WorkFilesAndBlobsAreReadByTheirPythonReaders)
     const jxtest::PythonRun read =
         serialtest::RunScriptOn(QStringLiteral("libs/scopeapi/ev/serial/tests/serial_work_file.py"), {"3"}, file.readAll());
     ASSERT_TRUE(read.ok()) << read;
-    // Slot (1, 10), grid index 138: two setup times in each acquisition.
-    EXPECT_TRUE(read.out.contains("slot=1,10 count=4 acq=1,1,2,2 packet=0,0,0,0 value=148400"))
+    // Slot (1, 10), grid index 138: one setup time in each acquisition.
+    EXPECT_TRUE(read.out.contains("slot=1,10 count=2 acq=1,2 packet=0,0 value=148400"))
         << read.out.constData();
 
     std::unique_ptr<QStandardItemModel> before(w.ev->GetOverviewModel());

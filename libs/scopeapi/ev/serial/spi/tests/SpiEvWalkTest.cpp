@@ -2,7 +2,7 @@
 // a 10 MHz clock high 40 ns of its 100 ns with every edge made in one sample (so that a level's
 // crossing lies where the level divides the step), giving the clock's frequency, duty cycle,
 // times, the data's setup and hold, the chip select's timings and the packet numbering; the
-// voltage windows over a line's growing sample lists; the overview.
+// voltage windows over the phase each edge ends; the overview.
 #include "libs/scopeapi/ev/serial/spi/tests/SpiEvKit.h"
 
 #include "libs/scopeapi/ev/serial/tests/SerialTestBus.h"
@@ -175,10 +175,27 @@ TEST(SpiEvWalk, ChipSelectTimingsOncePerTransfer)
     EXPECT_EQ(w.ev->GetTestCount(), 1);
 }
 
+// An acquisition that begins 20 samples into the first clock high of the first transfer: that high
+// began before it, and its length is no one's to measure; every high measured is 40 samples long.
+TEST(SpiEvWalk, APhaseBegunBeforeTheAcquisitionIsNotMeasured)
+{
+    std::vector<std::vector<int16_t>> lines = TwoTransfers().lines;
+    for (std::vector<int16_t> &line : lines)
+        line.erase(line.begin(), line.begin() + 180);
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit(lines));
+    const std::map<int, std::vector<double>> highs = w.Values(1, 6);
+    ASSERT_FALSE(highs.empty());
+    for (const auto &packet : highs)
+        for (double v : packet.second)
+            EXPECT_EQ(v, 39400) << "packet " << packet.first;
+}
+
 // Voltage windows: a line that falls onto 100 samples of 100 .. 199 mV and rises onto 10 samples
-// of 3001 .. 3010 mV, then falls onto 300 .. 399 and rises onto 3001 .. 3010 again: the windows
-// are taken over all low (high) samples since the line's first edge.
-TEST(SpiEvWalk, VoltageWindowsOverTheGrowingSampleLists)
+// of 3001 .. 3010 mV, then falls onto 300 .. 399 and rises onto 3001 .. 3010 again: each window is
+// taken over the phase that its edge ends.
+TEST(SpiEvWalk, VoltageWindowsOverThePhaseEachEdgeEnds)
 {
     std::vector<int16_t> sdi(50, 3300);
     for (int pass = 0; pass < 2; ++pass) {
@@ -202,17 +219,42 @@ TEST(SpiEvWalk, VoltageWindowsOverTheGrowingSampleLists)
     for (const EV_MEAS_RECORD &r : w.ev->results(2, 1))
         highs.push_back({r.packetMin, r.packetMean, r.packetMax});
     // The first fall is the line's first edge, its rise the second: a record from there on. Low
-    // windows [15, 80) of 100 samples and [30, 160) of 200: 130 .. 199 and 300 .. 359.
+    // windows [15, 80) of each phase's 100 samples: 115 .. 179, then 315 .. 379.
     ASSERT_EQ(lows.size(), 2u);
     EXPECT_EQ(lows[0], (std::vector<double>{115000, 147000, 179000}));
-    EXPECT_EQ(lows[1][0], 130000);
-    EXPECT_DOUBLE_EQ(lows[1][1], (70 * (130 + 199) / 2.0 + 60 * (300 + 359) / 2.0) / 130 * 1000);
-    EXPECT_EQ(lows[1][2], 359000);
-    // High windows [5, 9) of 10 and [10, 18) of 20 (the high stretch before the first edge is
-    // nobody's).
+    EXPECT_EQ(lows[1], (std::vector<double>{315000, 347000, 379000}));
+    // High windows [5, 9) of each phase's 10 (the high stretch before the first edge is nobody's).
     ASSERT_EQ(highs.size(), 2u);
     EXPECT_EQ(highs[0], (std::vector<double>{3006000, 3007500, 3009000}));
-    EXPECT_EQ(highs[1], (std::vector<double>{3001000, 3004500, 3008000}));
+    EXPECT_EQ(highs[1], (std::vector<double>{3006000, 3007500, 3009000}));
+}
+
+// A line of 0 mV and 3300 mV plateaus of 100 samples joined by ramps of 10 (a bus's edges, which
+// the scope samples on their way): its levels are the plateaus', whatever the phases around them
+// held.
+TEST(SpiEvWalk, TheLevelsOfALineAreItsPlateausNotItsEdges)
+{
+    std::vector<int16_t> sdi(50, 3300);
+    for (int pass = 0; pass < 4; ++pass)
+        for (int to : {0, 3300}) {
+            const int from = sdi.back();
+            for (int k = 1; k <= 10; ++k)
+                sdi.push_back(int16_t(from + (to - from) * k / 10));
+            sdi.insert(sdi.end(), 100, int16_t(to));
+        }
+    const int n = int(sdi.size());
+    const std::vector<std::vector<int16_t>> lines = {std::vector<int16_t>(size_t(n), 0),
+                                                     std::vector<int16_t>(size_t(n), 3300), sdi,
+                                                     std::vector<int16_t>(size_t(n), 0)};
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit(lines));
+    ASSERT_GE(w.ev->results(2, 0).size(), 3);
+    ASSERT_GE(w.ev->results(2, 1).size(), 3);
+    for (const EV_MEAS_RECORD &r : w.ev->results(2, 0))
+        EXPECT_EQ(r.packetMax, 0) << "a low phase's window reaches " << r.packetMax << " uV";
+    for (const EV_MEAS_RECORD &r : w.ev->results(2, 1))
+        EXPECT_EQ(r.packetMin, 3300000) << "a high phase's window reaches " << r.packetMin << " uV";
 }
 
 TEST(SpiEvWalk, WindowsWithoutSamplesMeasureNothing)

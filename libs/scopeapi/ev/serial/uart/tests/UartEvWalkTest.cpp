@@ -217,6 +217,29 @@ TEST(UartEvWalk, LevelsFromTheEndedPhasesEachMeasuredOnce)
         EXPECT_EQ(r.pass, 0);
 }
 
+// The edges between the plateaus take a tenth of a bit: the samples on them, up to the far level
+// where the line flips, are no part of the level of the phase they end, which is its plateau's
+// (within the last tenth of a volt of the edge that began it), inside the default limits of
+// +-5 V lines.
+TEST(UartEvWalk, ThePhasesLevelsAreTheirPlateausNotTheEdgesThatEndThem)
+{
+    auto s = Settings(1000000);
+    SetLimits(*s, 2, 0, -5500000, -4500000);
+    SetLimits(*s, 2, 1, 4500000, 5500000);
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit(Frame(0x55, 500)));
+    ASSERT_FALSE(w.ev->results(2, 0).isEmpty());
+    ASSERT_FALSE(w.ev->results(2, 1).isEmpty());
+    for (const EV_MEAS_RECORD &r : w.ev->results(2, 0)) {
+        EXPECT_NEAR(r.packetMax, -5000000, 100000) << "a low phase keeps samples of the rise that ends it";
+        EXPECT_EQ(r.pass, 1);
+    }
+    for (const EV_MEAS_RECORD &r : w.ev->results(2, 1)) {
+        EXPECT_NEAR(r.packetMin, 5000000, 100000) << "a high phase keeps samples of the fall that ends it";
+        EXPECT_EQ(r.pass, 1);
+    }
+}
+
 TEST(UartEvWalk, TheOverviewCountsTheFramesOfEveryAcquisition)
 {
     auto s = Settings(990000);
