@@ -161,6 +161,9 @@ private:
     // Under no lock: one poll interval between two status reads of an acquisition not ready yet,
     // cut short by a stop, pause, re-arm or forced trigger.
     void waitStatusPoll();
+    // Under no lock: until the roll reader has taken the block before (it wakes the loop as it
+    // does), one poll interval at most, cut short by a stop, pause or re-arm.
+    void waitRollReader();
     // Under no lock: waits until `period` ms have passed since `since` (program clock), or stop,
     // pause or re-arm is asked for.
     void waitFrameInterval(qint64 since);
