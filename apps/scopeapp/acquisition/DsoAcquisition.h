@@ -12,6 +12,7 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/HwStopFlag.h"
+#include "common/scope/AcqStatusPoll.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/wave/WaveRecords.h"
@@ -34,10 +35,8 @@ public:
     // Status words (the low byte carries the hardware status while armed).
     static constexpr uint32_t kIdle = 0x400, kArmed = 0x100, kFetching = 0x200, kAnalysed = 0x300, kRolling = 0x500;
     static constexpr int64_t kRollCapacity = 48000000;
-    // While an acquisition is not ready, the instrument's status is read once this often: the
-    // instrument cannot say when its trigger comes, and a loop that asks it without pause holds
-    // a processor (and the instrument's pipe) for as long as no trigger comes.
-    static constexpr int kStatusPollMs = 10;
+    // While an acquisition is not ready, the instrument's status is read once this often.
+    static constexpr int kStatusPollMs = kAcqStatusPollMs;
     // Device data of the statistics unit (maximum, minimum, frequency of one channel) and of the
     // per-channel gain and offset coefficients; device parameter of the bits per roll frame.
     static constexpr uint32_t kMeasBlock = 4352, kScaleCoefficients = 4097, kFrameBitsParam = 11;
@@ -162,6 +161,9 @@ private:
     // Under no lock: one poll interval between two status reads of an acquisition not ready yet,
     // cut short by a stop, pause, re-arm or forced trigger.
     void waitStatusPoll();
+    // Under no lock: until the roll reader has taken the block before (it wakes the loop as it
+    // does), one poll interval at most, cut short by a stop, pause or re-arm.
+    void waitRollReader();
     // Under no lock: waits until `period` ms have passed since `since` (program clock), or stop,
     // pause or re-arm is asked for.
     void waitFrameInterval(qint64 since);

@@ -137,7 +137,7 @@ void DsoAcquisition::RunRollMode()
                     stopped = true;
                     break;
                 }
-                programClock().sleepMs(0);
+                waitRollReader();
             }
             if (stopped || bRollFrameReady)
                 break;
@@ -187,6 +187,22 @@ void DsoAcquisition::RollReader()
         while (!bStopReq && bFramePending && !bRearmReq && m_cb.hostFlags && (m_cb.hostFlags() & kHostFrameWaiting))
             waitHandOver([] { return true; }, true);   // one slice
         bRollFrameReady = false;
+        {
+            // The loop may be waiting to pass on its next block.
+            QMutexLocker lock(&mutexWait);
+            condWake.wakeAll();
+        }
     }
     bReaderRunning = false;
+}
+
+void DsoAcquisition::waitRollReader()
+{
+    QMutexLocker lock(&mutexWait);
+    if (!bRollFrameReady || bStopReq || bPauseReq || bRearmReq)
+        return;
+    if (m_sliceWait)
+        m_sliceWait(condWake, mutexWait, kStatusPollMs);
+    else
+        condWake.wait(&mutexWait, ulong(kStatusPollMs));
 }

@@ -236,6 +236,7 @@ void DsoAPICore::releaseHostObjects()
 DsoAPICore::~DsoAPICore()
 {
     m_terminate = true;
+    wakeWaits();
     for (int i = 0; i < kDestroyWaitPolls && m_threadRunning.load(); ++i) {
         wakeThread();
         programClock().sleepMs(100);

@@ -5,9 +5,10 @@
 // acquisition (parked between runs).
 //
 // Lock order: data mutex, settings mutex, status mutex (innermost). The park mutex is only held
-// around the thread's wait.
+// around the thread's waits (parked, or between two status reads).
 #pragma once
 
+#include "common/scope/AcqStatusPoll.h"
 #include "libs/scopehw/core/DevInfo.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -75,6 +77,12 @@ EvCaptureStartsFn EvCaptureStarts();
 class DsoAPICore
 {
 public:
+    // While an acquisition is not ready, the instruments' status is read once this often.
+    static constexpr int kStatusPollMs = kAcqStatusPollMs;
+    // One poll interval: wait on the poll condition (its lock held) up to ms. The default waits
+    // on the condition itself; tests put the interval on the program clock.
+    using PollWait = std::function<void(std::condition_variable &, std::unique_lock<std::mutex> &, int ms)>;
+
     // The process's core, or null.
     static DsoAPICore *instance();
     // Creates the core unless one exists; a second request returns the first and ignores its
@@ -112,7 +120,9 @@ public:
     void terminate(bool wait);
     bool runOnce(WAVE_DATA *wave, bool analyse, bool keep);
     void runLoop();
-    void requestForceTrigger() { m_forceTrigger.store(true); }
+    void requestForceTrigger();
+    // Set before the first run starts.
+    void setPollWait(PollWait wait) { m_pollWait = std::move(wait); }
     // The host that lent its controller, renderer and facade is about to delete them (it shut the
     // devices down on its way out): the core must never reach them again.
     void releaseHostObjects();
@@ -140,7 +150,12 @@ private:
     DsoAPICore &operator=(const DsoAPICore &) = delete;
     bool adaptCopy(CtrlPanelParam &copy);
     void wakeThread();
+    // Wakes a wait between two status reads to look at the stop, terminate and force requests.
+    void wakeWaits();
     void park();
+    // One poll interval between two status reads of an acquisition not ready yet, cut short by
+    // a stop, terminate or force-trigger request.
+    void waitStatusPoll();
     void joinThread();
     void joinEndedThread();
     void analyseAcquisition(WAVE_DATA *wave);
@@ -172,6 +187,10 @@ private:
     std::mutex m_parkMutex;
     std::condition_variable m_wake;
     bool m_wakePending = false;         // under m_parkMutex: a start that the thread has not taken
+    // With the park mutex: the wait between two status reads, woken by the stop, terminate and
+    // force-trigger requests (never by a start, which only a parked thread takes).
+    std::condition_variable m_pollWake;
+    PollWait m_pollWait;
     std::mutex m_dataMutex;
     std::mutex m_statusMutex;
     std::atomic<bool> m_freeRun{false};

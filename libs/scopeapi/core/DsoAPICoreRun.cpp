@@ -9,6 +9,8 @@
 #include "libs/scopeapi/core/PowerSeqProc.h"
 #include "libs/scopeapi/ev/VirtualEV.h"
 
+#include <chrono>
+
 namespace {
 
 int statusOfHardware(int hw)
@@ -44,6 +46,27 @@ void DsoAPICore::wakeThread()
         m_wakePending = true;
     }
     m_wake.notify_all();
+}
+
+void DsoAPICore::wakeWaits()
+{
+    {
+        // Taken so that a wait that has just checked the requests cannot miss the wake.
+        std::lock_guard<std::mutex> lock(m_parkMutex);
+    }
+    m_pollWake.notify_all();
+}
+
+void DsoAPICore::waitStatusPoll()
+{
+    std::unique_lock<std::mutex> lock(m_parkMutex);
+    const auto asked = [this] { return m_stop.load() || m_terminate.load() || m_forceTrigger.load(); };
+    if (asked())
+        return;
+    if (m_pollWait)
+        m_pollWait(m_pollWake, lock, kStatusPollMs);
+    else
+        m_pollWake.wait_for(lock, std::chrono::milliseconds(kStatusPollMs), asked);
 }
 
 void DsoAPICore::park()
@@ -102,9 +125,16 @@ void DsoAPICore::startRun(bool freeRun)
     wakeThread();
 }
 
+void DsoAPICore::requestForceTrigger()
+{
+    m_forceTrigger = true;
+    wakeWaits();
+}
+
 void DsoAPICore::requestStop()
 {
     m_stop = true;
+    wakeWaits();
     int s;
     do {
         s = status();
@@ -115,6 +145,8 @@ void DsoAPICore::requestStop()
 void DsoAPICore::terminate(bool wait)
 {
     m_terminate = true;
+    // A thread between two status reads sees it at once; a parked one only when woken.
+    wakeWaits();
     if (wait) {
         while (m_threadRunning.load()) {
             {
@@ -197,9 +229,12 @@ void DsoAPICore::runLoop()
                     if (m_forceTrigger.load()) {
                         m_port->ForceTrigger();
                         m_forceTrigger = false;
+                        continue;   // the forced shot is looked for at once
                     }
                     if (m_terminate.load())
                         break;
+                    if (!arrived)
+                        waitStatusPoll();
                 }
                 if (m_terminate.load()) {
                     m_port->Stop();

@@ -6,10 +6,22 @@
 #include "libs/scopeapi/tests/ScriptedHw.h"
 
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The wait between two status reads on the program clock (the tests' scripted clock moves on by
+// each wait's length at once), so that no test waits for real.
+void PollOnTheClock(DsoAPICore *core)
+{
+    core->setPollWait([](std::condition_variable &, std::unique_lock<std::mutex> &lock, int ms) {
+        lock.unlock();
+        programClock().sleepMs(ms);
+        lock.lock();
+    });
+}
 
 class ScriptedPS final : public PowerSeqProc
 {
@@ -44,11 +56,21 @@ protected:
         hw = new ScriptedHw();
         core = DsoAPICore::createWithPort(hw, QStringLiteral("/tmp/"));
         ASSERT_NE(core, nullptr);
+        PollOnTheClock(core);
     }
     void TearDown() override
     {
         core->terminate(true);
         DsoAPICore::destroy();
+    }
+    // A new core over a new controller, as at the start of the test.
+    void Renew()
+    {
+        core->terminate(true);
+        DsoAPICore::destroy();
+        hw = new ScriptedHw();
+        core = DsoAPICore::createWithPort(hw, QStringLiteral("/tmp/"));
+        PollOnTheClock(core);
     }
     ScriptedClock clock;
     ScriptedHw *hw = nullptr;
@@ -74,6 +96,7 @@ TEST_F(CoreRun, EachHardwareStateGivesItsStatus)
         DsoAPICore::destroy();
         hw = new ScriptedHw();
         core = DsoAPICore::createWithPort(hw, QStringLiteral("/tmp/"));
+        PollOnTheClock(core);
         hw->script(c.states);
         core->startRun(false);
         EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
@@ -115,6 +138,77 @@ TEST_F(CoreRun, TerminateDuringAWaitEndsThePassAndALaterStartWorks)
     core->startRun(false);
     EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
     EXPECT_TRUE(core->threadRunning());
+}
+
+// A run waiting on a trigger that nothing drives (an EV or power-sequence set-up on an undriven
+// input) asks the instruments for their status once a poll interval of the program's clock,
+// never as fast as the processor allows, whatever the mode.
+TEST_F(CoreRun, AWaitForDataReadsTheStatusOnceAPollIntervalInEveryMode)
+{
+    std::mutex guard;
+    std::vector<qint64> at;   // the clock at each status read
+    for (int mode : {0, 1, 2}) {
+        Renew();
+        if (mode == 1)
+            core->setEvTest(new ScriptedEV());
+        if (mode == 2)
+            core->setPsTest(new ScriptedPS());
+        core->setOpMode(mode);
+        {
+            std::lock_guard<std::mutex> lock(guard);
+            at.clear();
+        }
+        hw->scriptFn([&] {
+            std::lock_guard<std::mutex> lock(guard);
+            at.push_back(clock.elapsedMs());
+            return 1;
+        });
+        core->startRun(false);
+        ASSERT_TRUE(hw->waitPolls(40)) << "mode " << mode;
+        core->requestStop();
+        EXPECT_EQ(core->status(), ApiStatus::kStopped) << "mode " << mode;
+        std::lock_guard<std::mutex> lock(guard);
+        for (size_t i = 1; i < 40; ++i)
+            ASSERT_GE(at[i] - at[i - 1], DsoAPICore::kStatusPollMs) << "mode " << mode << " read " << i;
+    }
+}
+
+// Every request that ends a wait for data reaches a thread between two status reads at once:
+// here the interval lasts until the wake condition is notified (the hang guard at most).
+TEST_F(CoreRun, AForceTriggerStopOrTerminateCutsTheIntervalShort)
+{
+    enum class Ask { Force, Stop, Terminate };
+    std::atomic<int> waits{0}, missed{0};
+    for (Ask ask : {Ask::Force, Ask::Stop, Ask::Terminate}) {
+        Renew();
+        waits = 0;
+        core->setPollWait([&](std::condition_variable &wake, std::unique_lock<std::mutex> &lock, int) {
+            ++waits;
+            if (wake.wait_for(lock, jx::test::HangGuard()) == std::cv_status::timeout)
+                ++missed;
+        });
+        hw->scriptFn([this] { return hw->forceTriggers.load() > 0 ? 4 : 1; });
+        core->startRun(false);
+        for (int i = 0; i < 20000000 && waits.load() == 0; ++i)
+            std::this_thread::yield();
+        ASSERT_GT(waits.load(), 0);
+        switch (ask) {
+        case Ask::Force:
+            core->requestForceTrigger();
+            EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
+            EXPECT_EQ(hw->forceTriggers.load(), 1);
+            break;
+        case Ask::Stop:
+            core->requestStop();
+            EXPECT_EQ(core->status(), ApiStatus::kStopped);
+            break;
+        case Ask::Terminate:
+            core->terminate(true);
+            EXPECT_FALSE(core->threadRunning());
+            break;
+        }
+        EXPECT_EQ(missed.load(), 0) << int(ask);
+    }
 }
 
 TEST_F(CoreRun, AStartAfterATerminateWithoutWaitingTakesANewThread)

@@ -155,7 +155,13 @@ void JxSegRollHelper::reader()
     const int64_t target = context_ && context_->segmentCount > 1 ? context_->segmentCount : 1;
     const int devices = int(deviceBytes_.size());
     int64_t count = 0;
+    bool idle = false;   // the last look found nothing whole to take
     while (flag(Run) && count < target) {
+        if (idle) {
+            idle = false;
+            waitStatusPoll();
+            continue;
+        }
         {
             std::unique_lock<std::mutex> lock(pendingMutex_);
             if (double(pending_) > 0.9 * double(ringSize)) {
@@ -171,17 +177,23 @@ void JxSegRollHelper::reader()
         int64_t k = 0;
         {
             std::lock_guard<std::mutex> lock(ctrlMutex_);
-            if (ctrl_->GetAcqStatus() != 4)
+            if (ctrl_->GetAcqStatus() != 4) {
+                idle = true;
                 continue;
+            }
             w = ctrl_->ReadWaveform(1);
-            if (!w || w->buffers.size() < devices || w->bufferSizes.size() < devices)
+            if (!w || w->buffers.size() < devices || w->bufferSizes.size() < devices) {
+                idle = true;
                 continue;
+            }
             // The acquisitions this read brought: what every device delivered whole.
             k = target - count;
             for (int d = 0; d < devices; ++d)
                 k = std::min(k, w->buffers[d] ? w->bufferSizes[d] / deviceBytes_[size_t(d)] : 0);
-            if (k <= 0)
+            if (k <= 0) {
+                idle = true;
                 continue;
+            }
             // Room for them: the writer frees it (or the capture is being stopped).
             std::unique_lock<std::mutex> lock2(pendingMutex_);
             while (pending_ + k * U_ > ringSize && flag(Run))
@@ -219,6 +231,18 @@ void JxSegRollHelper::reader()
     }
     pendingChanged_.notify_all();
     setFlag(Reading, false); // the reader's last touch of the helper
+}
+
+void JxSegRollHelper::waitStatusPoll()
+{
+    std::unique_lock<std::mutex> lock(flagsMutex_);
+    const auto stopping = [this] { return !(flags_ & Run); };
+    if (stopping())
+        return;
+    if (pollWait_)
+        pollWait_(flagsChanged_, lock, kStatusPollMs);
+    else
+        flagsChanged_.wait_for(lock, std::chrono::milliseconds(kStatusPollMs), stopping);
 }
 
 QString JxSegRollHelper::nextLogName(int *number) const

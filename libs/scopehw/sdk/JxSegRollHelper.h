@@ -6,6 +6,7 @@
 // in log a / E at position a mod E.
 #pragma once
 
+#include "common/scope/AcqStatusPoll.h"
 #include "common/scope/wave/WaveRecords.h"
 
 #include <QDateTime>
@@ -36,6 +37,11 @@ public:
         int64_t logBytes = int64_t(1) << 30;
     };
     enum Status : int32_t { Ok = 0, WriteFailed = 1, ReadFailed = 2 };
+    // While the instruments have nothing to take, the reader reads their status once this often.
+    static constexpr int kStatusPollMs = kAcqStatusPollMs;
+    // One poll interval: wait on the flags' condition (its lock held) up to ms. The default waits
+    // on the condition itself; tests put the interval on a clock of their own.
+    using PollWait = std::function<void(std::condition_variable &, std::unique_lock<std::mutex> &, int ms)>;
 
     // The logs go to `folder`.
     JxSegRollHelper(DsoHwCtrl *ctrl, QString folder);
@@ -45,6 +51,8 @@ public:
     void SetLimits(const Limits &limits) { limits_ = limits; }
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     void SetFolder(const QString &folder) { folder_ = folder; }
+    // Set before the first capture.
+    void SetPollWait(PollWait wait) { pollWait_ = std::move(wait); }
 
     // Stops a running capture, deletes the previous capture's logs, and starts the reader and
     // the writer held; false when the acquisition size is 0 or the ring cannot be had.
@@ -73,6 +81,9 @@ private:
     enum Flag : uint32_t { Run = 1u, NearlyFull = 2u, Reading = 0x100u, Writing = 0x200u };
 
     void reader();
+    // The reader's pause when the instruments had nothing whole to take, cut short when the
+    // capture is being stopped.
+    void waitStatusPoll();
     void writer();
     QString nextLogName(int *number) const;
     void setFlag(uint32_t flag, bool on);
@@ -83,6 +94,7 @@ private:
     scopesdk::SdkContext *context_ = nullptr;
     Limits limits_;
     std::function<QDateTime()> clock_;
+    PollWait pollWait_;
     QString folder_;
     QString stamp_;                      // the writer's start, as the log names carry it
     std::mutex ctrlMutex_;               // the controller: the reader's reads, the fetch's decoding

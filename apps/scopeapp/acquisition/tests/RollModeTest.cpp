@@ -3,8 +3,12 @@
 #include "apps/scopeapp/acquisition/tests/AcqHost.h"
 #include "apps/scopeapp/acquisition/tests/ScriptedHardware.h"
 
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -57,6 +61,68 @@ struct Rig
     RecordingAnalysis analysis;
     DsoAcquisition acq{&hw, nullptr, &analysis};
 };
+
+// The program's clock as the rig's scripted clock, counting the waits that let no time pass.
+class CountingClock final : public ProgramClock
+{
+public:
+    explicit CountingClock(ProgramClock &inner) : m_inner(inner) { setProgramClock(this); }
+    ~CountingClock() override { setProgramClock(&m_inner); }
+    void sleepMs(qint64 ms) override
+    {
+        if (ms <= 0)
+            ++timeless;
+        m_inner.sleepMs(ms);
+    }
+    qint64 elapsedMs() override { return m_inner.elapsedMs(); }
+    void singleShot(qint64 ms, QObject *context, std::function<void()> fn) override
+    {
+        m_inner.singleShot(ms, context, std::move(fn));
+    }
+    QDateTime currentDateTime() override { return m_inner.currentDateTime(); }
+    std::atomic<int> timeless{0};
+
+private:
+    ProgramClock &m_inner;
+};
+
+// While the host has not taken the frame, the block after it waits for the reader without
+// spinning (every wait of the loop lets time pass), and follows as soon as the reader is free:
+// here the loop's wait for the reader lasts until it is woken (the hang guard at most).
+TEST(RollMode, TheNextBlockWaitsForTheReaderWithoutSpinning)
+{
+    Rig r;
+    CountingClock counting(r.host.clock);
+    std::atomic<int> unwoken{0};
+    r.acq.setSliceWait([&](QWaitCondition &wake, QMutex &mutex, int ms) {
+        if (ms == DsoAcquisition::kStatusPollMs) {
+            if (!wake.wait(&mutex, QDeadlineTimer(jx::test::HangBound())))
+                ++unwoken;
+            return;
+        }
+        mutex.unlock();
+        programClock().sleepMs(ms);
+        mutex.lock();
+    });
+    // The worker ends before the counting clock and the counter go, whatever the test's end.
+    struct StopFirst
+    {
+        DsoAcquisition &acq;
+        ~StopFirst() { acq.Stop(true); }
+    } stopFirst{r.acq};
+    r.hw.queueBlocks({100, 200});
+    r.hw.scriptStatus({2, 0});
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1 && r.hw.reads.load() == 2; }));
+    // A few seconds of the host holding its frame (the reader's hand-over slices move the clock).
+    const qint64 held = r.host.clock.elapsedMs();
+    ASSERT_TRUE(eventually([&] { return r.host.clock.elapsedMs() > held + 5000; }));
+    EXPECT_EQ(counting.timeless.load(), 0);
+    r.host.consume(r.acq);
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 2; }));
+    EXPECT_EQ(r.acq.rollBuffer()->bufferSizes[0], 300);
+    EXPECT_EQ(unwoken.load(), 0);
+}
 
 TEST(RollMode, ALongBlockIsCutToItsLast48MillionBytes)
 {

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -148,6 +152,54 @@ TEST_F(SdkLogs, ASegmentNotYetWrittenIsFalseAtOnceWithTimeOutZero)
     ASSERT_TRUE(uDsoSDKStop());
     EXPECT_FALSE(uDsoSDKFetchWaveform(0, 3, kPoints, codes.data(), -1));
     EXPECT_EQ(uDsoSDKGetErrorCode(), 0);
+}
+
+// A segmented capture whose triggers never come: the reader asks the scope for its status once
+// a poll interval (on the test's own clock, which moves on by each interval at once), never as
+// fast as the processor allows; and a stop reaches it in the middle of an interval.
+TEST_F(SdkLogs, AWaitForTriggersReadsTheStatusOnceAPollIntervalAndAStopCutsItShort)
+{
+    std::atomic<int> intervals{0}, offLength{0}, missed{0};
+    std::atomic<bool> untilWoken{false};   // an interval lasts until the condition is notified
+    Sdk().configureHelper = [configure = Sdk().configureHelper, &intervals, &offLength, &missed,
+                             &untilWoken](JxSegRollHelper &h) {
+        configure(h);
+        h.SetPollWait([&](std::condition_variable &changed, std::unique_lock<std::mutex> &lock, int ms) {
+            if (ms != JxSegRollHelper::kStatusPollMs)
+                ++offLength;
+            ++intervals;
+            if (untilWoken) {
+                if (changed.wait_for(lock, jx::test::HangGuard()) == std::cv_status::timeout)
+                    ++missed;
+                return;
+            }
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        });
+    };
+    Start(true);
+    ASSERT_TRUE(uDsoSDKSetRecordLengthEx(kPoints, 50));
+    ASSERT_TRUE(uDsoSDKCaptureEx()) << uDsoSDKGetErrorCode();
+    const int before = scope->registerReads();
+    QElapsedTimer t;
+    t.start();
+    while (scope->registerReads() - before < 40 && t.elapsed() < jx::test::HangBound())
+        std::this_thread::yield();
+    const int reads = scope->registerReads() - before;
+    ASSERT_GE(reads, 40);
+    // Every read but the last came before an interval of its own.
+    ASSERT_GE(intervals.load(), reads - 1);
+    EXPECT_EQ(offLength.load(), 0);
+
+    untilWoken = true;
+    const int begun = intervals.load();
+    while (intervals.load() == begun && t.elapsed() < jx::test::HangBound())
+        std::this_thread::yield();
+    ASSERT_GT(intervals.load(), begun);
+    ASSERT_TRUE(uDsoSDKStop());
+    EXPECT_FALSE(helper().running());
+    EXPECT_EQ(missed.load(), 0);
 }
 
 TEST_F(SdkLogs, LogsThatCannotBeWrittenGive49AndOneThatCannotBeReadGives50)
