@@ -8,6 +8,7 @@
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/support/EventLoopWait.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/scope/TrigParamStandard.h"
 #include "libs/scopedraw/scopedraw.h"
@@ -106,8 +107,7 @@ void RunControls::on_bnAutoset_clicked()
     m_session.setStateFlags(0, m_acqFinished);
     acquisition->StartAutoSet();
     // Run/Stop stays usable meanwhile: it aborts the autoset.
-    while (!acquisition->IsAutoSetIdle())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    RunEventsUntil([acquisition] { return acquisition->IsAutoSetIdle(); });
     if (acquisition->autoSetResult()) {
         sub->setCtrlParam(acquisition->ctrlParam(), 0);
         acquisition->RequestRearm();

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/SPCSetupDlg.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/support/EventLoopWait.h"
 #include "apps/scopeapp/shell/session/PanelMenus.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
@@ -186,8 +187,8 @@ void AcquisitionWatch::on_CabMenuTriggered(QAction *action)
         QElapsedTimer since;
         since.start();
         // Run/Stop stays usable meanwhile: it aborts the compensation.
-        while (!m_session.acquisition()->IsCalibrationIdle()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        DsoAcquisition *acquisition = m_session.acquisition();
+        RunEventsUntil([&] {
             if (since.elapsed() > 1000) {
                 sub->setStatusText(text + dots);
                 dots += QLatin1Char('.');
@@ -195,7 +196,8 @@ void AcquisitionWatch::on_CabMenuTriggered(QAction *action)
                     dots.clear();
                 since.restart();
             }
-        }
+            return acquisition->IsCalibrationIdle();
+        });
         m_session.window()->update();
         sub->setStatusText(QString());
         return;
