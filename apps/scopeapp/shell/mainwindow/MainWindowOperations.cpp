@@ -23,6 +23,7 @@
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
+#include "apps/scopeapp/shell/support/EventLoopWait.h"
 #include "apps/scopeapp/shell/support/SupportRoutines.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/stream/jXDataStream.h"
@@ -36,7 +37,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,7 +47,6 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <atomic>
@@ -69,15 +68,7 @@ template <typename T> T RunOffGuiThread(std::function<T()> work)
         result = work();
         done.store(true, std::memory_order_release);
     });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done.load(std::memory_order_acquire))
-            loop.quit();
-    });
-    poll.start(5);
-    if (!done.load(std::memory_order_acquire))
-        loop.exec();
+    RunEventsUntil([&] { return done.load(std::memory_order_acquire); }, 5);
     worker.join();
     return result;
 }
