@@ -86,6 +86,36 @@ std::vector<int> isoBits(std::vector<uint32_t> bytes, int lastBits = 8, bool par
     return bits;
 }
 
+// sigrok's miller decoder, given the bit rate, reads each cell's bit (the closing 0 after a 1
+// aside) as `ours` does.
+void ExpectSigrokMillerBits(const IsoLine &line, uint64_t rate, double bitRate, const std::vector<Record> &ours)
+{
+    const double bit = double(rate) / bitRate;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("iso.raw");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(line.capture.ToRaw(1));
+    f.close();
+    const SigrokResult sr =
+        RunSigrokDecoder(SigrokRawInput(path, rate), QString("miller:data=0:edge=falling:baudrate=%1").arg(int(bitRate)),
+                         QString());
+    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+    size_t compared = 0;
+    for (const SigrokAnnotation &a : sr.annotations) {
+        if (a.text != "0" && a.text != "1")
+            continue;
+        const double middle = (double(a.start) + double(a.end)) / 2;
+        if (std::none_of(line.cells.begin(), line.cells.end(),
+                         [&](const auto &cell) { return std::fabs(cell.first + bit / 2 - middle) < bit / 4; }))
+            continue; // a closing 0 after a 1
+        ++compared;
+        EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "sigrok's bit at " << a.start;
+    }
+    EXPECT_EQ(compared, line.cells.size());
+}
+
 } // namespace
 
 class LineDecodeSigrokTest : public PluginHostFixture
@@ -172,29 +202,7 @@ TEST_F(LineDecodeSigrokTest, ShortIsoFramesAgreeWithMiller)
     for (const auto &cell : line.cells)
         EXPECT_EQ(codeAt(ours, cell.first + bit / 2), uint32_t(cell.second)) << "cell at " << cell.first;
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("iso.raw");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(line.capture.ToRaw(1));
-    f.close();
-    const SigrokResult sr =
-        RunSigrokDecoder(SigrokRawInput(path, kRate), QString("miller:data=0:edge=falling:baudrate=%1").arg(int(bitRate)),
-                         QString());
-    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
-    size_t compared = 0;
-    for (const SigrokAnnotation &a : sr.annotations) {
-        if (a.text != "0" && a.text != "1")
-            continue;
-        const double middle = (double(a.start) + double(a.end)) / 2;
-        if (std::none_of(line.cells.begin(), line.cells.end(),
-                         [&](const auto &cell) { return std::fabs(cell.first + bit / 2 - middle) < bit / 4; }))
-            continue; // a closing 0 after a 1
-        ++compared;
-        EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "sigrok's bit at " << a.start;
-    }
-    EXPECT_EQ(compared, line.cells.size());
+    ExpectSigrokMillerBits(line, kRate, bitRate, ours);
 
     // In bus mode each frame gives its bytes, no longer only "Unknown" and "No Data".
     host.Cfg().dwSettings[1] = 7 | 0x80 | 0x40;
@@ -222,29 +230,7 @@ TEST_F(LineDecodeSigrokTest, TwoReqaFramesAtTheMeasuredUnitAgreeWithMiller)
     for (const auto &cell : line.cells)
         EXPECT_EQ(codeAt(ours, cell.first + bit / 2), uint32_t(cell.second)) << "cell at " << cell.first;
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("reqa.raw");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(line.capture.ToRaw(1));
-    f.close();
-    const SigrokResult sr =
-        RunSigrokDecoder(SigrokRawInput(path, kRate), QString("miller:data=0:edge=falling:baudrate=%1").arg(int(bitRate)),
-                         QString());
-    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
-    size_t compared = 0;
-    for (const SigrokAnnotation &a : sr.annotations) {
-        if (a.text != "0" && a.text != "1")
-            continue;
-        const double middle = (double(a.start) + double(a.end)) / 2;
-        if (std::none_of(line.cells.begin(), line.cells.end(),
-                         [&](const auto &cell) { return std::fabs(cell.first + bit / 2 - middle) < bit / 4; }))
-            continue; // a closing 0 after a 1
-        ++compared;
-        EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "sigrok's bit at " << a.start;
-    }
-    EXPECT_EQ(compared, line.cells.size());
+    ExpectSigrokMillerBits(line, kRate, bitRate, ours);
 
     // Bits and bytes are those of the unit entered by hand (4 x the bit rate, half a bit).
     for (const uint32_t bus : {0u, 0x40u}) {
