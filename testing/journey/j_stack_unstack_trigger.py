@@ -32,7 +32,7 @@ def start_scope(args, cable):
         # Its own device registry: the analyser's simulated instruments are another program's.
         'USBPORT_KEY_PREFIX': 'journey%d_scope_' % os.getpid(),
     })
-    return scope, os.path.join(scope.tmp, 'Mirel_ZD5T')
+    return scope, os.path.join(scope.run, 'Mirel_ZD5T')
 
 
 def acquires_on_its_own(client, what, on='CH1'):

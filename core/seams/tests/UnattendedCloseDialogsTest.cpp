@@ -16,14 +16,14 @@
 
 namespace {
 
-struct BoxCase
+struct CloseBoxCase
 {
     const char *what;
     std::function<void(QMessageBox &)> make;
     std::string expected;   // the text of the button pressed, without its mnemonic
 };
 
-void addCustom(QMessageBox &box, const char *text, QMessageBox::ButtonRole role)
+void addCloseButton(QMessageBox &box, const char *text, QMessageBox::ButtonRole role)
 {
     box.addButton(QString::fromLatin1(text), role);
 }
@@ -44,12 +44,12 @@ public:
 
 TEST(UnattendedCloseDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheClose)
 {
-    const BoxCase cases[] = {
+    const CloseBoxCase cases[] = {
         {"the oscilloscope's exit question with unsaved data",
          [](QMessageBox &b) {
-             addCustom(b, "Save", QMessageBox::AcceptRole);
-             addCustom(b, "Exit", QMessageBox::DestructiveRole);
-             addCustom(b, "Cancel", QMessageBox::RejectRole);
+             addCloseButton(b, "Save", QMessageBox::AcceptRole);
+             addCloseButton(b, "Exit", QMessageBox::DestructiveRole);
+             addCloseButton(b, "Cancel", QMessageBox::RejectRole);
          },
          "Exit"},
         {"the save question of one changed window",
@@ -66,8 +66,8 @@ TEST(UnattendedCloseDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheC
          "Discard"},
         {"an overwrite question",
          [](QMessageBox &b) {
-             addCustom(b, "Yes", QMessageBox::YesRole);
-             addCustom(b, "No", QMessageBox::NoRole);
+             addCloseButton(b, "Yes", QMessageBox::YesRole);
+             addCloseButton(b, "No", QMessageBox::NoRole);
          },
          "No"},
         {"a notice", [](QMessageBox &b) { b.setStandardButtons(QMessageBox::Ok); }, "OK"},
@@ -77,7 +77,7 @@ TEST(UnattendedCloseDialogs, EachBoxGetsTheAnswerThatLeavesWithoutCancellingTheC
          [](QMessageBox &b) { b.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel); },
          "Cancel"},
     };
-    for (const BoxCase &c : cases) {
+    for (const CloseBoxCase &c : cases) {
         SCOPED_TRACE(c.what);
         QMessageBox box(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Text"));
         c.make(box);
