@@ -218,7 +218,12 @@ void JxVISAStreamHost::runCommand(QIODevice *connection, const QString &text)
     asking.jobId = &jobId;
     asking.outer = m_asking;
     m_asking = &asking;
+    const QPointer<JxVISAStreamHost> self(this);
     m_handler(&jobId, text.toUtf8().constData());
+    // A command that runs an event loop may outlive the host it came through (the host stopped
+    // meanwhile): nothing of it is left to touch.
+    if (!self)
+        return;
     m_asking = asking.outer;
     if (!asking.answered && jobId != NoJob && asking.connection)
         m_jobs.insert(jobId, connection);
