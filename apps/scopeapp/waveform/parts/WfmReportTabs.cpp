@@ -150,10 +150,15 @@ bool MeasColumnsCut(const QTableView *table)
 class MeasColumnFit : public QObject
 {
 public:
-    explicit MeasColumnFit(QTableView *view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+    explicit MeasColumnFit(QTableView *view) : QObject(view), m_view(view), m_viewport(view->viewport())
+    {
+        m_viewport->installEventFilter(this);
+    }
+    // The viewport is kept apart from the view: it still sends events while the view is being
+    // destroyed, when the view can no longer be asked for it.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view->viewport() && event->type() == QEvent::Resize &&
+        if (watched == m_viewport && event->type() == QEvent::Resize &&
             static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
             FitMeasColumns(m_view);
         return false;
@@ -161,6 +166,7 @@ public:
 
 private:
     QTableView *m_view;
+    QObject *m_viewport;
 };
 
 // The table a report page shows: the page itself, the FFT page's peak table, or the first table
