@@ -3880,6 +3880,14 @@
         <source>Cursor </source>
         <translation>光标 </translation>
     </message>
+    <message>
+        <source>Move x </source>
+        <translation>移动 x </translation>
+    </message>
+    <message>
+        <source> Cursor(s)</source>
+        <translation> 个光标</translation>
+    </message>
 </context>
 <context>
     <name>LaCustomizeRptSettingDlg</name>

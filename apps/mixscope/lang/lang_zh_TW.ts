@@ -3880,6 +3880,14 @@
         <source>Cursor </source>
         <translation>游標 </translation>
     </message>
+    <message>
+        <source>Move x </source>
+        <translation>移動 x </translation>
+    </message>
+    <message>
+        <source> Cursor(s)</source>
+        <translation> 個游標</translation>
+    </message>
 </context>
 <context>
     <name>LaCustomizeRptSettingDlg</name>
