@@ -40,4 +40,9 @@ function(jx_add_translations program)
     COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt5::lupdate> "-DFOLDERS=${folders}" "-DTS=${tss}"
             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/translations_check -DPYTHON=${JX_PYTHON3}
             -DSCRIPT=${CMAKE_SOURCE_DIR}/scripts/ts_translate.py -P ${CMAKE_SOURCE_DIR}/cmake/JxTranslationsCheck.cmake)
+  # A text handed to a file's own translation helper is one lupdate sees, so that the test above
+  # holds it to a translation too.
+  add_test(NAME ${program}.translation_helpers_seen
+    COMMAND ${JX_PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/tr_helpers_check.py $<TARGET_FILE:Qt5::lupdate>
+            ${CMAKE_CURRENT_BINARY_DIR}/translation_helpers_check ${folders})
 endfunction()

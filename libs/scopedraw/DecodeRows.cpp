@@ -20,7 +20,10 @@ constexpr uint8_t kSpanMask = 0x1F;
 constexpr uint8_t kLineMark = 0x20;
 constexpr uint8_t kSuspended = 0x08;
 
-QString Tr(const char *text) { return QCoreApplication::translate("DsoDisplay", text); }
+// Texts of the DsoDisplay context: lupdate reads the calls made through this class.
+struct DsoDisplayText {
+    Q_DECLARE_TR_FUNCTIONS(DsoDisplay)
+};
 
 QColor FromColorRef(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -138,14 +141,14 @@ void DrawDecodeRow(QPainter &painter, DsoDecodeReads &h, const _BUS_DECODE_CFG &
         painter.drawText(rect, Qt::AlignCenter, text);
     };
     if (h.IsDecodeProcessing())
-        band(QColor(0, 138, 198), Tr("Analyzing..."));
+        band(QColor(0, 138, 198), DsoDisplayText::tr("Analyzing..."));
     else if (item.byRowFlags & kSuspended)
-        band(QColor(112, 112, 112), Tr("Decoder suspended by user"));
+        band(QColor(112, 112, 112), DsoDisplayText::tr("Decoder suspended by user"));
     else if (range && h.PreCheckDecodeData()) {
         if (!h.IsDecodeNeedDraw())
             DrawPackets(painter, h, axis, first, last, xFirst, xLast, y, rh, rowPen);
     } else
-        band(Qt::darkRed, h.GetWaveFirstTS() < h.GetWaveLastTS() ? Tr("Analysis Error!!") : Tr("No Waveform!!"));
+        band(Qt::darkRed, h.GetWaveFirstTS() < h.GetWaveLastTS() ? DsoDisplayText::tr("Analysis Error!!") : DsoDisplayText::tr("No Waveform!!"));
     painter.setBrush(previous);
 }
 

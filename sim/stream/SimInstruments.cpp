@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace sim {
 
@@ -21,6 +24,82 @@ constexpr int kBin3V3 = 222;
 constexpr double kCodeZero = 2039.854842;
 constexpr double kCodeStep = 0.012472655;
 constexpr uint64_t kEndless = uint64_t{1} << 46;   // bytes: more than any PC buffer takes
+
+// The data-rate detection's capture: samples at 200 MHz, the traffic at the pace the protocol
+// engines see it (a step of 160 ns), a trace word at most this many samples after the last.
+constexpr int64_t kDetectionSamplesPerStep = 32;
+constexpr int64_t kLongestIncrement = 31;
+constexpr int64_t kLongestGap = 0xFFFFFF;
+
+// One channel's changes as the detection streams them on these 16-channel instruments: trace
+// words of layout A (32 bits: a gap word, or the increment over the levels), word by word from
+// the run's start. The words are asked for in order; an earlier one starts the walk again.
+class DetectionTrace
+{
+public:
+    DetectionTrace(int device, SimLogic logic, int channel) : device_(device), logic_(logic), channel_(channel) {}
+
+    uint32_t word(uint64_t i)
+    {
+        if (i < first_)
+            *this = DetectionTrace(device_, logic_, channel_);
+        while (i >= first_ + words_.size()) {
+            if (words_.size() > 64) {
+                first_ += words_.size();
+                words_.clear();
+            }
+            nextChange();
+        }
+        return words_[static_cast<size_t>(i - first_)];
+    }
+
+private:
+    bool level(int64_t sample) const
+    {
+        if (logic_ == SimLogic::Bus && channel_ < 7)
+            return (simBusLines(125 * device_ + sample / kDetectionSamplesPerStep) >> channel_) & 1;
+        return (simLogicSignal(logic_, device_, sample) >> channel_) & 1;
+    }
+
+    // The next sample at which the channel's level differs from the one at `sample`.
+    int64_t after(int64_t sample) const
+    {
+        if (logic_ == SimLogic::Bus && channel_ < 7) {
+            const int64_t step = 125 * device_ + sample / kDetectionSamplesPerStep;
+            const int64_t next = simBusNextChange(step, uint16_t(1u << channel_));
+            if (next != std::numeric_limits<int64_t>::max())
+                return (next - 125 * device_) * kDetectionSamplesPerStep;
+            return sample + kLongestGap + kLongestIncrement;
+        }
+        // The signal model changes only every eight samples.
+        const bool now = level(sample);
+        for (int64_t t = (sample / 8 + 1) * 8; t < sample + kLongestGap; t += 8)
+            if (level(t) != now)
+                return t;
+        return sample + kLongestGap + kLongestIncrement;
+    }
+
+    void nextChange()
+    {
+        // The first word gives the level the run starts at.
+        const int64_t at = started_ ? after(at_) : 1;
+        started_ = true;
+        const int64_t distance = std::min(at - at_, kLongestGap + kLongestIncrement);
+        const int64_t gap = distance > kLongestIncrement ? distance - kLongestIncrement : 0;
+        if (gap)
+            words_.push_back(0x80000000u | uint32_t(gap));
+        at_ += distance;
+        words_.push_back(uint32_t(distance - gap) << 24 | (level(at_) ? 1u << channel_ : 0u));
+    }
+
+    int device_;
+    SimLogic logic_;
+    int channel_;
+    bool started_ = false;
+    int64_t at_ = 0;             // sample of the last change written
+    uint64_t first_ = 0;         // index of words_[0]
+    std::vector<uint32_t> words_;
+};
 
 } // namespace
 
@@ -102,6 +181,10 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count, Si
         plan.markTriggerWord = true;
         plan.whenAsked = true;
         plan.traceWord = [d, logic](uint64_t i) { return simTraceWord(d, i, logic); };
+        plan.detectionRun = [d, logic](int channel) -> std::function<uint32_t(uint64_t)> {
+            auto trace = std::make_shared<DetectionTrace>(d, logic, std::clamp(channel, 0, 15));
+            return [trace](uint64_t i) { return trace->word(i); };
+        };
         plan.laModeFrames = [d, logic](const uint32_t *registers, uint64_t triggerWord) -> SimStreamPlan::FrameFill {
             // The converter codes of one period of each input, computed once for the run.
             auto codes = std::make_shared<std::vector<uint16_t>>(16 * 2000);

@@ -19,6 +19,8 @@ constexpr uint32_t kFrameTrigger = 2u;        //   the trigger falls in this fra
 constexpr uint32_t kChunkLast = 8u;           //   the last chunk of a device memory
 constexpr uint32_t kEndMark = 0x123454u;      // the frame that ends a stream the bridge stopped
 constexpr uint8_t kBridgeStop = 0x88;         // bridge command: end the LA-mode stream
+constexpr size_t kModeByte = 46;              // parameter block: bit 5, pure logic-analyser mode
+constexpr size_t kChannelMaskLo = 48;         //   channels 0-31 of the capture
 
 uint32_t u32(const uint8_t *p, size_t at)
 {
@@ -82,6 +84,7 @@ void SimStreamAnalyser::start()
     runTrigger_ = plan_.triggerWord;
     runFrames_ = plan_.frames;
     runFill_ = nullptr;
+    runDetect_ = nullptr;
     endRequested_ = false;
     const std::vector<uint8_t> &block = capture().parameterBlock;
     runTrace_ = plan_.traceWord && !plan_.frames && block.size() > 46 && (block[46] & 0x10);
@@ -107,12 +110,38 @@ void SimStreamAnalyser::startLaModeRun()
     runFill_ = plan_.laModeFrames(registers, pre / 4);
 }
 
+bool SimStreamAnalyser::detectionMode()
+{
+    const std::vector<uint8_t> &block = capture().parameterBlock;
+    return plan_.detectionRun && !capture().protocolMode() && block.size() > kChannelMaskLo + 4 &&
+           (block[kModeByte] & 0x20);
+}
+
+// A detection run: one channel's changes, a bounded stretch of them.
+void SimStreamAnalyser::startDetectionRun()
+{
+    start();
+    const std::vector<uint8_t> &block = capture().parameterBlock;
+    const uint32_t mask = u32(block.data(), kChannelMaskLo);
+    int channel = 0;
+    while (channel < 31 && mask && !(mask & (1u << channel)))
+        ++channel;
+    runBytes_ = plan_.detectionBytes & ~uint64_t{3};
+    runTrigger_ = -1;
+    runTrace_ = false;
+    runBits_ = 0;
+    runDetect_ = plan_.detectionRun(channel);
+}
+
 void SimStreamAnalyser::runWords(uint64_t first, uint8_t *out, size_t count)
 {
     if (count == 0)
         return;
     scratch_.resize(count);
-    if (runFill_) {
+    if (runDetect_) {
+        for (size_t i = 0; i < count; ++i)
+            scratch_[i] = runDetect_(first + i);
+    } else if (runFill_) {
         runFill_(first, scratch_.data(), count);
     } else {
         for (size_t i = 0; i < count; ++i)
@@ -187,6 +216,13 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
         return;
     const uint8_t command = data[20];
     const uint16_t mode = static_cast<uint16_t>(data[21] | data[22] << 8);
+    // The data-rate detection streams whatever the stream bit says, a run each time it reads.
+    if (command == 3 && !running_ && detectionMode()) {
+        startDetectionRun();
+        if (mode & 2)
+            queueStatusBlock();
+        return;
+    }
     if (plan_.whenAsked && !running_ && command == 3) {
         const std::vector<uint8_t> &block = capture().parameterBlock;
         if (block.size() <= 139 || !(block[139] & 0x80))

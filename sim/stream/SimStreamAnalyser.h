@@ -45,6 +45,9 @@ private:
     uint64_t availableBytes() const;          // data made available so far (lock held)
     size_t takeData(uint8_t *out, size_t length, bool ignoreRate = false);
     void queueStatusBlock();
+    // The last parameter block set up the data-rate detection's capture (lock held).
+    bool detectionMode();
+    void startDetectionRun();
     int frameIn(uint8_t *data, size_t length);
     // The run's data words from `first` into `out` (4-byte aligned or not), checksummed.
     void runWords(uint64_t first, uint8_t *out, size_t count);
@@ -60,6 +63,7 @@ private:
     int64_t runTrigger_ = -1;
     bool runFrames_ = false;
     bool runTrace_ = false;
+    std::function<uint32_t(uint64_t)> runDetect_;   // a detection run's words (empty: another run)
     int runBits_ = 0;                         // bits a sample the run's words are packed to (0: the plan's words)
     bool endRequested_ = false;               // the bridge asked an LA-mode stream to end
     SimStreamPlan::FrameFill runFill_;

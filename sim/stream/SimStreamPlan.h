@@ -41,6 +41,12 @@ struct SimStreamPlan
     // runs keep to the capture side.
     using FrameFill = std::function<void(uint64_t first, uint32_t *out, size_t count)>;
     std::function<FrameFill(const uint32_t *registers, uint64_t triggerWord)> laModeFrames;
+    // The runs of the data-rate detection (pure logic-analyser mode, bit 5 of byte 46, with no
+    // protocol engine configured): the words of one channel's changes (trace words of layout A),
+    // from a source made at the run for the lowest channel of the parameter block's channel mask;
+    // detectionBytes of them a run. Empty: such runs keep to the capture side.
+    std::function<std::function<uint32_t(uint64_t)>(int channel)> detectionRun;
+    uint64_t detectionBytes = 65536;
     // Streams only the runs whose parameter block asks for the stream to the PC (bit 15 of the
     // 16-bit word at byte 138); the other runs keep their capture in device memory.
     bool whenAsked = false;

@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QStyle>
+#include <QTableView>
 #include <QStyleOption>
 #include <QHash>
 #include <QJsonArray>
@@ -311,6 +312,34 @@ QJsonArray headersOf(QAbstractItemModel *model)
     return headers;
 }
 
+// The cells of a table (as many rows as "rows" lists) whose text is wider than their column
+// leaves it (the focus frame's margin and a pixel on either side): what the view shows cut.
+QJsonArray cutCellsOf(const QTableView *view)
+{
+    QJsonArray cut;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return cut;
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int rows = std::min(model->rowCount(), 5000);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (view->isColumnHidden(c))
+                continue;
+            const QModelIndex cell = model->index(r, c);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            // A picture before the text takes its width and a margin of the cell.
+            const QPixmap mark = cell.data(Qt::DecorationRole).value<QPixmap>();
+            const int picture = mark.isNull() ? 0 : mark.width() + margin;
+            if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) + picture + margin > view->columnWidth(c))
+                cut.append(QJsonObject{{QStringLiteral("row"), r}, {QStringLiteral("column"), c},
+                                       {QStringLiteral("text"), text}});
+        }
+    return cut;
+}
+
 Qt::MouseButton buttonOf(const QString &name)
 {
     if (name == QLatin1String("right"))
@@ -442,6 +471,8 @@ private:
             if (auto *view = qobject_cast<QAbstractItemView *>(object)) {
                 d.insert(QStringLiteral("headers"), headersOf(view->model()));
                 d.insert(QStringLiteral("rows"), tableOf(view->model(), view->rootIndex(), 0));
+                if (auto *table = qobject_cast<QTableView *>(view))
+                    d.insert(QStringLiteral("cut"), cutCellsOf(table));
             }
             if (req.contains(QStringLiteral("property"))) {
                 const QVariant v = object->property(req.value(QStringLiteral("property")).toString().toLatin1());

@@ -24,10 +24,10 @@ QColor FromColorRef(uint32_t c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("WaveformArea", text);
-}
+// Texts of the WaveformArea context: lupdate reads the calls made through this class.
+struct WaveformAreaText {
+    Q_DECLARE_TR_FUNCTIONS(WaveformArea)
+};
 
 struct RowGeometry {
     int x, y, w, h, mid, xEnd;
@@ -167,9 +167,9 @@ void DrawDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene, const W
     LaDecodeHandler *handler = scene.decodeHandler ? scene.decodeHandler(k) : nullptr;
     uint32_t first = 0, last = 0;
     if (handler && handler->IsDecodeProcessing()) {
-        DrawStatus(A, B, g, QColor(0, 138, 198), Tr("Analyzing..."));
+        DrawStatus(A, B, g, QColor(0, 138, 198), WaveformAreaText::tr("Analyzing..."));
     } else if (label.uiFlags & kChFlagSuspendDecode) {
-        DrawStatus(A, B, g, QColor(112, 112, 112), Tr("Decoder suspended by user"));
+        DrawStatus(A, B, g, QColor(112, 112, 112), WaveformAreaText::tr("Decoder suspended by user"));
     } else if (handler && label.iDecodeIndex != -1 && handler->PreCheckDecodeData() &&
                handler->GetDecodeCvtRange(int64_t(g.start), int64_t(g.wEnd), &first, &last)) {
         if (handler->IsDecodeNeedDraw())
@@ -180,7 +180,7 @@ void DrawDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene, const W
     } else {
         const uint64_t entries = scene.lists ? scene.lists->EntryCount() : 0;
         const QString text =
-            label.iDecodeIndex == -1 ? QString() : entries < 4 ? Tr("No Waveform!!") : Tr("Analysis Error!!");
+            label.iDecodeIndex == -1 ? QString() : entries < 4 ? WaveformAreaText::tr("No Waveform!!") : WaveformAreaText::tr("Analysis Error!!");
         DrawStatus(A, B, g, QColor(128, 0, 0), text);
     }
     B.restore();

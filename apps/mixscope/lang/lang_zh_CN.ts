@@ -306,6 +306,14 @@
         <source>Conversion Finished!!</source>
         <translation>转换完成！！</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Loading File</source>
+        <translation>加载文件</translation>
+    </message>
 </context>
 <context>
     <name>BissCFilterWidget</name>
@@ -1331,6 +1339,25 @@
     <message>
         <source>eDP version</source>
         <translation>eDP 版本</translation>
+    </message>
+</context>
+<context>
+    <name>DsoDisplay</name>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解码已被用户暂停</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析错误!!</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>无波形!!</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3880,14 @@
         <source>Cursor </source>
         <translation>光标 </translation>
     </message>
+    <message>
+        <source>Move x </source>
+        <translation>移动 x </translation>
+    </message>
+    <message>
+        <source> Cursor(s)</source>
+        <translation> 个光标</translation>
+    </message>
 </context>
 <context>
     <name>LaCustomizeRptSettingDlg</name>
@@ -4020,6 +4055,78 @@ Would you like to repair the log file and save the repaired version as a new fil
         <source>Finished</source>
         <translation>已完成</translation>
     </message>
+    <message>
+        <source>Load LA Logger file (*.log)</source>
+        <translation>加载 LA 记录器文件 (*.log)</translation>
+    </message>
+    <message>
+        <source>Logger file information</source>
+        <translation>记录器文件信息</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Record Size</source>
+        <translation>记录大小</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>输出目录</translation>
+    </message>
+    <message>
+        <source>Select conversion range from Logger file (*.log)</source>
+        <translation>选择记录器文件 (*.log) 的转换范围</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>LaLogStatus</name>
@@ -4054,6 +4161,38 @@ Would you like to repair the log file and save the repaired version as a new fil
     <message>
         <source>Do you wish to stop LA Logger and remove all saved .log data?</source>
         <translation>是否停止 LA 记录器并删除所有已保存的 .log 数据？</translation>
+    </message>
+    <message>
+        <source>LA Logger</source>
+        <translation>LA 记录器</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>已用时间：</translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation>文件大小：</translation>
+    </message>
+    <message>
+        <source>Transfer rate:</source>
+        <translation>传输速率：</translation>
+    </message>
+    <message>
+        <source>Device RAM usage:</source>
+        <translation>设备内存使用量：</translation>
+    </message>
+    <message>
+        <source>Disk space usage:</source>
+        <translation>磁盘空间使用量：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4533,6 +4672,90 @@ Do you want to continue?</source>
         <source>Logic Analyzer</source>
         <translation>逻辑分析仪</translation>
     </message>
+    <message>
+        <source>Data Transferring</source>
+        <translation>数据传输中</translation>
+    </message>
+    <message>
+        <source>Data Processing..</source>
+        <translation>数据处理中..</translation>
+    </message>
+    <message>
+        <source>Wait For DSO Capture..</source>
+        <translation>等待 DSO 采集..</translation>
+    </message>
+    <message>
+        <source>Capture Finished!!</source>
+        <translation>采集完成!!</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message>
+        <source>Analysis Finished!!</source>
+        <translation>分析完成!!</translation>
+    </message>
+    <message>
+        <source>Trigger State</source>
+        <translation>触发状态</translation>
+    </message>
+    <message>
+        <source>Transitional Storage</source>
+        <translation>跳变存储</translation>
+    </message>
+    <message>
+        <source>Force Triggered</source>
+        <translation>强制触发</translation>
+    </message>
+    <message>
+        <source>Wait For DSO Initial</source>
+        <translation>等待 DSO 初始化</translation>
+    </message>
+    <message>
+        <source>Saving Report</source>
+        <translation>报告保存中</translation>
+    </message>
+    <message>
+        <source>Report Save Finished!!</source>
+        <translation>报告保存完成!!</translation>
+    </message>
+    <message>
+        <source>Decode Processing</source>
+        <translation>解码处理中</translation>
+    </message>
+    <message>
+        <source>Searching Report</source>
+        <translation>报告搜索中</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>搜索完成</translation>
+    </message>
+    <message>
+        <source>SWFilter Start</source>
+        <translation>软件滤波开始</translation>
+    </message>
+    <message>
+        <source>SWFilter Processing</source>
+        <translation>软件滤波处理中</translation>
+    </message>
+    <message>
+        <source>SWFilter Finished</source>
+        <translation>软件滤波完成</translation>
+    </message>
+    <message>
+        <source>File Saving</source>
+        <translation>文件保存中</translation>
+    </message>
+    <message>
+        <source>File Save Finished!!</source>
+        <translation>文件保存完成!!</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>采集中</translation>
+    </message>
 </context>
 <context>
     <name>LaTimingMeasReport</name>
@@ -4611,6 +4834,14 @@ Do you want to continue?</source>
     <message>
         <source>Pass/Fail</source>
         <translation>通过/失败</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message>
+        <source>time(s)</source>
+        <translation>次</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6387,30 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始偏移, Bit=LSB(0-7), Wi
     <message>
         <source>The trigger delay is too long: it must stay below 18446744 s.</source>
         <translation>触发延迟过长：必须小于 18446744 s。</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>码型</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>State
+Condition</source>
+        <translation>状态
+条件</translation>
+    </message>
+    <message>
+        <source>Sample
+Clock</source>
+        <translation>采样
+时钟</translation>
+    </message>
+    <message>
+        <source>IF</source>
+        <translation>IF</translation>
     </message>
 </context>
 <context>
@@ -9994,120 +10249,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>Ui_LaLogOpenDlg</name>
-    <message>
-        <source>Load LA Logger file (*.log)</source>
-        <translation>加载 LA 记录器文件 (*.log)</translation>
-    </message>
-    <message>
-        <source>Logger file information</source>
-        <translation>记录器文件信息</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>文件名</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>Record Size</source>
-        <translation>记录大小</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Output Directory</source>
-        <translation>输出目录</translation>
-    </message>
-    <message>
-        <source>Select conversion range from Logger file (*.log)</source>
-        <translation>选择记录器文件 (*.log) 的转换范围</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Load File</source>
-        <translation>加载文件</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>File Name</source>
-        <translation>文件名</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消选择</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaLogStatus</name>
-    <message>
-        <source>LA Logger</source>
-        <translation>LA 记录器</translation>
-    </message>
-    <message>
-        <source>File name:</source>
-        <translation>文件名：</translation>
-    </message>
-    <message>
-        <source>Elapsed time:</source>
-        <translation>已用时间：</translation>
-    </message>
-    <message>
-        <source>File size:</source>
-        <translation>文件大小：</translation>
-    </message>
-    <message>
-        <source>Transfer rate:</source>
-        <translation>传输速率：</translation>
-    </message>
-    <message>
-        <source>Device RAM usage:</source>
-        <translation>设备内存使用量：</translation>
-    </message>
-    <message>
-        <source>Disk space usage:</source>
-        <translation>磁盘空间使用量：</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>VKRMainWindow</name>
     <message>
         <source>Waveform is empty!</source>
@@ -11129,6 +11270,30 @@ Probe Connection
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解码已被用户暂停</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>无波形!!</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析错误!!</translation>
+    </message>
+    <message>
+        <source>Volt Overrange!</source>
+        <translation>电压超出范围!</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
     </message>
 </context>
 <context>

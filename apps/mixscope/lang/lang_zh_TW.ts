@@ -306,6 +306,14 @@
         <source>Conversion Finished!!</source>
         <translation>轉換完成！！</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Loading File</source>
+        <translation>載入檔案</translation>
+    </message>
 </context>
 <context>
     <name>BissCFilterWidget</name>
@@ -1331,6 +1339,25 @@
     <message>
         <source>eDP version</source>
         <translation>eDP 版本</translation>
+    </message>
+</context>
+<context>
+    <name>DsoDisplay</name>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解碼已由使用者暫停</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析錯誤!!</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>無波形!!</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3880,14 @@
         <source>Cursor </source>
         <translation>游標 </translation>
     </message>
+    <message>
+        <source>Move x </source>
+        <translation>移動 x </translation>
+    </message>
+    <message>
+        <source> Cursor(s)</source>
+        <translation> 個游標</translation>
+    </message>
 </context>
 <context>
     <name>LaCustomizeRptSettingDlg</name>
@@ -4020,6 +4055,78 @@ Would you like to repair the log file and save the repaired version as a new fil
         <source>Finished</source>
         <translation>已完成</translation>
     </message>
+    <message>
+        <source>Load LA Logger file (*.log)</source>
+        <translation>載入 LA 記錄器檔案 (*.log)</translation>
+    </message>
+    <message>
+        <source>Logger file information</source>
+        <translation>記錄器檔案資訊</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Record Size</source>
+        <translation>記錄大小</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>輸出目錄</translation>
+    </message>
+    <message>
+        <source>Select conversion range from Logger file (*.log)</source>
+        <translation>選擇記錄器檔案 (*.log) 的轉換範圍</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>載入檔案</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消選取</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>LaLogStatus</name>
@@ -4054,6 +4161,38 @@ Would you like to repair the log file and save the repaired version as a new fil
     <message>
         <source>Do you wish to stop LA Logger and remove all saved .log data?</source>
         <translation>是否要停止 LA 記錄器並移除所有已儲存的 .log 資料？</translation>
+    </message>
+    <message>
+        <source>LA Logger</source>
+        <translation>LA 記錄器</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>檔案名稱：</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>經過時間：</translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation>檔案大小：</translation>
+    </message>
+    <message>
+        <source>Transfer rate:</source>
+        <translation>傳輸速率：</translation>
+    </message>
+    <message>
+        <source>Device RAM usage:</source>
+        <translation>裝置記憶體使用量：</translation>
+    </message>
+    <message>
+        <source>Disk space usage:</source>
+        <translation>磁碟空間使用量：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4533,6 +4672,90 @@ Do you want to continue?</source>
         <source>Logic Analyzer</source>
         <translation>邏輯分析儀</translation>
     </message>
+    <message>
+        <source>Data Transferring</source>
+        <translation>資料傳輸中</translation>
+    </message>
+    <message>
+        <source>Data Processing..</source>
+        <translation>資料處理中..</translation>
+    </message>
+    <message>
+        <source>Wait For DSO Capture..</source>
+        <translation>等待 DSO 擷取..</translation>
+    </message>
+    <message>
+        <source>Capture Finished!!</source>
+        <translation>擷取完成!!</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message>
+        <source>Analysis Finished!!</source>
+        <translation>分析完成!!</translation>
+    </message>
+    <message>
+        <source>Trigger State</source>
+        <translation>觸發狀態</translation>
+    </message>
+    <message>
+        <source>Transitional Storage</source>
+        <translation>轉態儲存</translation>
+    </message>
+    <message>
+        <source>Force Triggered</source>
+        <translation>強制觸發</translation>
+    </message>
+    <message>
+        <source>Wait For DSO Initial</source>
+        <translation>等待 DSO 初始化</translation>
+    </message>
+    <message>
+        <source>Saving Report</source>
+        <translation>報告儲存中</translation>
+    </message>
+    <message>
+        <source>Report Save Finished!!</source>
+        <translation>報告儲存完成!!</translation>
+    </message>
+    <message>
+        <source>Decode Processing</source>
+        <translation>解碼處理中</translation>
+    </message>
+    <message>
+        <source>Searching Report</source>
+        <translation>報告搜尋中</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>搜尋完成</translation>
+    </message>
+    <message>
+        <source>SWFilter Start</source>
+        <translation>軟體濾波開始</translation>
+    </message>
+    <message>
+        <source>SWFilter Processing</source>
+        <translation>軟體濾波處理中</translation>
+    </message>
+    <message>
+        <source>SWFilter Finished</source>
+        <translation>軟體濾波完成</translation>
+    </message>
+    <message>
+        <source>File Saving</source>
+        <translation>檔案儲存中</translation>
+    </message>
+    <message>
+        <source>File Save Finished!!</source>
+        <translation>檔案儲存完成!!</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>擷取中</translation>
+    </message>
 </context>
 <context>
     <name>LaTimingMeasReport</name>
@@ -4611,6 +4834,14 @@ Do you want to continue?</source>
     <message>
         <source>Pass/Fail</source>
         <translation>通過/失敗</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message>
+        <source>time(s)</source>
+        <translation>次</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6387,30 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始位移, Bit=LSB(0-7), Wi
     <message>
         <source>The trigger delay is too long: it must stay below 18446744 s.</source>
         <translation>觸發延遲過長：必須小於 18446744 s。</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>圖樣</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>State
+Condition</source>
+        <translation>狀態
+條件</translation>
+    </message>
+    <message>
+        <source>Sample
+Clock</source>
+        <translation>取樣
+時脈</translation>
+    </message>
+    <message>
+        <source>IF</source>
+        <translation>IF</translation>
     </message>
 </context>
 <context>
@@ -9994,120 +10249,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>Ui_LaLogOpenDlg</name>
-    <message>
-        <source>Load LA Logger file (*.log)</source>
-        <translation>載入 LA 記錄器檔案 (*.log)</translation>
-    </message>
-    <message>
-        <source>Logger file information</source>
-        <translation>記錄器檔案資訊</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>檔案名稱</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>開始時間</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>結束時間</translation>
-    </message>
-    <message>
-        <source>Record Size</source>
-        <translation>記錄大小</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Output Directory</source>
-        <translation>輸出目錄</translation>
-    </message>
-    <message>
-        <source>Select conversion range from Logger file (*.log)</source>
-        <translation>選擇記錄器檔案 (*.log) 的轉換範圍</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選擇</translation>
-    </message>
-    <message>
-        <source>Load File</source>
-        <translation>載入檔案</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>開始時間</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>結束時間</translation>
-    </message>
-    <message>
-        <source>File Name</source>
-        <translation>檔案名稱</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全選</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消選取</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaLogStatus</name>
-    <message>
-        <source>LA Logger</source>
-        <translation>LA 記錄器</translation>
-    </message>
-    <message>
-        <source>File name:</source>
-        <translation>檔案名稱：</translation>
-    </message>
-    <message>
-        <source>Elapsed time:</source>
-        <translation>經過時間：</translation>
-    </message>
-    <message>
-        <source>File size:</source>
-        <translation>檔案大小：</translation>
-    </message>
-    <message>
-        <source>Transfer rate:</source>
-        <translation>傳輸速率：</translation>
-    </message>
-    <message>
-        <source>Device RAM usage:</source>
-        <translation>裝置記憶體使用量：</translation>
-    </message>
-    <message>
-        <source>Disk space usage:</source>
-        <translation>磁碟空間使用量：</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>VKRMainWindow</name>
     <message>
         <source>Waveform is empty!</source>
@@ -11129,6 +11270,30 @@ Probe Connection
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解碼已由使用者暫停</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>無波形!!</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析錯誤!!</translation>
+    </message>
+    <message>
+        <source>Volt Overrange!</source>
+        <translation>電壓超出範圍!</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>標籤</translation>
     </message>
 </context>
 <context>

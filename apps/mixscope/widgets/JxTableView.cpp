@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -204,6 +205,30 @@ void JxTableView::FitColumnsToTitles()
     for (int c = 0; c < header->count(); ++c)
         if (header->sectionSize(c) < header->sectionSizeHint(c))
             SetColumnWidth(c, header->sectionSizeHint(c));
+}
+
+void JxTableView::FitColumnsToTexts(int least)
+{
+    // The first rows stand for the rest: a report may hold millions, and the first one carries
+    // the longest form of the time (with the date).
+    constexpr int kRowsMeasured = 64;
+    if (!m_pSource)
+        return;
+    QHeaderView *header = tvTableView->horizontalHeader();
+    // The cell's text margins, as the item delegates lay them out.
+    const QStyle *style = tvTableView->style();
+    const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvTableView) + 1) + 2;
+    const int rows = std::min(m_pSource->rowCount(), kRowsMeasured);
+    for (int c = 0; c < m_pSource->columnCount(); ++c) {
+        int width = std::max(least, header->sectionSizeHint(c));
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex cell = m_pSource->index(r, c);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : tvTableView->font());
+            width = std::max(width, metrics.horizontalAdvance(cell.data().toString()) + margin);
+        }
+        SetColumnWidth(c, width);
+    }
 }
 
 int JxTableView::CurrentSourceRow() const

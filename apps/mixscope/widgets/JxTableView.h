@@ -33,6 +33,9 @@ public:
     void SetItemDelegate(QAbstractItemDelegate *delegate);
     // A width set by the program emits no sig_ColumnWidthChanged().
     void SetColumnWidth(int column, int width);
+    // Every column at least `least` wide and as wide as its title and the texts of the first
+    // rows need, so that no cell of them is cut.
+    void FitColumnsToTexts(int least);
     QModelIndex CurrentSourceIndex() const;
     int SourceRowCount() const;
     // Source data for a row of the window.

@@ -1272,6 +1272,25 @@
     </message>
 </context>
 <context>
+    <name>DsoDisplay</name>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解码已被用户暂停</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析错误!!</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>无波形!!</translation>
+    </message>
+</context>
+<context>
     <name>DvmDlg</name>
     <message>
         <source>Digital Voltmeter / Frequency Counter</source>
@@ -1683,6 +1702,37 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVI2S_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Bit Order</source>
+        <translation>位序</translation>
+    </message>
+    <message>
+        <source>MSB First</source>
+        <translation>MSB First</translation>
+    </message>
+    <message>
+        <source>LSB First</source>
+        <translation>LSB First</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+</context>
+<context>
     <name>EVI2S_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1695,6 +1745,84 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>电压</translation>
+    </message>
+</context>
+<context>
+    <name>EVI2S_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Data Rate</source>
+        <translation>数据速率</translation>
+    </message>
+</context>
+<context>
+    <name>EVI2S_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>码型</translation>
+    </message>
+    <message>
+        <source>Value &lt;</source>
+        <translation>数值 &lt;</translation>
+    </message>
+    <message>
+        <source>&lt; Value &lt;</source>
+        <translation>&lt; 数值 &lt;</translation>
+    </message>
+    <message>
+        <source> OR  Value &gt;</source>
+        <translation> 或  数值 &gt;</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> 帧</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2046,33 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVPDM_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>PDM Clock Speed: </source>
+        <translation>PDM 时钟速度： </translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>KHz</translation>
+    </message>
+</context>
+<context>
     <name>EVRFFE_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1937,6 +2092,151 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVRFFE_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>SCLK:</source>
+        <translation>SCLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>SDATA:</source>
+        <translation>SDATA:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Frequency Range</source>
+        <translation>频率范围</translation>
+    </message>
+    <message>
+        <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
+        <translation>标准频率范围 (32 kHz - 26 MHz)</translation>
+    </message>
+    <message>
+        <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
+        <translation>标准频率范围 - 1/2 Sub-Rate  (32 kHz - 13 MHz)</translation>
+    </message>
+    <message>
+        <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
+        <translation>扩展频率范围 (26 MHz - 52 MHz)</translation>
+    </message>
+    <message>
+        <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
+        <translation>扩展频率范围 - 1/2 Sub-Rate (26 MHz - 39 MHz)</translation>
+    </message>
+    <message>
+        <source>Test Point</source>
+        <translation>测试点</translation>
+    </message>
+    <message>
+        <source>BOM (Bus Owner Master)</source>
+        <translation>BOM (Bus Owner Master)</translation>
+    </message>
+    <message>
+        <source>Slave or non-BOM</source>
+        <translation>Slave 或 non-BOM</translation>
+    </message>
+    <message>
+        <source>Read Operation</source>
+        <translation>读操作</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读</translation>
+    </message>
+    <message>
+        <source>sRead - Synchronous Read</source>
+        <translation>sRead - 同步读</translation>
+    </message>
+</context>
+<context>
+    <name>EVRFFE_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Command Sequence</source>
+        <translation>命令序列</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Slave Address:</source>
+        <translation>Slave 地址：</translation>
+    </message>
+    <message>
+        <source>Register Address (Lower):</source>
+        <translation>寄存器地址 (低)：</translation>
+    </message>
+    <message>
+        <source>Register Address (Upper):</source>
+        <translation>寄存器地址 (高)：</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Any Offset</source>
+        <translation>任意偏移</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>数据 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Address Mode</source>
+        <translation>地址模式</translation>
+    </message>
+    <message>
+        <source>7-bit Addressing</source>
+        <translation>7-bit 寻址</translation>
+    </message>
+    <message>
+        <source>8-bit Addressing (Including R/W in Address)</source>
+        <translation>8-bit 寻址 (地址含 R/W)</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>启动设置</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+</context>
+<context>
     <name>EVSMBUS_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1949,6 +2249,147 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>电压</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>SMBUS CLK:</source>
+        <translation>SMBUS CLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>SMBUS DAT:</source>
+        <translation>SMBUS DAT:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>SMBus Specification:</source>
+        <translation>SMBus 规范：</translation>
+    </message>
+    <message>
+        <source>Selects the electrical timing and voltage thresholds used for validation.</source>
+        <translation>选择验证所用的电气时序和电压阈值。</translation>
+    </message>
+    <message>
+        <source>Speed Mode</source>
+        <translation>速度模式</translation>
+    </message>
+    <message>
+        <source>Standard Mode ( Max: 100Kbit/s )</source>
+        <translation>Standard Mode ( 最高：100Kbit/s )</translation>
+    </message>
+    <message>
+        <source>Fast Mode ( Max: 400Kbit/s)</source>
+        <translation>Fast Mode ( 最高：400Kbit/s)</translation>
+    </message>
+    <message>
+        <source>Fast Mode + ( Max: 1Mbit/s )</source>
+        <translation>Fast Mode + ( 最高：1Mbit/s )</translation>
+    </message>
+    <message>
+        <source>High Speed Mode ( Max: 3.4Mbit/s )</source>
+        <translation>High Speed Mode ( 最高：3.4Mbit/s )</translation>
+    </message>
+    <message>
+        <source>Cb Value=</source>
+        <translation>Cb 值=</translation>
+    </message>
+    <message>
+        <source>Customized Speed</source>
+        <translation>自定义速度</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>数据包触发仅适用于 CH1~CH4(主设备)</translation>
+    </message>
+    <message>
+        <source>Trigger Settings</source>
+        <translation>触发设置</translation>
+    </message>
+    <message>
+        <source>7-bit Address:</source>
+        <translation>7-bit 地址：</translation>
+    </message>
+    <message>
+        <source>Write/Read:</source>
+        <translation>写/读：</translation>
+    </message>
+    <message>
+        <source>7-bit Address</source>
+        <translation>7-bit 地址</translation>
+    </message>
+    <message>
+        <source>8-bit Address(Include R/W)</source>
+        <translation>8-bit 地址(含 R/W)</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPI_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Chip Select Edge</source>
+        <translation>片选边沿</translation>
+    </message>
+    <message>
+        <source>SDI Edge</source>
+        <translation>SDI 边沿</translation>
+    </message>
+    <message>
+        <source>SDO Edge</source>
+        <translation>SDO 边沿</translation>
+    </message>
+    <message>
+        <source>Frame Guard Time</source>
+        <translation>帧保护时间</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Bit Order</source>
+        <translation>位序</translation>
+    </message>
+    <message>
+        <source>Word Size</source>
+        <translation>字长</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+    <message>
+        <source>Data Valid From SCLK</source>
+        <translation>SCLK 后数据有效</translation>
+    </message>
+    <message>
+        <source>S/R Clock</source>
+        <translation>S/R 时钟</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2408,123 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVSPI_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Clock Speed:</source>
+        <translation>时钟速度：</translation>
+    </message>
+    <message>
+        <source> kHz</source>
+        <translation> kHz</translation>
+    </message>
+    <message>
+        <source>Threshold Settings</source>
+        <translation>阈值设置</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Referenced Voltage Value (Rise/Fall Edge Only]):</source>
+        <translation>参考电压值 (仅上升/下降沿])：</translation>
+    </message>
+    <message>
+        <source>High Voltage Percent</source>
+        <translation>高电压百分比</translation>
+    </message>
+    <message>
+        <source>Low Voltage Percent</source>
+        <translation>低电压百分比</translation>
+    </message>
+    <message>
+        <source>Referenced Voltage Value:</source>
+        <translation>参考电压值：</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPI_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>数据包触发仅适用于 CH1~CH4(主设备)</translation>
+    </message>
+    <message>
+        <source>Trigger on</source>
+        <translation>触发于</translation>
+    </message>
+    <message>
+        <source>Data Pin:</source>
+        <translation>数据引脚：</translation>
+    </message>
+    <message>
+        <source>Data Output Delay:</source>
+        <translation>数据输出延迟：</translation>
+    </message>
+    <message>
+        <source> ns</source>
+        <translation> ns</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>数据 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>4-wire SPI</source>
+        <translation>4 线 SPI</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>数据格式</translation>
+    </message>
+</context>
+<context>
     <name>EVSPMI_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1979,6 +2537,136 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>电压</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>SCLK:</source>
+        <translation>SCLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>SDATA:</source>
+        <translation>SDATA:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>High Speed (HS) Device</source>
+        <translation>High Speed (HS) 设备</translation>
+    </message>
+    <message>
+        <source>Low Speed (LS) Device</source>
+        <translation>Low Speed (LS) 设备</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Analysis Scope</source>
+        <translation>分析范围</translation>
+    </message>
+    <message>
+        <source>Test Signals:</source>
+        <translation>测试信号：</translation>
+    </message>
+    <message>
+        <source>SCLK</source>
+        <translation>SCLK</translation>
+    </message>
+    <message>
+        <source>SDATA</source>
+        <translation>SDATA</translation>
+    </message>
+    <message>
+        <source>Show only Slave Address:</source>
+        <translation>仅显示 Slave 地址：</translation>
+    </message>
+    <message>
+        <source>SA value:</source>
+        <translation>SA 值：</translation>
+    </message>
+    <message>
+        <source>Target Slave Address (SA)</source>
+        <translation>目标 Slave 地址 (SA)</translation>
+    </message>
+    <message>
+        <source>The address filter uses the command target SA, not the arbitration SA.</source>
+        <translation>地址过滤使用命令的目标 SA，而不是仲裁 SA。</translation>
+    </message>
+    <message>
+        <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
+        <translation>详情和 HTML 报告只显示此目标 Slave 地址的事务。取消勾选即可显示所有地址。</translation>
+    </message>
+    <message>
+        <source>Register value:</source>
+        <translation>寄存器值：</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Command Sequence</source>
+        <translation>命令序列</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Slave Address:</source>
+        <translation>Slave 地址：</translation>
+    </message>
+    <message>
+        <source>Register Address:</source>
+        <translation>寄存器地址：</translation>
+    </message>
+    <message>
+        <source>Register Address (Upper):</source>
+        <translation>寄存器地址 (高)：</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Any Offset</source>
+        <translation>任意偏移</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>数据 %1</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2755,87 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVUART_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>The previous settings have been changed. 
+Do you want to overwrite the settings to default?</source>
+        <translation>之前的设置已更改。
+是否用默认值覆盖设置？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Idle High</source>
+        <translation>空闲为高</translation>
+    </message>
+    <message>
+        <source>Idle Low</source>
+        <translation>空闲为低</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>奇偶校验</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>旧版</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶数</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>MSB First</source>
+        <translation>MSB First</translation>
+    </message>
+    <message>
+        <source>Invert Bits</source>
+        <translation>位反相</translation>
+    </message>
+    <message>
+        <source>Report Size:</source>
+        <translation>报告大小：</translation>
+    </message>
+</context>
+<context>
     <name>EVUART_EVParam</name>
     <message>
         <source>Baud Rate</source>
@@ -2079,6 +2848,74 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>电压</translation>
+    </message>
+</context>
+<context>
+    <name>EVUART_General</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>数据：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探头设置：</translation>
+    </message>
+    <message>
+        <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
+        <translation>高电压(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
+        <translation>低电压(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Sample Rate: </source>
+        <translation>采样率： </translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>bps</source>
+        <translation>bps</translation>
+    </message>
+</context>
+<context>
+    <name>EVUART_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>The previous settings have been changed. 
+Do you want to overwrite the settings to default?</source>
+        <translation>之前的设置已更改。
+是否用默认值覆盖设置？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>数据包触发仅适用于 CH1~CH4(主设备)</translation>
     </message>
 </context>
 <context>
@@ -6355,6 +7192,30 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>The trigger delay is too long: it must stay below 18446744 s.</source>
         <translation>触发延迟过长：必须小于 18446744 s。</translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <translation>码型</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>State
+Condition</source>
+        <translation>状态
+条件</translation>
+    </message>
+    <message>
+        <source>Sample
+Clock</source>
+        <translation>采样
+时钟</translation>
+    </message>
+    <message>
+        <source>IF</source>
+        <translation>IF</translation>
+    </message>
 </context>
 <context>
     <name>OnePacketDialog</name>
@@ -9023,644 +9884,6 @@ Channel name is duplicated!</source>
     <message>
         <source>CRC32 Error</source>
         <translation>CRC32 错误</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVI2S_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Data Rate</source>
-        <translation>数据速率</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVPDM_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>PDM Clock Speed: </source>
-        <translation>PDM 时钟速度： </translation>
-    </message>
-    <message>
-        <source>KHz</source>
-        <translation>KHz</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVRFFE_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>SCLK:</source>
-        <translation>SCLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>SDATA:</source>
-        <translation>SDATA:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Frequency Range</source>
-        <translation>频率范围</translation>
-    </message>
-    <message>
-        <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
-        <translation>标准频率范围 (32 kHz - 26 MHz)</translation>
-    </message>
-    <message>
-        <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
-        <translation>标准频率范围 - 1/2 Sub-Rate  (32 kHz - 13 MHz)</translation>
-    </message>
-    <message>
-        <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
-        <translation>扩展频率范围 (26 MHz - 52 MHz)</translation>
-    </message>
-    <message>
-        <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
-        <translation>扩展频率范围 - 1/2 Sub-Rate (26 MHz - 39 MHz)</translation>
-    </message>
-    <message>
-        <source>Test Point</source>
-        <translation>测试点</translation>
-    </message>
-    <message>
-        <source>BOM (Bus Owner Master)</source>
-        <translation>BOM (Bus Owner Master)</translation>
-    </message>
-    <message>
-        <source>Slave or non-BOM</source>
-        <translation>Slave 或 non-BOM</translation>
-    </message>
-    <message>
-        <source>Read Operation</source>
-        <translation>读操作</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>读</translation>
-    </message>
-    <message>
-        <source>sRead - Synchronous Read</source>
-        <translation>sRead - 同步读</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVRFFE_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Command Sequence</source>
-        <translation>命令序列</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Slave Address:</source>
-        <translation>Slave 地址：</translation>
-    </message>
-    <message>
-        <source>Register Address (Lower):</source>
-        <translation>寄存器地址 (低)：</translation>
-    </message>
-    <message>
-        <source>Register Address (Upper):</source>
-        <translation>寄存器地址 (高)：</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message>
-        <source>Any Offset</source>
-        <translation>任意偏移</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>字节</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>数据 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSMBUS_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>SMBUS CLK:</source>
-        <translation>SMBUS CLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>SMBUS DAT:</source>
-        <translation>SMBUS DAT:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>SMBus Specification:</source>
-        <translation>SMBus 规范：</translation>
-    </message>
-    <message>
-        <source>Selects the electrical timing and voltage thresholds used for validation.</source>
-        <translation>选择验证所用的电气时序和电压阈值。</translation>
-    </message>
-    <message>
-        <source>Speed Mode</source>
-        <translation>速度模式</translation>
-    </message>
-    <message>
-        <source>Standard Mode ( Max: 100Kbit/s )</source>
-        <translation>Standard Mode ( 最高：100Kbit/s )</translation>
-    </message>
-    <message>
-        <source>Fast Mode ( Max: 400Kbit/s)</source>
-        <translation>Fast Mode ( 最高：400Kbit/s)</translation>
-    </message>
-    <message>
-        <source>Fast Mode + ( Max: 1Mbit/s )</source>
-        <translation>Fast Mode + ( 最高：1Mbit/s )</translation>
-    </message>
-    <message>
-        <source>High Speed Mode ( Max: 3.4Mbit/s )</source>
-        <translation>High Speed Mode ( 最高：3.4Mbit/s )</translation>
-    </message>
-    <message>
-        <source>Cb Value=</source>
-        <translation>Cb 值=</translation>
-    </message>
-    <message>
-        <source>Customized Speed</source>
-        <translation>自定义速度</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_Decode</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Chip Select Edge</source>
-        <translation>片选边沿</translation>
-    </message>
-    <message>
-        <source>SDI Edge</source>
-        <translation>SDI 边沿</translation>
-    </message>
-    <message>
-        <source>SDO Edge</source>
-        <translation>SDO 边沿</translation>
-    </message>
-    <message>
-        <source>Frame Guard Time</source>
-        <translation>帧保护时间</translation>
-    </message>
-    <message>
-        <source>Data Format</source>
-        <translation>数据格式</translation>
-    </message>
-    <message>
-        <source>Bit Order</source>
-        <translation>位序</translation>
-    </message>
-    <message>
-        <source>Word Size</source>
-        <translation>字长</translation>
-    </message>
-    <message>
-        <source> bits</source>
-        <translation> bits</translation>
-    </message>
-    <message>
-        <source>Data Valid From SCLK</source>
-        <translation>SCLK 后数据有效</translation>
-    </message>
-    <message>
-        <source>S/R Clock</source>
-        <translation>S/R 时钟</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source> V</source>
-        <translation> V</translation>
-    </message>
-    <message>
-        <source>Clock Speed:</source>
-        <translation>时钟速度：</translation>
-    </message>
-    <message>
-        <source> kHz</source>
-        <translation> kHz</translation>
-    </message>
-    <message>
-        <source>Threshold Settings</source>
-        <translation>阈值设置</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source>Referenced Voltage Value (Rise/Fall Edge Only]):</source>
-        <translation>参考电压值 (仅上升/下降沿])：</translation>
-    </message>
-    <message>
-        <source>High Voltage Percent</source>
-        <translation>高电压百分比</translation>
-    </message>
-    <message>
-        <source>Low Voltage Percent</source>
-        <translation>低电压百分比</translation>
-    </message>
-    <message>
-        <source>Referenced Voltage Value:</source>
-        <translation>参考电压值：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
-        <translation>数据包触发仅适用于 CH1~CH4(主设备)</translation>
-    </message>
-    <message>
-        <source>Trigger on</source>
-        <translation>触发于</translation>
-    </message>
-    <message>
-        <source>Data Pin:</source>
-        <translation>数据引脚：</translation>
-    </message>
-    <message>
-        <source>Data Output Delay:</source>
-        <translation>数据输出延迟：</translation>
-    </message>
-    <message>
-        <source> ns</source>
-        <translation> ns</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>字节</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>数据 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPMI_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>SCLK:</source>
-        <translation>SCLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>SDATA:</source>
-        <translation>SDATA:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>High Speed (HS) Device</source>
-        <translation>High Speed (HS) 设备</translation>
-    </message>
-    <message>
-        <source>Low Speed (LS) Device</source>
-        <translation>Low Speed (LS) 设备</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>版本：</translation>
-    </message>
-    <message>
-        <source>Analysis Scope</source>
-        <translation>分析范围</translation>
-    </message>
-    <message>
-        <source>Test Signals:</source>
-        <translation>测试信号：</translation>
-    </message>
-    <message>
-        <source>SCLK</source>
-        <translation>SCLK</translation>
-    </message>
-    <message>
-        <source>SDATA</source>
-        <translation>SDATA</translation>
-    </message>
-    <message>
-        <source>Show only Slave Address:</source>
-        <translation>仅显示 Slave 地址：</translation>
-    </message>
-    <message>
-        <source>SA value:</source>
-        <translation>SA 值：</translation>
-    </message>
-    <message>
-        <source>Target Slave Address (SA)</source>
-        <translation>目标 Slave 地址 (SA)</translation>
-    </message>
-    <message>
-        <source>The address filter uses the command target SA, not the arbitration SA.</source>
-        <translation>地址过滤使用命令的目标 SA，而不是仲裁 SA。</translation>
-    </message>
-    <message>
-        <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
-        <translation>详情和 HTML 报告只显示此目标 Slave 地址的事务。取消勾选即可显示所有地址。</translation>
-    </message>
-    <message>
-        <source>Register value:</source>
-        <translation>寄存器值：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPMI_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Command Sequence</source>
-        <translation>命令序列</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Slave Address:</source>
-        <translation>Slave 地址：</translation>
-    </message>
-    <message>
-        <source>Register Address:</source>
-        <translation>寄存器地址：</translation>
-    </message>
-    <message>
-        <source>Register Address (Upper):</source>
-        <translation>寄存器地址 (高)：</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message>
-        <source>Any Offset</source>
-        <translation>任意偏移</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>字节</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>数据 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVUART_Decode</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>The previous settings have been changed. 
-Do you want to overwrite the settings to default?</source>
-        <translation>之前的设置已更改。
-是否用默认值覆盖设置？</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>覆盖</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Data Bits</source>
-        <translation>数据位</translation>
-    </message>
-    <message>
-        <source>Polarity</source>
-        <translation>极性</translation>
-    </message>
-    <message>
-        <source>Idle High</source>
-        <translation>空闲为高</translation>
-    </message>
-    <message>
-        <source>Idle Low</source>
-        <translation>空闲为低</translation>
-    </message>
-    <message>
-        <source>Parity</source>
-        <translation>奇偶校验</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>旧版</translation>
-    </message>
-    <message>
-        <source>Even</source>
-        <translation>偶数</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Stop Bits</source>
-        <translation>停止位</translation>
-    </message>
-    <message>
-        <source>MSB First</source>
-        <translation>MSB First</translation>
-    </message>
-    <message>
-        <source>Invert Bits</source>
-        <translation>位反相</translation>
-    </message>
-    <message>
-        <source>Report Size:</source>
-        <translation>报告大小：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVUART_General</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>数据：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探头设置：</translation>
-    </message>
-    <message>
-        <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
-        <translation>高电压(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
-        <translation>低电压(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Sample Rate: </source>
-        <translation>采样率： </translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>自动检测</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>波特率</translation>
-    </message>
-    <message>
-        <source>bps</source>
-        <translation>bps</translation>
     </message>
 </context>
 <context>

@@ -1272,6 +1272,25 @@
     </message>
 </context>
 <context>
+    <name>DsoDisplay</name>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中...</translation>
+    </message>
+    <message>
+        <source>Decoder suspended by user</source>
+        <translation>解碼已由使用者暫停</translation>
+    </message>
+    <message>
+        <source>Analysis Error!!</source>
+        <translation>分析錯誤!!</translation>
+    </message>
+    <message>
+        <source>No Waveform!!</source>
+        <translation>無波形!!</translation>
+    </message>
+</context>
+<context>
     <name>DvmDlg</name>
     <message>
         <source>Digital Voltmeter / Frequency Counter</source>
@@ -1683,6 +1702,37 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVI2S_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>資料格式</translation>
+    </message>
+    <message>
+        <source>Bit Order</source>
+        <translation>位元順序</translation>
+    </message>
+    <message>
+        <source>MSB First</source>
+        <translation>MSB First</translation>
+    </message>
+    <message>
+        <source>LSB First</source>
+        <translation>LSB First</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>資料位元</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+</context>
+<context>
     <name>EVI2S_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1695,6 +1745,84 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>電壓</translation>
+    </message>
+</context>
+<context>
+    <name>EVI2S_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Data Rate</source>
+        <translation>資料速率</translation>
+    </message>
+</context>
+<context>
+    <name>EVI2S_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>圖樣</translation>
+    </message>
+    <message>
+        <source>Value &lt;</source>
+        <translation>數值 &lt;</translation>
+    </message>
+    <message>
+        <source>&lt; Value &lt;</source>
+        <translation>&lt; 數值 &lt;</translation>
+    </message>
+    <message>
+        <source> OR  Value &gt;</source>
+        <translation> 或  數值 &gt;</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持續時間</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> 幀</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>兩者</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2046,33 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVPDM_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>PDM Clock Speed: </source>
+        <translation>PDM 時脈速度： </translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>KHz</translation>
+    </message>
+</context>
+<context>
     <name>EVRFFE_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1937,6 +2092,151 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVRFFE_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>SCLK:</source>
+        <translation>SCLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>SDATA:</source>
+        <translation>SDATA:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Frequency Range</source>
+        <translation>頻率範圍</translation>
+    </message>
+    <message>
+        <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
+        <translation>標準頻率範圍 (32 kHz - 26 MHz)</translation>
+    </message>
+    <message>
+        <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
+        <translation>標準頻率範圍 - 1/2 Sub-Rate  (32 kHz - 13 MHz)</translation>
+    </message>
+    <message>
+        <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
+        <translation>擴展頻率範圍 (26 MHz - 52 MHz)</translation>
+    </message>
+    <message>
+        <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
+        <translation>擴展頻率範圍 - 1/2 Sub-Rate (26 MHz - 39 MHz)</translation>
+    </message>
+    <message>
+        <source>Test Point</source>
+        <translation>測試點</translation>
+    </message>
+    <message>
+        <source>BOM (Bus Owner Master)</source>
+        <translation>BOM (Bus Owner Master)</translation>
+    </message>
+    <message>
+        <source>Slave or non-BOM</source>
+        <translation>Slave 或 non-BOM</translation>
+    </message>
+    <message>
+        <source>Read Operation</source>
+        <translation>讀取操作</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>sRead - Synchronous Read</source>
+        <translation>sRead - 同步讀取</translation>
+    </message>
+</context>
+<context>
+    <name>EVRFFE_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Command Sequence</source>
+        <translation>命令序列</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Slave Address:</source>
+        <translation>Slave 位址：</translation>
+    </message>
+    <message>
+        <source>Register Address (Lower):</source>
+        <translation>暫存器位址 (低)：</translation>
+    </message>
+    <message>
+        <source>Register Address (Upper):</source>
+        <translation>暫存器位址 (高)：</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Any Offset</source>
+        <translation>任意偏移</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>位元組</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>資料 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Address Mode</source>
+        <translation>位址模式</translation>
+    </message>
+    <message>
+        <source>7-bit Addressing</source>
+        <translation>7-bit 定址</translation>
+    </message>
+    <message>
+        <source>8-bit Addressing (Including R/W in Address)</source>
+        <translation>8-bit 定址 (位址含 R/W)</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>啟動設定</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+</context>
+<context>
     <name>EVSMBUS_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1949,6 +2249,147 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>電壓</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>SMBUS CLK:</source>
+        <translation>SMBUS CLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>SMBUS DAT:</source>
+        <translation>SMBUS DAT:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>SMBus Specification:</source>
+        <translation>SMBus 規格：</translation>
+    </message>
+    <message>
+        <source>Selects the electrical timing and voltage thresholds used for validation.</source>
+        <translation>選擇驗證所用的電氣時序與電壓臨界值。</translation>
+    </message>
+    <message>
+        <source>Speed Mode</source>
+        <translation>速度模式</translation>
+    </message>
+    <message>
+        <source>Standard Mode ( Max: 100Kbit/s )</source>
+        <translation>Standard Mode ( 最高：100Kbit/s )</translation>
+    </message>
+    <message>
+        <source>Fast Mode ( Max: 400Kbit/s)</source>
+        <translation>Fast Mode ( 最高：400Kbit/s)</translation>
+    </message>
+    <message>
+        <source>Fast Mode + ( Max: 1Mbit/s )</source>
+        <translation>Fast Mode + ( 最高：1Mbit/s )</translation>
+    </message>
+    <message>
+        <source>High Speed Mode ( Max: 3.4Mbit/s )</source>
+        <translation>High Speed Mode ( 最高：3.4Mbit/s )</translation>
+    </message>
+    <message>
+        <source>Cb Value=</source>
+        <translation>Cb 值=</translation>
+    </message>
+    <message>
+        <source>Customized Speed</source>
+        <translation>自訂速度</translation>
+    </message>
+</context>
+<context>
+    <name>EVSMBUS_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>封包觸發僅適用於 CH1~CH4(主裝置)</translation>
+    </message>
+    <message>
+        <source>Trigger Settings</source>
+        <translation>觸發設定</translation>
+    </message>
+    <message>
+        <source>7-bit Address:</source>
+        <translation>7-bit 位址：</translation>
+    </message>
+    <message>
+        <source>Write/Read:</source>
+        <translation>寫入/讀取：</translation>
+    </message>
+    <message>
+        <source>7-bit Address</source>
+        <translation>7-bit 位址</translation>
+    </message>
+    <message>
+        <source>8-bit Address(Include R/W)</source>
+        <translation>8-bit 位址(含 R/W)</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPI_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Chip Select Edge</source>
+        <translation>晶片選擇邊緣</translation>
+    </message>
+    <message>
+        <source>SDI Edge</source>
+        <translation>SDI 邊緣</translation>
+    </message>
+    <message>
+        <source>SDO Edge</source>
+        <translation>SDO 邊緣</translation>
+    </message>
+    <message>
+        <source>Frame Guard Time</source>
+        <translation>訊框保護時間</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>資料格式</translation>
+    </message>
+    <message>
+        <source>Bit Order</source>
+        <translation>位元順序</translation>
+    </message>
+    <message>
+        <source>Word Size</source>
+        <translation>字組大小</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+    <message>
+        <source>Data Valid From SCLK</source>
+        <translation>SCLK 後資料有效</translation>
+    </message>
+    <message>
+        <source>S/R Clock</source>
+        <translation>S/R 時脈</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2408,123 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVSPI_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Clock Speed:</source>
+        <translation>時脈速度：</translation>
+    </message>
+    <message>
+        <source> kHz</source>
+        <translation> kHz</translation>
+    </message>
+    <message>
+        <source>Threshold Settings</source>
+        <translation>臨界值設定</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Referenced Voltage Value (Rise/Fall Edge Only]):</source>
+        <translation>參考電壓值 (僅上升/下降緣])：</translation>
+    </message>
+    <message>
+        <source>High Voltage Percent</source>
+        <translation>高電壓百分比</translation>
+    </message>
+    <message>
+        <source>Low Voltage Percent</source>
+        <translation>低電壓百分比</translation>
+    </message>
+    <message>
+        <source>Referenced Voltage Value:</source>
+        <translation>參考電壓值：</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPI_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>封包觸發僅適用於 CH1~CH4(主裝置)</translation>
+    </message>
+    <message>
+        <source>Trigger on</source>
+        <translation>觸發於</translation>
+    </message>
+    <message>
+        <source>Data Pin:</source>
+        <translation>資料腳位：</translation>
+    </message>
+    <message>
+        <source>Data Output Delay:</source>
+        <translation>資料輸出延遲：</translation>
+    </message>
+    <message>
+        <source> ns</source>
+        <translation> ns</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>位元組</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>資料 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>4-wire SPI</source>
+        <translation>4 線 SPI</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>資料格式</translation>
+    </message>
+</context>
+<context>
     <name>EVSPMI_EVParam</name>
     <message>
         <source>Frequency</source>
@@ -1979,6 +2537,136 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>電壓</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>SCLK:</source>
+        <translation>SCLK:</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>SDATA:</source>
+        <translation>SDATA:</translation>
+    </message>
+    <message>
+        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
+        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>High Speed (HS) Device</source>
+        <translation>High Speed (HS) 裝置</translation>
+    </message>
+    <message>
+        <source>Low Speed (LS) Device</source>
+        <translation>Low Speed (LS) 裝置</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Analysis Scope</source>
+        <translation>分析範圍</translation>
+    </message>
+    <message>
+        <source>Test Signals:</source>
+        <translation>測試訊號：</translation>
+    </message>
+    <message>
+        <source>SCLK</source>
+        <translation>SCLK</translation>
+    </message>
+    <message>
+        <source>SDATA</source>
+        <translation>SDATA</translation>
+    </message>
+    <message>
+        <source>Show only Slave Address:</source>
+        <translation>僅顯示 Slave 位址：</translation>
+    </message>
+    <message>
+        <source>SA value:</source>
+        <translation>SA 值：</translation>
+    </message>
+    <message>
+        <source>Target Slave Address (SA)</source>
+        <translation>目標 Slave 位址 (SA)</translation>
+    </message>
+    <message>
+        <source>The address filter uses the command target SA, not the arbitration SA.</source>
+        <translation>位址篩選使用命令的目標 SA，而非仲裁 SA。</translation>
+    </message>
+    <message>
+        <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
+        <translation>詳細資料與 HTML 報告只顯示此目標 Slave 位址的交易。取消勾選即可顯示所有位址。</translation>
+    </message>
+    <message>
+        <source>Register value:</source>
+        <translation>暫存器值：</translation>
+    </message>
+</context>
+<context>
+    <name>EVSPMI_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Command Sequence</source>
+        <translation>命令序列</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Slave Address:</source>
+        <translation>Slave 位址：</translation>
+    </message>
+    <message>
+        <source>Register Address:</source>
+        <translation>暫存器位址：</translation>
+    </message>
+    <message>
+        <source>Register Address (Upper):</source>
+        <translation>暫存器位址 (高)：</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>Any Offset</source>
+        <translation>任意偏移</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>固定偏移</translation>
+    </message>
+    <message>
+        <source>Byte(s)</source>
+        <translation>位元組</translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation>資料 %1</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2755,87 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>EVUART_Decode</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>The previous settings have been changed. 
+Do you want to overwrite the settings to default?</source>
+        <translation>先前的設定已變更。
+是否要以預設值覆寫設定？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>資料位元</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>極性</translation>
+    </message>
+    <message>
+        <source>Idle High</source>
+        <translation>閒置為高</translation>
+    </message>
+    <message>
+        <source>Idle Low</source>
+        <translation>閒置為低</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>同位元</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>舊版</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶數</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>停止位元</translation>
+    </message>
+    <message>
+        <source>MSB First</source>
+        <translation>MSB First</translation>
+    </message>
+    <message>
+        <source>Invert Bits</source>
+        <translation>位元反相</translation>
+    </message>
+    <message>
+        <source>Report Size:</source>
+        <translation>報告大小：</translation>
+    </message>
+</context>
+<context>
     <name>EVUART_EVParam</name>
     <message>
         <source>Baud Rate</source>
@@ -2079,6 +2848,74 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Voltage</source>
         <translation>電壓</translation>
+    </message>
+</context>
+<context>
+    <name>EVUART_General</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>資料：</translation>
+    </message>
+    <message>
+        <source>Probe Settings:</source>
+        <translation>探棒設定：</translation>
+    </message>
+    <message>
+        <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
+        <translation>高電壓(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
+        <translation>低電壓(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
+    </message>
+    <message>
+        <source>Sample Rate: </source>
+        <translation>取樣率： </translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>鮑率</translation>
+    </message>
+    <message>
+        <source>bps</source>
+        <translation>bps</translation>
+    </message>
+</context>
+<context>
+    <name>EVUART_Trigger</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>The previous settings have been changed. 
+Do you want to overwrite the settings to default?</source>
+        <translation>先前的設定已變更。
+是否要以預設值覆寫設定？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
+        <translation>封包觸發僅適用於 CH1~CH4(主裝置)</translation>
     </message>
 </context>
 <context>
@@ -6355,6 +7192,30 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>The trigger delay is too long: it must stay below 18446744 s.</source>
         <translation>觸發延遲過長：必須小於 18446744 s。</translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <translation>圖樣</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>State
+Condition</source>
+        <translation>狀態
+條件</translation>
+    </message>
+    <message>
+        <source>Sample
+Clock</source>
+        <translation>取樣
+時脈</translation>
+    </message>
+    <message>
+        <source>IF</source>
+        <translation>IF</translation>
+    </message>
 </context>
 <context>
     <name>OnePacketDialog</name>
@@ -9023,644 +9884,6 @@ Channel name is duplicated!</source>
     <message>
         <source>CRC32 Error</source>
         <translation>CRC32 錯誤</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVI2S_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Data Rate</source>
-        <translation>資料速率</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVPDM_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>PDM Clock Speed: </source>
-        <translation>PDM 時脈速度： </translation>
-    </message>
-    <message>
-        <source>KHz</source>
-        <translation>KHz</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVRFFE_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>SCLK:</source>
-        <translation>SCLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>SDATA:</source>
-        <translation>SDATA:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Frequency Range</source>
-        <translation>頻率範圍</translation>
-    </message>
-    <message>
-        <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
-        <translation>標準頻率範圍 (32 kHz - 26 MHz)</translation>
-    </message>
-    <message>
-        <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
-        <translation>標準頻率範圍 - 1/2 Sub-Rate  (32 kHz - 13 MHz)</translation>
-    </message>
-    <message>
-        <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
-        <translation>擴展頻率範圍 (26 MHz - 52 MHz)</translation>
-    </message>
-    <message>
-        <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
-        <translation>擴展頻率範圍 - 1/2 Sub-Rate (26 MHz - 39 MHz)</translation>
-    </message>
-    <message>
-        <source>Test Point</source>
-        <translation>測試點</translation>
-    </message>
-    <message>
-        <source>BOM (Bus Owner Master)</source>
-        <translation>BOM (Bus Owner Master)</translation>
-    </message>
-    <message>
-        <source>Slave or non-BOM</source>
-        <translation>Slave 或 non-BOM</translation>
-    </message>
-    <message>
-        <source>Read Operation</source>
-        <translation>讀取操作</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>讀取</translation>
-    </message>
-    <message>
-        <source>sRead - Synchronous Read</source>
-        <translation>sRead - 同步讀取</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVRFFE_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Command Sequence</source>
-        <translation>命令序列</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Slave Address:</source>
-        <translation>Slave 位址：</translation>
-    </message>
-    <message>
-        <source>Register Address (Lower):</source>
-        <translation>暫存器位址 (低)：</translation>
-    </message>
-    <message>
-        <source>Register Address (Upper):</source>
-        <translation>暫存器位址 (高)：</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>資料</translation>
-    </message>
-    <message>
-        <source>Any Offset</source>
-        <translation>任意偏移</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>位元組</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>資料 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSMBUS_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>SMBUS CLK:</source>
-        <translation>SMBUS CLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>SMBUS DAT:</source>
-        <translation>SMBUS DAT:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>SMBus Specification:</source>
-        <translation>SMBus 規格：</translation>
-    </message>
-    <message>
-        <source>Selects the electrical timing and voltage thresholds used for validation.</source>
-        <translation>選擇驗證所用的電氣時序與電壓臨界值。</translation>
-    </message>
-    <message>
-        <source>Speed Mode</source>
-        <translation>速度模式</translation>
-    </message>
-    <message>
-        <source>Standard Mode ( Max: 100Kbit/s )</source>
-        <translation>Standard Mode ( 最高：100Kbit/s )</translation>
-    </message>
-    <message>
-        <source>Fast Mode ( Max: 400Kbit/s)</source>
-        <translation>Fast Mode ( 最高：400Kbit/s)</translation>
-    </message>
-    <message>
-        <source>Fast Mode + ( Max: 1Mbit/s )</source>
-        <translation>Fast Mode + ( 最高：1Mbit/s )</translation>
-    </message>
-    <message>
-        <source>High Speed Mode ( Max: 3.4Mbit/s )</source>
-        <translation>High Speed Mode ( 最高：3.4Mbit/s )</translation>
-    </message>
-    <message>
-        <source>Cb Value=</source>
-        <translation>Cb 值=</translation>
-    </message>
-    <message>
-        <source>Customized Speed</source>
-        <translation>自訂速度</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_Decode</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Chip Select Edge</source>
-        <translation>晶片選擇邊緣</translation>
-    </message>
-    <message>
-        <source>SDI Edge</source>
-        <translation>SDI 邊緣</translation>
-    </message>
-    <message>
-        <source>SDO Edge</source>
-        <translation>SDO 邊緣</translation>
-    </message>
-    <message>
-        <source>Frame Guard Time</source>
-        <translation>訊框保護時間</translation>
-    </message>
-    <message>
-        <source>Data Format</source>
-        <translation>資料格式</translation>
-    </message>
-    <message>
-        <source>Bit Order</source>
-        <translation>位元順序</translation>
-    </message>
-    <message>
-        <source>Word Size</source>
-        <translation>字組大小</translation>
-    </message>
-    <message>
-        <source> bits</source>
-        <translation> bits</translation>
-    </message>
-    <message>
-        <source>Data Valid From SCLK</source>
-        <translation>SCLK 後資料有效</translation>
-    </message>
-    <message>
-        <source>S/R Clock</source>
-        <translation>S/R 時脈</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source> V</source>
-        <translation> V</translation>
-    </message>
-    <message>
-        <source>Clock Speed:</source>
-        <translation>時脈速度：</translation>
-    </message>
-    <message>
-        <source> kHz</source>
-        <translation> kHz</translation>
-    </message>
-    <message>
-        <source>Threshold Settings</source>
-        <translation>臨界值設定</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
-        <source>Referenced Voltage Value (Rise/Fall Edge Only]):</source>
-        <translation>參考電壓值 (僅上升/下降緣])：</translation>
-    </message>
-    <message>
-        <source>High Voltage Percent</source>
-        <translation>高電壓百分比</translation>
-    </message>
-    <message>
-        <source>Low Voltage Percent</source>
-        <translation>低電壓百分比</translation>
-    </message>
-    <message>
-        <source>Referenced Voltage Value:</source>
-        <translation>參考電壓值：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPI_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
-        <translation>封包觸發僅適用於 CH1~CH4(主裝置)</translation>
-    </message>
-    <message>
-        <source>Trigger on</source>
-        <translation>觸發於</translation>
-    </message>
-    <message>
-        <source>Data Pin:</source>
-        <translation>資料腳位：</translation>
-    </message>
-    <message>
-        <source>Data Output Delay:</source>
-        <translation>資料輸出延遲：</translation>
-    </message>
-    <message>
-        <source> ns</source>
-        <translation> ns</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>資料</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>位元組</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>資料 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPMI_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>SCLK:</source>
-        <translation>SCLK:</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>SDATA:</source>
-        <translation>SDATA:</translation>
-    </message>
-    <message>
-        <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>裝置</translation>
-    </message>
-    <message>
-        <source>High Speed (HS) Device</source>
-        <translation>High Speed (HS) 裝置</translation>
-    </message>
-    <message>
-        <source>Low Speed (LS) Device</source>
-        <translation>Low Speed (LS) 裝置</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>版本：</translation>
-    </message>
-    <message>
-        <source>Analysis Scope</source>
-        <translation>分析範圍</translation>
-    </message>
-    <message>
-        <source>Test Signals:</source>
-        <translation>測試訊號：</translation>
-    </message>
-    <message>
-        <source>SCLK</source>
-        <translation>SCLK</translation>
-    </message>
-    <message>
-        <source>SDATA</source>
-        <translation>SDATA</translation>
-    </message>
-    <message>
-        <source>Show only Slave Address:</source>
-        <translation>僅顯示 Slave 位址：</translation>
-    </message>
-    <message>
-        <source>SA value:</source>
-        <translation>SA 值：</translation>
-    </message>
-    <message>
-        <source>Target Slave Address (SA)</source>
-        <translation>目標 Slave 位址 (SA)</translation>
-    </message>
-    <message>
-        <source>The address filter uses the command target SA, not the arbitration SA.</source>
-        <translation>位址篩選使用命令的目標 SA，而非仲裁 SA。</translation>
-    </message>
-    <message>
-        <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
-        <translation>詳細資料與 HTML 報告只顯示此目標 Slave 位址的交易。取消勾選即可顯示所有位址。</translation>
-    </message>
-    <message>
-        <source>Register value:</source>
-        <translation>暫存器值：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVSPMI_Trigger</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Command Sequence</source>
-        <translation>命令序列</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Slave Address:</source>
-        <translation>Slave 位址：</translation>
-    </message>
-    <message>
-        <source>Register Address:</source>
-        <translation>暫存器位址：</translation>
-    </message>
-    <message>
-        <source>Register Address (Upper):</source>
-        <translation>暫存器位址 (高)：</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>資料</translation>
-    </message>
-    <message>
-        <source>Any Offset</source>
-        <translation>任意偏移</translation>
-    </message>
-    <message>
-        <source>Fixed Offset</source>
-        <translation>固定偏移</translation>
-    </message>
-    <message>
-        <source>Byte(s)</source>
-        <translation>位元組</translation>
-    </message>
-    <message>
-        <source>Data %1</source>
-        <translation>資料 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVUART_Decode</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>The previous settings have been changed. 
-Do you want to overwrite the settings to default?</source>
-        <translation>先前的設定已變更。
-是否要以預設值覆寫設定？</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>覆寫</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Data Bits</source>
-        <translation>資料位元</translation>
-    </message>
-    <message>
-        <source>Polarity</source>
-        <translation>極性</translation>
-    </message>
-    <message>
-        <source>Idle High</source>
-        <translation>閒置為高</translation>
-    </message>
-    <message>
-        <source>Idle Low</source>
-        <translation>閒置為低</translation>
-    </message>
-    <message>
-        <source>Parity</source>
-        <translation>同位元</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>無</translation>
-    </message>
-    <message>
-        <source>Old</source>
-        <translation>舊版</translation>
-    </message>
-    <message>
-        <source>Even</source>
-        <translation>偶數</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Stop Bits</source>
-        <translation>停止位元</translation>
-    </message>
-    <message>
-        <source>MSB First</source>
-        <translation>MSB First</translation>
-    </message>
-    <message>
-        <source>Invert Bits</source>
-        <translation>位元反相</translation>
-    </message>
-    <message>
-        <source>Report Size:</source>
-        <translation>報告大小：</translation>
-    </message>
-</context>
-<context>
-    <name>Ui::EVUART_General</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>資料：</translation>
-    </message>
-    <message>
-        <source>Probe Settings:</source>
-        <translation>探棒設定：</translation>
-    </message>
-    <message>
-        <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
-        <translation>高電壓(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
-        <translation>低電壓(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
-    </message>
-    <message>
-        <source>Sample Rate: </source>
-        <translation>取樣率： </translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>自動偵測</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>鮑率</translation>
-    </message>
-    <message>
-        <source>bps</source>
-        <translation>bps</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,9 @@
 
 class Ui_LaLogOpenDlg
 {
+    // The form's texts are the dialog's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(LaLogOpenDlg)
+
 public:
     QVBoxLayout *verticalLayout;
     QGroupBox *groupBox;
@@ -141,7 +144,6 @@ public:
 
     void retranslateUi(QDialog *dialog)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("LaLogOpenDlg", text); };
         dialog->setWindowTitle(tr("Load LA Logger file (*.log)"));
         groupBox->setTitle(tr("Logger file information"));
         lbFileName->setText(tr("File name"));

@@ -17,6 +17,9 @@
 
 class Ui_LaLogStatus
 {
+    // The form's texts are the dialog's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(LaLogStatus)
+
 public:
     QVBoxLayout *verticalLayout;
     QGridLayout *gridLayout;
@@ -83,7 +86,6 @@ public:
 
     void retranslateUi(QDialog *dialog)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("LaLogStatus", text); };
         dialog->setWindowTitle(tr("LA Logger"));
         label_4->setText(tr("File name:"));
         label->setText(tr("Elapsed time:"));

@@ -212,8 +212,8 @@ void LaCursorMove::BuildForm()
     spCursorCount->setObjectName(QStringLiteral("spCursorCount"));
     spCursorCount->setRange(1, kCursorCount);
     spCursorCount->setValue(3);
-    spCursorCount->setPrefix(QStringLiteral("Move x "));
-    spCursorCount->setSuffix(QStringLiteral(" Cursor(s)"));
+    spCursorCount->setPrefix(tr("Move x "));
+    spCursorCount->setSuffix(tr(" Cursor(s)"));
     spCursorCount->setGroupSeparatorShown(false);
     box->addWidget(spCursorCount);
     box->addWidget(bnMultiLeft = NewToolButton("bnMultiLeft", ":/icon/res/CM_Multi_Left.png", frame));
@@ -249,6 +249,8 @@ void LaCursorMove::RetranslateUi()
     setWindowTitle(QStringLiteral("Form"));
     lbConditionText->setText(QStringLiteral(">"));
     lbConditionText2->setText(QStringLiteral("<"));
+    spCursorCount->setPrefix(tr("Move x "));
+    spCursorCount->setSuffix(tr(" Cursor(s)"));
     for (int i = 0; i < cbMoveType->count() && i < 4; ++i)
         cbMoveType->setItemText(i, tr(kMoveTypes[i]));
     for (int i = 0; i < cbEdgeSelect->count() && i < 3; ++i)

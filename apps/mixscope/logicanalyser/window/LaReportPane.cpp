@@ -263,9 +263,10 @@ bool LaSubWindow::ShowTransitionReportOf(const QVector<int> &chosen)
     m_pUi->tbGoto->show();
     m_pUi->tbMeasReport->hide();
     m_pUi->tbTimingReport->hide();
+    // 110 at the least, wider where a title or a time needs it: a cut time reads the same in
+    // every row.
     if (m_pTransReport)
-        for (int c = 0; c < m_pTransReport->columnCount(); ++c)
-            m_pReportView->SetColumnWidth(c, 110);
+        m_pReportView->FitColumnsToTexts(110);
     m_iReportKind = 1;
     for (QAction *a : m_pDecodeMenu->actions())
         a->setChecked(false);

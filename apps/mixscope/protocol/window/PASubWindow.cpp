@@ -133,8 +133,23 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pSession->m_pStoreLock = m_pModel[0]->TableLock();
     m_pFilter[0] = new PAFilterModel(this);
     m_pFilter[1] = new PAFilterModel(this);
-    for (int t = 0; t < 2; ++t)
+    for (int t = 0; t < 2; ++t) {
         m_pModel[size_t(t)]->SetFilterModel(m_pFilter[size_t(t)]);
+        // New and changed records widen the columns that would cut them: a time cut before its
+        // duration reads the same in every row. A capture's first records (after its marker
+        // rows) come once the module has laid its columns out for it: the tables follow them
+        // when the insertion is over.
+        connect(m_pFilter[size_t(t)], &QAbstractItemModel::rowsInserted, this,
+                [this, t](const QModelIndex &, int first, int last) {
+                    if (t == 0 && first < 8)
+                        QTimer::singleShot(0, this, [this] { m_pPaTablesPart->FollowModuleColumns(); });
+                    PaTablesPart::WidenColumnsToTexts(*Table(t), first, last);
+                });
+        connect(m_pFilter[size_t(t)], &QAbstractItemModel::dataChanged, this,
+                [this, t](const QModelIndex &from, const QModelIndex &to) {
+                    PaTablesPart::WidenColumnsToTexts(*Table(t), from.row(), to.row());
+                });
+    }
 
     m_pToolBar = new LaToolBar(this);
     SetToolBars(m_pToolBar, m_pUi->toolBar);

@@ -19,17 +19,23 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kEnvReportByteNumber = 20; // "Report Data Display Byte Number"
 constexpr uint32_t kSecondPortPcapId = 0x210041a;
 constexpr uint64_t kNoRecordTime = ~uint64_t(0);
+// The most rows of one change whose texts size the columns.
+constexpr int kRowsMeasured = 256;
 
 const QString kCurrentHeaderStyle = QStringLiteral("QHeaderView { font-weight:bold; color:rgb(0, 0, 220);}");
 
@@ -86,22 +92,56 @@ void PaTablesPart::ShowGraphicItem()
     win.m_pSession->AttachChart(win.m_pGraphicContainer);
 }
 
+QStringList PaTablesPart::ModuleColumns(int t, QList<int> *types) const
+{
+    const bool second = t == 1 && !win.m_fSharedStore && win.m_pSession->ColumnTableOf(true);
+    QStringList titles;
+    const int n = win.m_pSession->ColumnCount(second);
+    for (int c = 0; c < n; ++c) {
+        char title[33] = {};
+        win.m_pSession->ColumnTitle(c, title, second);
+        titles << QString::fromLatin1(title);
+        if (types)
+            *types << win.m_pSession->ColumnValueType(c, second);
+    }
+    return titles;
+}
+
 void PaTablesPart::SetCurrProtocolFieldInfo()
 {
     for (int t = 0; t < 2; ++t) {
-        const bool second = t == 1 && !win.m_fSharedStore && win.m_pSession->ColumnTableOf(true);
-        QStringList titles;
         QList<int> types;
-        const int n = win.m_pSession->ColumnCount(second);
-        for (int c = 0; c < n; ++c) {
-            char title[33] = {};
-            win.m_pSession->ColumnTitle(c, title, second);
-            titles << QString::fromLatin1(title);
-            types << win.m_pSession->ColumnValueType(c, second);
-        }
+        const QStringList titles = ModuleColumns(t, &types);
         win.m_pModel[size_t(t)]->SetColumns(titles, types);
         win.m_pFilter[size_t(t)]->SetColumnTitles(titles);
     }
+}
+
+// A module may lay its records out anew as a capture starts (I2C adds its Error column before
+// the Information one): the tables then take the columns of the records they show, or the last
+// column would show another field's cell.
+void PaTablesPart::FollowModuleColumns()
+{
+    bool changed = false;
+    for (int t = 0; t < 2; ++t) {
+        const PADataModel *m = win.m_pModel[size_t(t)];
+        QStringList shown;
+        for (int c = 0; c < m->columnCount(); ++c)
+            shown << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        changed = changed || shown != ModuleColumns(t, nullptr);
+    }
+    if (!changed)
+        return;
+    SetCurrProtocolFieldInfo();
+    for (int t = 0; t < 2; ++t) {
+        PADataModel *m = win.m_pModel[size_t(t)];
+        m->RowLists(nullptr, nullptr);
+        m->ResetModel();
+    }
+    SetColumnWidths();
+    for (int t = 0; t < 2; ++t)
+        if (const QAbstractItemModel *shown = win.Table(t)->model())
+            WidenColumnsToTexts(*win.Table(t), 0, shown->rowCount() - 1);
 }
 
 void PaTablesPart::ResetFilterModel()
@@ -118,7 +158,7 @@ void PaTablesPart::ResetFilterModel()
                            win.m_pModel[1]->Store());
 }
 
-void PaTablesPart::SetModelConnect()
+void PaTablesPart::SetColumnWidths()
 {
     for (int t = 0; t < 2; ++t) {
         const bool second = t == 1 && !win.m_fSharedStore;
@@ -127,6 +167,11 @@ void PaTablesPart::SetModelConnect()
             if (const int w = win.m_pSession->ColumnWidth(c, second); w > 0)
                 win.Table(t)->setColumnWidth(c, w);
     }
+}
+
+void PaTablesPart::SetModelConnect()
+{
+    SetColumnWidths();
     const int bytes = EnvSettingValue(kEnvReportByteNumber).toInt() * 8 + 8;
     for (PADataModel *m : win.m_pModel)
         m->SetBytesPerCell(bytes);
@@ -144,6 +189,35 @@ void PaTablesPart::SetModelConnect()
 }
 
 // ---- Refresh during a capture ----------------------------------------------------------------
+
+void PaTablesPart::WidenColumnsToTexts(QTableView &table, int first, int last)
+{
+    const QAbstractItemModel *model = table.model();
+    if (!model || first < 0)
+        return;
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 2;
+    // A capture adds its records in batches: the newest of a large batch stand for the rest.
+    const int end = std::min(last, model->rowCount() - 1);
+    const int begin = std::max(first, end - kRowsMeasured + 1);
+    const QFontMetrics plain(table.font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int width = 0;
+        for (int r = begin; r <= end; ++r) {
+            const QModelIndex cell = model->index(r, c);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QString text = cell.data().toString();
+            int advance = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(text)
+                                         : plain.horizontalAdvance(text);
+            // A mark's picture (a bookmark, a search hit, the trigger) stands before the text.
+            const QPixmap mark = cell.data(Qt::DecorationRole).value<QPixmap>();
+            if (!mark.isNull())
+                advance += mark.width() + margin;
+            width = std::max(width, advance + margin);
+        }
+        if (width > table.columnWidth(c))
+            table.setColumnWidth(c, width);
+    }
+}
 
 void PaTablesPart::UpdateDataModelUI()
 {

@@ -14,6 +14,14 @@ public:
     void SetCurrProtocolFieldInfo();
     void ResetFilterModel();
     void SetModelConnect();
+    // The module's column widths on both tables.
+    void SetColumnWidths();
+    // The module's columns on both tables when they are no longer the ones shown.
+    void FollowModuleColumns();
+    // The columns of `table` widened where the texts of rows `first` to `last` (new or changed
+    // rows; a bounded number of them) would be cut, as a time with its duration and date would
+    // be; a user's wider column stays.
+    static void WidenColumnsToTexts(QTableView &table, int first, int last);
     void UpdateDataModelUI();
     void RefreshTables();
     void OnNeedRepiant();
@@ -53,5 +61,8 @@ public:
     void SetPcapButton();
 
 private:
+    // The titles (and value kinds) of the module's columns for table t.
+    QStringList ModuleColumns(int t, QList<int> *types) const;
+
     PASubWindow &win;
 };

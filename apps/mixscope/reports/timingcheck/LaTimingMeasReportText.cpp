@@ -34,19 +34,19 @@ const char *const kTimingTitles[13] = {
     QT_TRANSLATE_NOOP("LaTimingMeasReport", "Label B Pass Count"),
 };
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("LaTimingMeasReport", text);
-}
+// Texts of the LaTimingMeasReport context: lupdate reads the calls made through this class.
+struct TimingReportText {
+    Q_DECLARE_TR_FUNCTIONS(LaTimingMeasReport)
+};
 
 QString Analyzing()
 {
-    return Tr("Analyzing") + QStringLiteral("...");
+    return TimingReportText::tr("Analyzing") + QStringLiteral("...");
 }
 
 QString PassCountText(int32_t count)
 {
-    return count == 0 ? QStringLiteral("---") : QString::number(count) + QLatin1Char(' ') + Tr("time(s)");
+    return count == 0 ? QStringLiteral("---") : QString::number(count) + QLatin1Char(' ') + TimingReportText::tr("time(s)");
 }
 
 } // namespace
@@ -62,7 +62,7 @@ QVariant LaTimingMeasReport::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
-    return Tr(TimingTableTitle(m_fHwStrapMode, section));
+    return TimingReportText::tr(TimingTableTitle(m_fHwStrapMode, section));
 }
 
 bool LaTimingMeasReport::HasResult(int row) const
@@ -129,7 +129,7 @@ QString LaTimingMeasReport::DisplayText(int row, int column) const
         }
         case 1: return c.labelA;
         case 2: return c.labelB;
-        case 3: return Tr(SampleEdgeDisplayName(c.type));
+        case 3: return TimingReportText::tr(SampleEdgeDisplayName(c.type));
         case 4: return QString::number(qint64(c.minLimit));
         case 5:
             if (m_fCalculating)
@@ -145,7 +145,7 @@ QString LaTimingMeasReport::DisplayText(int row, int column) const
     case 1: return c.description;
     case 2: return c.labelA;
     case 3: return c.labelB;
-    case 4: return Tr(TimingTypeDisplayName(c.type));
+    case 4: return TimingReportText::tr(TimingTypeDisplayName(c.type));
     case 5: return c.minText;
     case 6: return c.maxText;
     case 7:

@@ -432,11 +432,14 @@ void BatchConvertDlg::onProgressTimer()
 void BatchConvertDlg::on_UpdateProgress(int iFileIdx, int iStep, int iDecodeIdx, int iChCount, double dbProgress)
 {
     auto translated = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
-    QString text = translated("File") + QStringLiteral(" %1/%2 -").arg(iFileIdx).arg(listFile->count());
+    QString text = translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "File"))
+                   + QStringLiteral(" %1/%2 -").arg(iFileIdx).arg(listFile->count());
     const QString percent = QString::number(dbProgress, 'f', 2);
     const QString labels = QStringLiteral(" (%1/%2)...%3%").arg(iDecodeIdx).arg(iChCount).arg(percent);
     switch (iStep) {
-    case 0: text += translated("Loading File") + QStringLiteral("...%1%").arg(percent); break;
+    case 0:
+        text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Loading File")) + QStringLiteral("...%1%").arg(percent);
+        break;
     case 1: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Processing Decode")) + labels; break;
     case 2: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Saving Decode Report")) + labels; break;
     case 3: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Finished")) + QLatin1Char('!'); break;

@@ -480,14 +480,18 @@ void VKRMainWindow::setLanguage(const QString &name)
     const QString relative = QStringLiteral("lang/lang_%2.qm").arg(name);
     QCoreApplication::removeTranslator(&translator);
     const QString path = QFile::exists(relative) ? relative : QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative;
-    if (translator.load(path)) {
+    const bool loaded = translator.load(path);
+    if (loaded) {
         ++m_iLanguageLoads;
         QCoreApplication::installTranslator(&translator);
-        for (QMdiSubWindow *sub : subWindows())
-            if (VirtualSubWindow *view = viewOf(sub))
-                sub->setWindowTitle(view->GetTitleText());
-        on_CheckToolbarEnable();
     }
+    // English has no file of its own: with the translator gone the titles read in English, and
+    // they must not keep the language left.
+    for (QMdiSubWindow *sub : subWindows())
+        if (VirtualSubWindow *view = viewOf(sub))
+            sub->setWindowTitle(view->GetTitleText());
+    if (loaded)
+        on_CheckToolbarEnable();
     for (int i = 0; i < 3; ++i) {
         if (name == QLatin1String(kLanguageNames[i])) {
             iLanguage = i;

@@ -354,6 +354,8 @@ private:
     int m_dwFwId = 0;
     int m_iTotalLines = 0;
     int m_iPaMode = -1;
+    bool m_fGlitchFilterOff = false;   // bnGlitchFilter's second line is the "Disabled" word
+    bool m_fSWFilterOff = false;       // bnSWGlitchFilter's second line is the "OFF" word
     bool m_fWaveformModeSet = false;   // bnPaWaveform shows a choice, not the form's caption   // the operating mode shown on bnPaMemory, -1 before SetPaModeText
     QFontMetrics *m_pFontMetrics = nullptr;
 };

@@ -105,6 +105,7 @@ void LaToolBar::on_LaCaptureInfoPicUpdate(QPixmap pixmap)
 
 void LaToolBar::on_UpdateGlitchFilter(QString strText, bool fDisabled)
 {
+    m_fGlitchFilterOff = fDisabled;
     m_pUi->bnGlitchFilter->setText(tr("Glitch Filter") + QLatin1Char('\n') +
                                    (fDisabled ? QString() : QStringLiteral("< ")) + strText);
 }
@@ -115,6 +116,7 @@ void LaToolBar::onSWFilterDisplayUpdate(QString text)
     QString digits = text;
     digits.remove(QRegularExpression(QStringLiteral("[^0123456789.]")));
     const double n = digits.toDouble();
+    m_fSWFilterOff = n == 0;
     if (n != 0)
         m_pUi->bnSWGlitchFilter->setText(QStringLiteral("%1\n< %2").arg(tr("SWFilter"), text));
     else

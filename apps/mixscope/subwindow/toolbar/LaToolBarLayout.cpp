@@ -6,6 +6,7 @@
 #include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/services/system/MainWindowInfo.h"
 #include "apps/mixscope/services/system/ProjectFileKind.h"
+#include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
 #include "common/text/PathText.h"
 
 #include <QComboBox>
@@ -243,13 +244,16 @@ void LaToolBar::RetranslateUi()
     const QString total = ui.bnPaTotalLine->text();
     ui.retranslateUi(this);
     RetranslatePaState(total);
-    // Only the first line is a word; the second is the filter state, which stays.
+    // The second line is the filter state: a width stays as it is, the word for "off" follows the
+    // language.
     auto keepState = [](const QString &old, const QString &word) {
         const int nl = old.indexOf(QLatin1Char('\n'));
         return word + QLatin1Char('\n') + (nl >= 0 ? old.mid(nl + 1) : QString());
     };
-    ui.bnGlitchFilter->setText(keepState(glitch, tr("Glitch Filter")));
-    ui.bnSWGlitchFilter->setText(keepState(swFilter, tr("SWFilter")));
+    ui.bnGlitchFilter->setText(m_fGlitchFilterOff ? tr("Glitch Filter") + QLatin1Char('\n') + GlitchFilterDisabledText()
+                                                  : keepState(glitch, tr("Glitch Filter")));
+    ui.bnSWGlitchFilter->setText(m_fSWFilterOff ? tr("SWFilter") + QLatin1Char('\n') + tr("OFF")
+                                                : keepState(swFilter, tr("SWFilter")));
     s_strThreshold = tr("Threshold");
     s_strMemory = tr("Memory");
     if (m_pCursorMove)

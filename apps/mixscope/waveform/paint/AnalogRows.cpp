@@ -23,10 +23,10 @@ namespace {
 
 constexpr int64_t kMicro = 1000000;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("WaveformArea", text);
-}
+// Texts of the WaveformArea context: lupdate reads the calls made through this class.
+struct WaveformAreaText {
+    Q_DECLARE_TR_FUNCTIONS(WaveformArea)
+};
 
 // Floor division: a time before a sample's interval belongs to the sample before it.
 int64_t FloorDiv(int64_t a, int64_t b)
@@ -158,7 +158,7 @@ void DrawNoWaveform(QPainter &A, QPainter *B, const WaveformScene &scene, const 
     DrawStatusRow(A, B ? *B : A, scene, label, x, y, w, h);
     if (!B)
         return;
-    const QString text = Tr("No Waveform!!");
+    const QString text = WaveformAreaText::tr("No Waveform!!");
     const QFontMetrics fm(B->font());
     const int tw = fm.horizontalAdvance(text) + 10, th = fm.height();
     B->fillRect(QRect(x + (w - tw) / 2, y + (h - th) / 2, tw, th), Qt::black);
@@ -310,7 +310,7 @@ void DrawZuvAnalogRow(QPainter &A, QPainter *B, const WaveformScene &scene, cons
         A.setFont(scene.arial7);
         A.setPen(QColor(255, 0, 0));
         A.drawText(QRect(QPoint(x + 5, y + 1), QPoint(x + w + 4, y + h)), Qt::AlignLeft | Qt::AlignTop,
-                   Tr("Volt Overrange!"));
+                   WaveformAreaText::tr("Volt Overrange!"));
         A.setFont(scene.arial9);
     }
     A.setClipping(false);

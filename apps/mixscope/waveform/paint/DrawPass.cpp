@@ -16,10 +16,10 @@ namespace jx::waveform {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("WaveformArea", text);
-}
+// Texts of the WaveformArea context: lupdate reads the calls made through this class.
+struct WaveformAreaText {
+    Q_DECLARE_TR_FUNCTIONS(WaveformArea)
+};
 
 const char *const kColumnTitles[kInfoColumnCount] = {QT_TRANSLATE_NOOP("WaveformArea", "Channel"),
                                                      QT_TRANSLATE_NOOP("WaveformArea", "Value"),
@@ -159,13 +159,13 @@ void DrawView(QPainter &A, QPainter &B, const WaveformScene &scene, const Wavefo
     B.setFont(scene.arial9);
     const QRect &la = scene.labelArea;
     B.drawText(QRect(QPoint(la.left() + 5, la.bottom()), QPoint(la.right() + 5, la.bottom() + hs - 1)),
-               Qt::AlignLeft | Qt::AlignVCenter, Tr("Label"));
+               Qt::AlignLeft | Qt::AlignVCenter, WaveformAreaText::tr("Label"));
     for (int c = 0; c < kInfoColumnCount; ++c) {
         if (!scene.showColumn[c])
             continue;
         const QRect &col = scene.column[c];
         B.drawText(QRect(QPoint(col.left() + 5, col.bottom()), QPoint(col.right() + 5, col.bottom() + hs - 1)),
-                   Qt::AlignLeft | Qt::AlignVCenter, Tr(kColumnTitles[c]));
+                   Qt::AlignLeft | Qt::AlignVCenter, WaveformAreaText::tr(kColumnTitles[c]));
     }
 
     if (scene.commentAddState == 2) {

@@ -33,12 +33,12 @@ QString WidthNs(int samples, uint64_t sampleRate)
     return QString::number(samples * (1e9 / double(sampleRate)), 'g', 6) + QStringLiteral(" ns");
 }
 
-QString DisabledText()
+} // namespace
+
+QString GlitchFilterDisabledText()
 {
     return QCoreApplication::translate("GlitchFilterDlg", "Disabled");
 }
-
-} // namespace
 
 bool GlitchFilterOn(const GLITCH_FILTER_INFO &info)
 {
@@ -48,7 +48,7 @@ bool GlitchFilterOn(const GLITCH_FILTER_INFO &info)
 QString GlitchFilterText(uint64_t sampleRate, const GLITCH_FILTER_INFO &info)
 {
     if (!GlitchFilterOn(info) || sampleRate == 0)
-        return DisabledText();
+        return GlitchFilterDisabledText();
     return WidthNs(info.u8Width, sampleRate);
 }
 
@@ -155,7 +155,7 @@ void GlitchFilterDlg::changeEvent(QEvent *event)
 void GlitchFilterDlg::ShowWidthText()
 {
     // An unknown rate has no width to show; it reads as the owner's display does.
-    lbFilterValue->setText(m_u64SampleRate ? WidthNs(hlFilterValue->value(), m_u64SampleRate) : DisabledText());
+    lbFilterValue->setText(m_u64SampleRate ? WidthNs(hlFilterValue->value(), m_u64SampleRate) : GlitchFilterDisabledText());
 }
 
 void GlitchFilterDlg::on_hlFilterValue_valueChanged(int)

@@ -63,3 +63,5 @@ private:
 // The filter for the owner's display: the width in nanoseconds ("15 ns"), or "Disabled" when
 // the filter is off or the rate is unknown (0).
 QString GlitchFilterText(uint64_t sampleRate, const GLITCH_FILTER_INFO &info);
+// The "Disabled" of that display, in the interface's language.
+QString GlitchFilterDisabledText();

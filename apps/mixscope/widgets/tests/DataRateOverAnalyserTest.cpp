@@ -9,6 +9,8 @@
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimDetectorCapture.h"
+#include "sim/stream/SimBusTraffic.h"
+#include "sim/stream/SimInstruments.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/EventLoopWait.h"
 
@@ -74,6 +76,43 @@ protected:
     int32_t slot = -1;
 };
 
+// The analysers a run without hardware plugs in with bus traffic on their inputs
+// (JX_SIM_LA_SIGNALS=bus), as the protocol-analyser window's settings pages find them.
+class DetectionOnTheSimulatedBus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        analyser = sim::makeSimInstruments(1, sim::SimLogic::Bus).front();
+        bench.registry.plug("sim:01", analyser);
+        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+        RL::setSystemSearch(false);
+        ASSERT_TRUE(RL::load());
+        ASSERT_EQ(RL::realDeviceCount, 1);
+        ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
+        ASSERT_TRUE(RL::selectProtocol(slot, kProtocolMode));
+        CurrentDeviceSlot = slot;
+    }
+    void TearDown() override
+    {
+        cChannelWidget::StopDataRateDetect();
+        if (slot >= 0)
+            RL::releaseSlot(slot, false);
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+        CurrentDeviceSlot = 0;
+    }
+
+    ScriptedModalDialogs dialogs;
+    StreamBench bench;
+    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    std::shared_ptr<sim::SimStreamAnalyser> analyser;
+    int32_t slot = -1;
+};
+
 } // namespace
 
 TEST_F(DetectionOverTheRunTime, AClockOnChannel3ShowsItsRateAndUnpluggingShowsNoneInRed)
@@ -109,4 +148,29 @@ TEST_F(DetectionOverTheRunTime, AClockOnChannel3ShowsItsRateAndUnpluggingShowsNo
     EXPECT_EQ(freq->styleSheet(), "QLabel { color : red; }");
     EXPECT_FALSE(getRate->isEnabled());
     SaveWidgetGrab(page.grab(), "channel_picker_analyser_unplugged");
+}
+
+// The traffic comes in bursts with a long idle bus between them, as the protocol-analyser window
+// lists it: the page's clock preview still finds the clock on SCL (channel 0) and its rate, the
+// step of 160 ns the protocol engines see the traffic at (8 steps high, 8 low).
+TEST_F(DetectionOnTheSimulatedBus, TheI2CPageFindsTheClockOfTheBursts)
+{
+    I2CSettingsPage settings(0, 1);
+    QWidget &page = settings.page;
+    cChannelWidget *picker = settings.picker;
+    // As the protocol analyser's I2C page counts them: 32-bit trace words.
+    picker->DetectChannelCount = 17;
+    page.show();
+    picker->onTimeOut();
+    ASSERT_NE(cChannelWidget::Detector(), nullptr);
+    auto *freq = picker->findChild<QLabel *>("m_Freq");
+    ASSERT_TRUE(freq);
+    constexpr int kEdgesPerSecond = 781250; // an edge every 8 steps of 160 ns
+    ASSERT_TRUE(WaitUntil([&] { return cChannelWidget::Detector()->Rate() > 0 && freq->text() != "--- KHz"; }, kWaitMs))
+        << qPrintable(freq->text()) << " after " << analyser->runs() << " runs";
+    const int rate = cChannelWidget::Detector()->Rate();
+    EXPECT_NEAR(rate, kEdgesPerSecond, kEdgesPerSecond / 100);
+    EXPECT_EQ(freq->text(), QString("%1 KHz (%2 Kbps)").arg(rate / 2000).arg(rate / 1000));
+    EXPECT_TRUE(freq->styleSheet().isEmpty());
+    SaveWidgetGrab(page.grab(), "channel_picker_simulated_bus");
 }

@@ -14,6 +14,9 @@ namespace Ui {
 
 class EVI2S_General
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVI2S_General)
+
 public:
     QComboBox *cbMode, *cbSCK, *cbWS, *cbSD, *cbProbe_SCK, *cbProbe_WS, *cbProbe_SD;
     QLabel *lbSCKPic, *lbWSPic, *lbSDPic;
@@ -90,9 +93,6 @@ public:
         spDataRate = valueLine("lbDataRate", tr("Data Rate"), "spDataRate", 0, 25, 0.5, 2.5, QStringLiteral(" MHz"));
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVI2S_General", text); }
 };
 
 } // namespace Ui

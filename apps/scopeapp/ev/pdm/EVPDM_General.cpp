@@ -15,6 +15,9 @@ namespace Ui {
 
 class EVPDM_General
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVPDM_General)
+
 public:
     QComboBox *cbSCL, *cbSDA, *cbProbe_SCL, *cbProbe_SDA, *cbPDMSampleRate;
     QLabel *lbSCLPic, *lbSDAPic;
@@ -70,9 +73,6 @@ public:
         top->addLayout(clock);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVPDM_General", text); }
 };
 
 } // namespace Ui

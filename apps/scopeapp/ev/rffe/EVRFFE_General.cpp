@@ -17,6 +17,9 @@ namespace Ui {
 
 class EVRFFE_General : public EVTwoLineForm
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVRFFE_General)
+
 public:
     QRadioButton *raSFR, *raSFRSub, *raEFR, *raEFRSub, *raBOM, *raSlave, *raRead, *raSRead;
 
@@ -59,9 +62,6 @@ public:
         // The form leaves the second line's list without an entry.
         cbSDA->setCurrentIndex(-1);
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVRFFE_General", text); }
 };
 
 } // namespace Ui

@@ -20,6 +20,9 @@ namespace Ui {
 
 class EVRFFE_Trigger : public EvMipiTriggerForm
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVRFFE_Trigger)
+
 public:
     void setupUi(QWidget *page)
     {
@@ -33,9 +36,6 @@ public:
                {tr("Register Address (Lower):"), tr("Register Address (Upper):")}, tr("Data"), tr("Any Offset"),
                tr("Fixed Offset"), tr("Byte(s)"), tr("Data %1")});
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVRFFE_Trigger", text); }
 };
 
 } // namespace Ui

@@ -19,6 +19,9 @@ namespace Ui {
 
 class EVSMBUS_General : public EVTwoLineForm
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSMBUS_General)
+
 public:
     QComboBox *cbSpecVersion, *cbCB;
     QLabel *lbCb;
@@ -98,8 +101,6 @@ public:
         cbCB->addItem(QStringLiteral("400pf"));
         cbCB->setCurrentIndex(0);
     }
-
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSMBUS_General", text); }
 };
 
 } // namespace Ui

@@ -18,6 +18,9 @@ namespace Ui {
 
 class EVSPI_Decode
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSPI_Decode)
+
 public:
     QGroupBox *gbEdgeType;
     QWidget *wdCS, *wdSDI, *wdSDO, *wdFrameGuardTime, *wdDataValidDelay;
@@ -113,9 +116,6 @@ public:
         top->addWidget(gbDataFormat);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPI_Decode", text); }
 };
 
 } // namespace Ui

@@ -18,6 +18,9 @@ namespace Ui {
 // context, the line names and list entries are fixed.
 class EVSPI_General
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSPI_General)
+
 public:
     QComboBox *cbType, *cbSCL, *cbCS, *cbSDI, *cbSDO;
     QComboBox *cbProbe_SCL, *cbProbe_CS, *cbProbe_SDI, *cbProbe_SDO;
@@ -166,9 +169,6 @@ public:
         top->addWidget(gbThreshold);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPI_General", text); }
 };
 
 } // namespace Ui

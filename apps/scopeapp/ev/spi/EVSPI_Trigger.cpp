@@ -24,6 +24,9 @@ namespace Ui {
 
 class EVSPI_Trigger
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSPI_Trigger)
+
 public:
     QLabel *lbTriggerOff, *lbOutputDelay, *lbOffsetUnit;
     QWidget *wdDataPin, *wdDataOutDelay;
@@ -117,9 +120,6 @@ public:
         top->addWidget(data);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPI_Trigger", text); }
 };
 
 } // namespace Ui

@@ -20,9 +20,10 @@ namespace Ui {
 
 class EVSPMI_General : public EVTwoLineForm
 {
-public:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPMI_General", text); }
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSPMI_General)
 
+public:
     QComboBox *cbVersion, *cbAddressFilterType;
     QLabel *lbAddressFilter;
     QRadioButton *raHS, *raLS;

@@ -20,9 +20,10 @@ namespace Ui {
 
 class EVSPMI_Trigger : public EvMipiTriggerForm
 {
-public:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVSPMI_Trigger", text); }
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVSPMI_Trigger)
 
+public:
     void setupUi(QWidget *page)
     {
         // Sixteen data bytes in four named grids spaced apart; the fixed offset on a row of its own.

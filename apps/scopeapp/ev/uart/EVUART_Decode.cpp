@@ -15,6 +15,9 @@ namespace Ui {
 
 class EVUART_Decode
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVUART_Decode)
+
 public:
     QWidget *wdOverwrite;
     QLabel *lbOverwrite, *lbImage;
@@ -107,9 +110,6 @@ public:
         top->addWidget(format);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVUART_Decode", text); }
 };
 
 } // namespace Ui

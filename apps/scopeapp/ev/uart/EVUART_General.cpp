@@ -22,6 +22,9 @@ namespace Ui {
 // context, the list entries are fixed.
 class EVUART_General
 {
+    // The form's texts are the page's: lupdate files them under its name too.
+    Q_DECLARE_TR_FUNCTIONS(EVUART_General)
+
 public:
     QComboBox *cbData, *cbProbe_Data, *cbSampleRate, *cbBaudRate;
     QLabel *lbDataPic;
@@ -115,9 +118,6 @@ public:
         top->addWidget(baudGroup);
         top->addStretch();
     }
-
-private:
-    static QString tr(const char *text) { return QCoreApplication::translate("EVUART_General", text); }
 };
 
 } // namespace Ui

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QString text(const char *source)
-{
-    return QCoreApplication::translate("EVUART_Trigger", source);
-}
+// Texts of the EVUART_Trigger context: lupdate reads the calls made through this class.
+struct PageText {
+    Q_DECLARE_TR_FUNCTIONS(EVUART_Trigger)
+};
 } // namespace
 
 EVUART_Trigger::EVUART_Trigger(VirtualEVStruct *data, QWidget *parent) : VirtualTriggerSettings_EV(data, parent)
@@ -20,26 +20,26 @@ EVUART_Trigger::EVUART_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtual
     setObjectName(QStringLiteral("EVUART_Trigger"));
     resize(643, 200);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(text("Form"));
+    setWindowTitle(PageText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     auto *prompt = new QWidget(this);
     prompt->setObjectName(QStringLiteral("wdOverwrite"));
     auto *row = new QHBoxLayout(prompt);
     row->setContentsMargins(0, 0, 0, 0);
     auto *promptText = new QLabel(
-        text("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), prompt);
+        PageText::tr("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), prompt);
     promptText->setObjectName(QStringLiteral("lbOverwrite"));
     promptText->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto *overwrite = new QPushButton(text("Overwrite"), prompt);
+    auto *overwrite = new QPushButton(PageText::tr("Overwrite"), prompt);
     overwrite->setObjectName(QStringLiteral("btnOverwrite"));
-    auto *cancel = new QPushButton(text("Cancel"), prompt);
+    auto *cancel = new QPushButton(PageText::tr("Cancel"), prompt);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     row->addWidget(promptText);
     row->addWidget(overwrite);
     row->addWidget(cancel);
     row->addStretch();
     top->addWidget(prompt);
-    m_triggerOff = new QLabel(text("Packet Trigger is only for CH1~CH4(Main Device)"), this);
+    m_triggerOff = new QLabel(PageText::tr("Packet Trigger is only for CH1~CH4(Main Device)"), this);
     m_triggerOff->setObjectName(QStringLiteral("lbTriggerOff"));
     m_triggerOff->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     top->addWidget(m_triggerOff);

@@ -11,7 +11,10 @@ using namespace seqdraw;
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("MultiTrigDlg", text); }
+// Texts of the MultiTrigDlg context: lupdate reads the calls made through this class.
+struct MultiTrigText {
+    Q_DECLARE_TR_FUNCTIONS(MultiTrigDlg)
+};
 
 void DrawTriggerMarker(QPainter &p, int m)
 {
@@ -37,22 +40,22 @@ QPixmap DrawSequence(const std::vector<SeqRow> &rows, int width, bool stateMode,
     p.setPen(solid);
 
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
-    p.drawText(QRect(15, 42, 80, 22), left, Tr("Pattern"));
-    p.drawText(QRect(15, 106, 80, 22), left, Tr("Trigger"));
+    p.drawText(QRect(15, 42, 80, 22), left, MultiTrigText::tr("Pattern"));
+    p.drawText(QRect(15, 106, 80, 22), left, MultiTrigText::tr("Trigger"));
     const int h = p.fontMetrics().height();
     QString clockLabel;
     if (stateMode)
-        clockLabel = Tr("State\nCondition");
+        clockLabel = MultiTrigText::tr("State\nCondition");
     else if (seqBy != kSeqSampleClock)
         clockLabel = clockText;
     else
-        clockLabel = Tr("Sample\nClock");
+        clockLabel = MultiTrigText::tr("Sample\nClock");
     p.drawText(QRect(15, 85 - h, 80, 2 * h), left, clockLabel);
 
     const bool changing = seqBy == kSeqCustomChanging;
     const int startLevel = seqBy == kSeqCustomFalling ? kClockHigh : kClockLow;
     const auto flip = [](int level) { return level == kClockHigh ? kClockLow : kClockHigh; };
-    const int orWidth = p.fontMetrics().horizontalAdvance(Tr("OR IF"));
+    const int orWidth = p.fontMetrics().horizontalAdvance(MultiTrigText::tr("OR IF"));
 
     QPainterPath clock;
     int x = kFirstColumn, level = startLevel, branch = -1, lastPulse = kFirstColumn;
@@ -64,10 +67,10 @@ QPixmap DrawSequence(const std::vector<SeqRow> &rows, int width, bool stateMode,
             if (branch >= 0)
                 DrawTriggerMarker(p, lastPulse);
             ++branch;
-            QString caption = Tr("IF");
+            QString caption = MultiTrigText::tr("IF");
             if (i != 0) {
                 x += kBranchGap;
-                caption = Tr("OR IF");
+                caption = MultiTrigText::tr("OR IF");
             }
             p.drawText(QRect(x, 10, orWidth, 22), left, caption);
             x += 10;

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -61,6 +62,31 @@ public:
 
 private:
     int m_rows;
+};
+
+// A transition report's rows as the report writes them: the first time with its date, the others
+// without, then one digit per channel.
+class TransitionTimes : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex & = {}) const override { return 300; }
+    int columnCount(const QModelIndex & = {}) const override { return 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        if (index.column() > 0)
+            return QString::number((index.row() >> (index.column() - 1)) & 1);
+        const QString time = QStringLiteral("22:25:18.320.%1.500").arg(index.row(), 3, 10, QLatin1Char('0'));
+        return index.row() == 0 ? time + QStringLiteral(" (Jan-02-2027)") : time;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return section == 0 ? QStringLiteral("Timestamp")
+                            : QStringLiteral("CH-%1").arg(section - 1, 2, 10, QLatin1Char('0'));
+    }
 };
 
 // Each test has document and working folders of its own: saving reads and writes the HTML-report
@@ -223,6 +249,25 @@ TEST_F(ReportPane, TransitionEntriesUseTheInstalledMakerOrSayItIsMissing)
     EXPECT_EQ(asked.size(), window->Waveform()->LabelCount() + 1);
     EXPECT_TRUE(window->TransReportMenu()->actions()[0]->isChecked());
     EXPECT_EQ(window->ReportView()->TableView()->columnWidth(1), 110);
+}
+
+TEST_F(ReportPane, TheTransitionTableShowsItsTimesWhole)
+{
+    TransitionTimes report;
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &) { return &report; });
+    window->onTransRptMenuSel(window->TransReportMenu()->actions()[0]);
+    SetTransitionReportMaker({});
+    QTableView *table = window->ReportView()->TableView();
+    const QFontMetrics fm(table->font());
+    // A cell's text has the focus frame's margin and a pixel on either side.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int r : {0, 1, 63, 299}) {
+        const QString time = report.index(r, 0).data().toString();
+        EXPECT_GE(table->columnWidth(0), fm.horizontalAdvance(time) + margin) << r << ": " << time.toStdString();
+    }
+    // The channels' one digit keeps the columns at their usual width.
+    EXPECT_EQ(table->columnWidth(1), 110);
+    EXPECT_EQ(table->columnWidth(2), 110);
 }
 
 TEST_F(ReportPane, ChangedEnvironmentSettingsReachOnlyThePanesTheyConcern)

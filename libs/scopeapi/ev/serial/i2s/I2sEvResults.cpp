@@ -6,7 +6,6 @@
 #include "common/tables/ev/EvParamSpec.h"
 #include "libs/scopeapi/ev/serial/SerialEvTables.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -14,7 +13,8 @@
 
 namespace {
 
-QString I2sTr(const char *text) { return QCoreApplication::translate("I2S_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString I2sWord(const char *text) { return QString::fromLatin1(text); }
 
 const EV_PARAM_SPEC *I2sSpecRow(int group, int param)
 {
@@ -53,9 +53,9 @@ QStandardItemModel *I2S_EV::GetDetailModel(int overviewRow)
     auto *model = new QStandardItemModel(words, 10);
     if (m_lstOverviewRows.isEmpty() || overviewRow < 0 || overviewRow >= m_lstOverviewRows.size())
         return model;
-    model->setHorizontalHeaderLabels({I2sTr("Waveform No."), I2sTr("TimeStamp"), I2sTr("Data"), I2sTr("Limit Min"),
-                                      I2sTr("Limit Max"), I2sTr("Min"), I2sTr("Mean"), I2sTr("Max"), I2sTr("Count"),
-                                      I2sTr("Result")});
+    model->setHorizontalHeaderLabels({I2sWord("Waveform No."), I2sWord("TimeStamp"), I2sWord("Data"), I2sWord("Limit Min"),
+                                      I2sWord("Limit Max"), I2sWord("Min"), I2sWord("Mean"), I2sWord("Max"), I2sWord("Count"),
+                                      I2sWord("Result")});
     const int g = m_lstOverviewRows[overviewRow].group, p = m_lstOverviewRows[overviewRow].param;
     if (!validSlot(g, p))
         return model;
@@ -78,7 +78,7 @@ QStandardItemModel *I2S_EV::GetDetailModel(int overviewRow)
                       .arg(m_lstWordChannel.value(i) == 1 ? QStringLiteral("L:") : QStringLiteral("R:"))
                       .arg(QString::number(m_lstWordData.value(i), 16).rightJustified(std::max(digits, 0), QLatin1Char('0')))
                       .toUpper());
-        FillPacketCells(model, r, g, k, limit, stats, r, I2sTr("Pass"), I2sTr("Fail"));
+        FillPacketCells(model, r, g, k, limit, stats, r, I2sWord("Pass"), I2sWord("Fail"));
     }
     return model;
 }

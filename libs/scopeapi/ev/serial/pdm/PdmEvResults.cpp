@@ -7,7 +7,6 @@
 #include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -15,7 +14,8 @@
 
 namespace {
 
-QString PdmTr(const char *text) { return QCoreApplication::translate("PDM_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString PdmWord(const char *text) { return QString::fromLatin1(text); }
 
 const EV_PARAM_SPEC *PdmSpecRow(int group, int latchMode, int param)
 {
@@ -55,8 +55,8 @@ QStandardItemModel *PDM_EV::GetOverviewModel()
 QStandardItemModel *PDM_EV::GetDetailModel(int overviewRow)
 {
     auto *model = new QStandardItemModel(1, 9);
-    model->setHorizontalHeaderLabels({PdmTr("Waveform No."), PdmTr("TimeStamp"), PdmTr("Limit Min"), PdmTr("Limit Max"),
-                                      PdmTr("Min"), PdmTr("Mean"), PdmTr("Max"), PdmTr("Count"), PdmTr("Result")});
+    model->setHorizontalHeaderLabels({PdmWord("Waveform No."), PdmWord("TimeStamp"), PdmWord("Limit Min"), PdmWord("Limit Max"),
+                                      PdmWord("Min"), PdmWord("Mean"), PdmWord("Max"), PdmWord("Count"), PdmWord("Result")});
     if (overviewRow < 0 || overviewRow >= m_lstOverviewRows.size())
         return model;
     const int g = m_lstOverviewRows[overviewRow].group, p = m_lstOverviewRows[overviewRow].param;
@@ -102,7 +102,7 @@ QStandardItemModel *PDM_EV::GetDetailModel(int overviewRow)
             set(7, QString::number(int32_t(n)));
             const bool fail = limit && ((limit->minEnabled && summary.minimum < limit->minLimit) ||
                                         (limit->maxEnabled && summary.maximum > limit->maxLimit));
-            set(8, fail ? PdmTr("Fail") : PdmTr("Pass"));
+            set(8, fail ? PdmWord("Fail") : PdmWord("Pass"));
             filled = true;
         } else if (n == 0 && !filled) {
             limitCell(2, limit && limit->minEnabled, limit ? limit->minLimit : 0, false);

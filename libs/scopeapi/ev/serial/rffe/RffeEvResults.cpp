@@ -8,7 +8,6 @@
 #include "libs/scopeapi/ev/serial/rffe/RffeEvConfig.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -16,7 +15,8 @@
 
 namespace {
 
-QString RffeTr(const char *text) { return QCoreApplication::translate("RFFE_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString RffeWord(const char *text) { return QString::fromLatin1(text); }
 
 // The frequency ranges' sets carry the same texts; each group reads its own set.
 const EV_PARAM_SPEC *RffeSpecRow(int group, int param)
@@ -48,9 +48,9 @@ QStandardItemModel *RFFE_EV::GetOverviewModel()
 
 QStandardItemModel *RFFE_EV::GetDetailModel(int overviewRow)
 {
-    const QStringList headers = {RffeTr("Waveform No."), RffeTr("TimeStamp"), RffeTr("CMD"),   RffeTr("Limit Min"),
-                                 RffeTr("Limit Max"),    RffeTr("Min"),       RffeTr("Mean"),  RffeTr("Max"),
-                                 RffeTr("Count"),        RffeTr("Result")};
+    const QStringList headers = {RffeWord("Waveform No."), RffeWord("TimeStamp"), RffeWord("CMD"),   RffeWord("Limit Min"),
+                                 RffeWord("Limit Max"),    RffeWord("Min"),       RffeWord("Mean"),  RffeWord("Max"),
+                                 RffeWord("Count"),        RffeWord("Result")};
     if (overviewRow < 0 || overviewRow >= m_lstOverviewRows.size()) {
         auto *model = new QStandardItemModel(0, 10);
         model->setHorizontalHeaderLabels(headers);
@@ -86,7 +86,7 @@ QStandardItemModel *RFFE_EV::GetDetailModel(int overviewRow)
             ++f;
             set(f, 0, m_bLastFreeRun ? none : QString::number(m_iAcquisitionIdx));
             set(f, 1, FormatEVValue(1, double(positions[i]) * double(m_i64SamplePeriodPs)));
-            FillPacketCells(model, f, g, k, limit, stats, f, RffeTr("Pass"), RffeTr("Fail"));
+            FillPacketCells(model, f, g, k, limit, stats, f, RffeWord("Pass"), RffeWord("Fail"));
         } else if (f >= 0 && (code & rffe_ev::code::kCommand)) {
             // A later command of the frame names it; a kind outside the table leaves the cell.
             if (const char *name = rffe_ev::CommandShortName(code & rffe_ev::code::kKindMask))

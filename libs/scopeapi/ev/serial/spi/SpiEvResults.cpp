@@ -7,7 +7,6 @@
 #include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -15,7 +14,8 @@
 
 namespace {
 
-QString SpiTr(const char *text) { return QCoreApplication::translate("SPI_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString SpiWord(const char *text) { return QString::fromLatin1(text); }
 
 QString SpiNone() { return QStringLiteral("---"); }
 
@@ -88,9 +88,9 @@ QStandardItemModel *SPI_EV::GetDetailModel(int overviewRow)
         }
     }
     auto *model = new QStandardItemModel(rows, 10);
-    model->setHorizontalHeaderLabels({SpiTr("Waveform No."), SpiTr("TimeStamp"), SpiTr("D0-D7"), SpiTr("Limit Min"),
-                                      SpiTr("Limit Max"), SpiTr("Min"), SpiTr("Mean"), SpiTr("Max"), SpiTr("Count"),
-                                      SpiTr("Result")});
+    model->setHorizontalHeaderLabels({SpiWord("Waveform No."), SpiWord("TimeStamp"), SpiWord("D0-D7"), SpiWord("Limit Min"),
+                                      SpiWord("Limit Max"), SpiWord("Min"), SpiWord("Mean"), SpiWord("Max"), SpiWord("Count"),
+                                      SpiWord("Result")});
 
     const int unit = SpiUnit(g, p);
     const QList<EV_MEAS_RECORD> &results = m_aResults[k];
@@ -137,7 +137,7 @@ QStandardItemModel *SPI_EV::GetDetailModel(int overviewRow)
         SpiSetCell(model, i, 8, QString::number(int32_t(n)));
         const bool fail = limit && ((limit->minEnabled && summary.minimum < limit->minLimit) ||
                                     (limit->maxEnabled && limit->maxLimit < summary.maximum));
-        SpiSetCell(model, i, 9, fail ? SpiTr("Fail") : SpiTr("Pass"));
+        SpiSetCell(model, i, 9, fail ? SpiWord("Fail") : SpiWord("Pass"));
     };
 
     int i = -1, w = 0;

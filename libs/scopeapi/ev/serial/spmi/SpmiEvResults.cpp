@@ -7,14 +7,14 @@
 #include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
 
 namespace {
 
-QString SpmiTr(const char *text) { return QCoreApplication::translate("SPMI_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString SpmiWord(const char *text) { return QString::fromLatin1(text); }
 
 QString SpmiNone() { return QStringLiteral("---"); }
 
@@ -56,9 +56,9 @@ QStandardItemModel *SPMI_EV::GetOverviewModel()
 QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
 {
     using namespace spmi_ev;
-    const QStringList headers = {SpmiTr("Waveform No."), SpmiTr("TimeStamp"), SpmiTr("CMD"), SpmiTr("Limit Min"),
-                                 SpmiTr("Limit Max"), SpmiTr("Min"), SpmiTr("Mean"), SpmiTr("Max"),
-                                 SpmiTr("Count"), SpmiTr("Result")};
+    const QStringList headers = {SpmiWord("Waveform No."), SpmiWord("TimeStamp"), SpmiWord("CMD"), SpmiWord("Limit Min"),
+                                 SpmiWord("Limit Max"), SpmiWord("Min"), SpmiWord("Mean"), SpmiWord("Max"),
+                                 SpmiWord("Count"), SpmiWord("Result")};
     auto empty = [&headers] {
         auto *model = new QStandardItemModel(0, 10);
         model->setHorizontalHeaderLabels(headers);
@@ -134,7 +134,7 @@ QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
             SpmiSetCell(model, row, 8, QString::number(int(n)));
             const bool fail = (limit && limit->minEnabled && lo < limit->minLimit) ||
                               (limit && limit->maxEnabled && hi > limit->maxLimit);
-            SpmiSetCell(model, row, 9, fail ? SpmiTr("Fail") : SpmiTr("Pass"));
+            SpmiSetCell(model, row, 9, fail ? SpmiWord("Fail") : SpmiWord("Pass"));
         } else {
             for (int c = 5; c <= 9; ++c)
                 SpmiSetCell(model, row, c, SpmiNone());

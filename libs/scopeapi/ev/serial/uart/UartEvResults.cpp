@@ -7,7 +7,6 @@
 #include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
-#include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -15,7 +14,8 @@
 
 namespace {
 
-QString UartTr(const char *text) { return QCoreApplication::translate("UART_EV", text); }
+// The library's result words read the same in every interface language, as the I2C test's.
+QString UartWord(const char *text) { return QString::fromLatin1(text); }
 
 QString UartNone() { return QStringLiteral("---"); }
 
@@ -68,9 +68,9 @@ QStandardItemModel *UART_EV::GetOverviewModel()
 QStandardItemModel *UART_EV::GetDetailModel(int overviewRow)
 {
     using serial_ev::Truncate;
-    const QStringList headers = {UartTr("Waveform No."), UartTr("TimeStamp"), UartTr("Data"), UartTr("Limit Min"),
-                                 UartTr("Limit Max"),    UartTr("Min"),       UartTr("Mean"), UartTr("Max"),
-                                 UartTr("Count"),        UartTr("Result")};
+    const QStringList headers = {UartWord("Waveform No."), UartWord("TimeStamp"), UartWord("Data"), UartWord("Limit Min"),
+                                 UartWord("Limit Max"),    UartWord("Min"),       UartWord("Mean"), UartWord("Max"),
+                                 UartWord("Count"),        UartWord("Result")};
     // The records are the decoder's: a decoder the host has deleted since taking it over shows
     // nothing, as does a row no overview gave.
     const dso::LaDecodeHandler *decoder = LiveDecoder();
@@ -147,7 +147,7 @@ QStandardItemModel *UART_EV::GetDetailModel(int overviewRow)
         const int64_t above = g == 2 ? summary.mean : summary.maximum;
         const bool fail = limit && ((limit->minEnabled && below < limit->minLimit) ||
                                     (limit->maxEnabled && above > limit->maxLimit));
-        UartSetCell(model, r, 9, fail ? UartTr("Fail") : UartTr("Pass"));
+        UartSetCell(model, r, 9, fail ? UartWord("Fail") : UartWord("Pass"));
     };
 
     for (uint32_t i = 0; i < count; ++i) {
