@@ -19,7 +19,7 @@ constexpr uint32_t kFrameTrigger = 2u;        //   the trigger falls in this fra
 constexpr uint32_t kChunkLast = 8u;           //   the last chunk of a device memory
 constexpr uint32_t kEndMark = 0x123454u;      // the frame that ends a stream the bridge stopped
 constexpr uint8_t kBridgeStop = 0x88;         // bridge command: end the LA-mode stream
-constexpr size_t kModeByte = 46;              // parameter block: bit 5, pure logic-analyser mode
+constexpr size_t kModeByte = 46;              // parameter block: bit 5 pure logic-analyser mode, bits 0-2 state mode and clock
 constexpr size_t kChannelMaskLo = 48;         //   channels 0-31 of the capture
 
 uint32_t u32(const uint8_t *p, size_t at)
@@ -113,8 +113,10 @@ void SimStreamAnalyser::startLaModeRun()
 bool SimStreamAnalyser::detectionMode()
 {
     const std::vector<uint8_t> &block = capture().parameterBlock;
+    // Pure logic-analyser mode with the protocol side's state clock (2, state mode off): the logic
+    // analyser's own captures leave the state clock at 0, and they must keep to their storage.
     return plan_.detectionRun && !capture().protocolMode() && block.size() > kChannelMaskLo + 4 &&
-           (block[kModeByte] & 0x20);
+           (block[kModeByte] & 0x20) && (block[kModeByte] & 0x07) == 0x03;
 }
 
 // A detection run: one channel's changes, a bounded stretch of them.
