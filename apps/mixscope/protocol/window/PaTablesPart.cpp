@@ -122,6 +122,9 @@ void PaTablesPart::SetCurrProtocolFieldInfo()
 // column would show another field's cell.
 void PaTablesPart::FollowModuleColumns()
 {
+    // A window showing the module's chart has no record tables to follow.
+    if (win.m_iDisplayKind != 0)
+        return;
     bool changed = false;
     for (int t = 0; t < 2; ++t) {
         const PADataModel *m = win.m_pModel[size_t(t)];
