@@ -1,13 +1,15 @@
 """Journey of the analyser's timing check on the installed serial-bus example over a demo
 capture: the table's values and verdicts against the capture's own edges, read back by Python
-from the saved project; the table's titles and rule cells; and the window's files, which go to
-the working folder and not beside the example."""
+from the saved project; the table's titles and rule cells; the report's pictures of failed
+checks, which show the edges they measured; and the window's files, which go to the working
+folder and not beside the example."""
 import csv
 import os
 import re
 
 from journeys import (answer_boxes, check, demo_capture, journey, la_tab, launch, open_la_window,
                       project_length)
+from png_pixels import pixel, read_png
 from project_file import read_project
 
 # The time an edge's level must hold for the timing check to count the edge, ps.
@@ -64,6 +66,19 @@ def edges(seq, level):
             held.append(f)
         f, now, changed = t, v, True
     return held, (f if now == level and changed else None)
+
+
+def traces_change(path):
+    """Whether each label row of a two-label report picture shows its level change across the
+    picture: a column in its first quarter and one in its last differ in where the trace is
+    drawn (a picture of no time draws the same column across the whole width)."""
+    width, height, rows = read_png(path)
+    # The plot stands 30 pixels below the duration axis; its rows are 90 high, at 30 and 181.
+    def lit(x, top):
+        return [y for y in range(top, top + 90) if pixel(rows, x, y)[:3] != (0, 0, 0)]
+    # Columns between the grid lines (every eighth of the width).
+    left, right = width * 3 // 16, width * 13 // 16
+    return all(lit(left, 30 + top) != lit(right, 30 + top) for top in (30, 181))
 
 
 def expected(kind, a, b):
@@ -138,6 +153,13 @@ def timing_check_of_the_serial_bus_example(args):
     html = open(report, encoding='utf-8', errors='replace').read()
     check(all(r['Timing Spec.'] in html and r['Value'] in html for r in rows),
           'the HTML report lacks rows of the table')
+    # The picture of a failed two-label check shows the edges it measured, also where they fall
+    # in the same sample (a 0 ps result).
+    pictures = [os.path.join(os.path.dirname(report), c['name'] + '.png') for c, r in zip(checks, rows)
+                if c['b'] and r['Pass/Fail'] == 'Fail']
+    check(pictures, 'no failed two-label check to look at: %r' % [r['Pass/Fail'] for r in rows])
+    blank = [os.path.basename(p) for p in pictures if not os.path.exists(p) or not traces_change(p)]
+    check(not blank, 'report pictures that show no edge: %r' % blank)
 
     la_tab(app, 'File')
     app.click(app.wait_enabled(app.wait_for(name='bnSaveAsFile', visible=True)))

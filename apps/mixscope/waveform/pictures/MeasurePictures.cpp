@@ -8,6 +8,7 @@
 #include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/pictures/PictureCanvas.h"
 #include "apps/mixscope/waveform/pictures/ScaleBoxes.h"
+#include "core/data/CaptureLists.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -82,6 +83,34 @@ bool LabelsFit(const WaveformScene &scene, Picture picture, const ReportPictureR
     return false;
 }
 
+// Half the window around two points that fall together (an edge in the same sample as the
+// other): out to the farther of the capture's neighbouring changes, so that the picture shows
+// the edges and the levels either side instead of a window of no time at all.
+uint64_t CoincidentHalfWindow(const WaveformScene &scene, uint64_t t)
+{
+    const uint64_t n = scene.lists ? scene.lists->EntryCount() : 0;
+    if (n == 0)
+        return 0;
+    // The first entry after t, and the last one before it.
+    uint64_t lo = 0, hi = n;
+    while (lo < hi) {
+        const uint64_t mid = lo + (hi - lo) / 2;
+        if (scene.lists->TimeStamp(mid) <= t)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    uint64_t d = 0;
+    if (lo < n)
+        d = scene.lists->TimeStamp(lo) - t;
+    uint64_t before = lo;
+    while (before > 0 && scene.lists->TimeStamp(before - 1) >= t)
+        --before;
+    if (before > 0)
+        d = std::max(d, t - scene.lists->TimeStamp(before - 1));
+    return d;
+}
+
 // The picture's time window, limited to the capture's last time stamp.
 void ChooseWindow(Plan &plan)
 {
@@ -96,7 +125,9 @@ void ChooseWindow(Plan &plan)
                           (plan.picture == Picture::Timing && r.fPairWindow);
         if (pair) {
             const uint64_t lo = std::min(r.u64TimeA, r.u64TimeB), hi = std::max(r.u64TimeA, r.u64TimeB);
-            const uint64_t d = (hi - lo) / 2;
+            uint64_t d = (hi - lo) / 2;
+            if (d == 0)
+                d = CoincidentHalfWindow(plan.scene, lo);
             plan.start = d >= lo ? 0 : lo - d;
             plan.end = hi + d;
         } else {

@@ -183,6 +183,44 @@ TEST_F(ReportPictures, PairWindowPutsThePointsAtTheQuartersUnlessItStartsAtZero)
     }
 }
 
+TEST_F(ReportPictures, PointsThatFallTogetherShowTheWindowOutToTheNeighbouringChanges)
+{
+    // D1 rises at 2 us, the change before is at 1 us and the one after at 3 us: a check that
+    // finds both edges at 2 us (a 0 ps result) is drawn over 1 us to 3 us, as if that window had
+    // been asked for, and not over a window of no time.
+    const struct {
+        const char *name;
+        std::function<QImage(ReportPictureRequest)> draw;
+        int a, b, height;
+        bool pairFlag;
+    } cases[] = {
+        {"two channel", [&](ReportPictureRequest r) { return m_view->GetTwoChannelPicture(r); }, kD1, kD0, 301, false},
+        {"two analog", [&](ReportPictureRequest r) { return m_view->GetTwoAnalogPicture(r); }, kAn1, kAn2, 501, false},
+        {"timing", [&](ReportPictureRequest r) { return m_view->GetTimingPicture(r); }, kAn1, -1, 251, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportPictureRequest together = Request(c.a, c.b, 2 * kUs, 2 * kUs, c.height, QStringLiteral("0ps"));
+        together.fPairWindow = c.pairFlag;
+        ReportPictureRequest windowed = together;
+        windowed.u64WindowStart = 1 * kUs;
+        windowed.u64WindowEnd = 3 * kUs;
+        windowed.fStartGiven = windowed.fEndGiven = true;
+        const QImage shown = c.draw(together);
+        SaveWidgetGrab(QPixmap::fromImage(shown), QStringLiteral("report_picture_coincident"));
+        const QImage wanted = c.draw(windowed);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == wanted);
+    }
+    // Apart by the least step, the window stays the points' own.
+    ReportPictureRequest apart = Request(kD1, kD0, 2 * kUs, 2 * kUs + 2, 301);
+    ReportPictureRequest own = apart;
+    own.u64WindowStart = 2 * kUs - 1;
+    own.u64WindowEnd = 2 * kUs + 3;
+    own.fStartGiven = own.fEndGiven = true;
+    EXPECT_TRUE(m_view->GetTwoChannelPicture(apart) == m_view->GetTwoChannelPicture(own));
+}
+
 TEST_F(ReportPictures, MarkersSitAtTheirVoltageAndGoWithWholeCaptureOrNone)
 {
     ReportPictureRequest given = Request(kAn1, -1, 3 * kUs, 4 * kUs, 251);
