@@ -12,7 +12,7 @@
 
 namespace {
 // Texts of the EVI2S_Decode context: lupdate reads the calls made through this class.
-struct PageText {
+struct I2SDecodeText {
     Q_DECLARE_TR_FUNCTIONS(EVI2S_Decode)
 };
 } // namespace
@@ -22,29 +22,29 @@ EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromptedD
     setObjectName(QStringLiteral("EVI2S_Decode"));
     resize(620, 157);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(I2SDecodeText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     // The form's overwrite row, which this page hides and gives no action.
     addPrompt(top, EVOverwriteRow(this, "EVI2S_Decode"));
-    auto *box = new QGroupBox(PageText::tr("Data Format"), this);
+    auto *box = new QGroupBox(I2SDecodeText::tr("Data Format"), this);
     box->setObjectName(QStringLiteral("gbDataFormat"));
     auto *grid = new QGridLayout(box);
-    auto *lbBitOrder = new QLabel(PageText::tr("Bit Order"), box);
+    auto *lbBitOrder = new QLabel(I2SDecodeText::tr("Bit Order"), box);
     lbBitOrder->setObjectName(QStringLiteral("lbBitOrder"));
     lbBitOrder->setFixedWidth(80);
     m_bitOrder = new QComboBox(box);
     m_bitOrder->setObjectName(QStringLiteral("cbBitOrder"));
     m_bitOrder->setMinimumWidth(100);
-    m_bitOrder->addItem(PageText::tr("MSB First"), 0);
-    m_bitOrder->addItem(PageText::tr("LSB First"), 1);
-    auto *lbDataBits = new QLabel(PageText::tr("Data Bits"), box);
+    m_bitOrder->addItem(I2SDecodeText::tr("MSB First"), 0);
+    m_bitOrder->addItem(I2SDecodeText::tr("LSB First"), 1);
+    auto *lbDataBits = new QLabel(I2SDecodeText::tr("Data Bits"), box);
     lbDataBits->setObjectName(QStringLiteral("lbDataBits"));
     lbDataBits->setFixedWidth(80);
     m_dataBits = new QSpinBox(box);
     m_dataBits->setObjectName(QStringLiteral("spDataBits"));
     m_dataBits->setRange(1, 32);
     m_dataBits->setValue(8);
-    m_dataBits->setSuffix(PageText::tr(" bits"));
+    m_dataBits->setSuffix(I2SDecodeText::tr(" bits"));
     m_dataBits->setMinimumWidth(100);
     grid->addWidget(lbBitOrder, 0, 0);
     grid->addWidget(m_bitOrder, 0, 1);

@@ -20,7 +20,7 @@ using jx::triggers::BitPattern;
 namespace {
 
 // Texts of the EVI2S_Trigger context: lupdate reads the calls made through this class.
-struct PageText {
+struct I2STriggerText {
     Q_DECLARE_TR_FUNCTIONS(EVI2S_Trigger)
 };
 
@@ -32,9 +32,9 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
     setObjectName(QStringLiteral("EVI2S_Trigger"));
     resize(690, 236);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(I2STriggerText::tr("Form"));
     auto *top = new QVBoxLayout(this);
-    auto *box = new QGroupBox(PageText::tr("Data"), this);
+    auto *box = new QGroupBox(I2STriggerText::tr("Data"), this);
     box->setObjectName(QStringLiteral("gbData"));
     auto *rows = new QVBoxLayout(box);
     const auto row = [box, rows](const char *name) {
@@ -52,7 +52,7 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
     };
     row("wdMethod");
     auto ch = row("wdChannel");
-    QLabel *lbCh = label(ch.first, "lbCh", PageText::tr("Channel"));
+    QLabel *lbCh = label(ch.first, "lbCh", I2STriggerText::tr("Channel"));
     lbCh->setMinimumWidth(80);
     m_channel = new QComboBox(ch.first);
     m_channel->setObjectName(QStringLiteral("cbCh"));
@@ -61,7 +61,7 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
     ch.second->addWidget(m_channel);
     ch.second->addStretch();
     auto pattern = row("wdPattern");
-    QLabel *lbPattern = label(pattern.first, "lbPattern", PageText::tr("Pattern"));
+    QLabel *lbPattern = label(pattern.first, "lbPattern", I2STriggerText::tr("Pattern"));
     lbPattern->setMinimumWidth(80);
     lbPattern->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_match = new QComboBox(pattern.first);
@@ -73,7 +73,7 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
     pattern.second->addStretch();
     auto values = row("wdPatternValue");
     values.second->addSpacing(86);
-    m_outLow = label(values.first, "lbOutRangeLow", PageText::tr("Value <"));
+    m_outLow = label(values.first, "lbOutRangeLow", I2STriggerText::tr("Value <"));
     const auto entry = [](QWidget *parent, const char *name) {
         auto *e = new QLineEdit(parent);
         e->setObjectName(QLatin1String(name));
@@ -82,8 +82,8 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
         return e;
     };
     m_low = entry(values.first, "lePtnLow");
-    m_inRange = label(values.first, "lbInRange", PageText::tr("< Value <"));
-    m_outHigh = label(values.first, "lbOutRangeHigh", PageText::tr(" OR  Value >"));
+    m_inRange = label(values.first, "lbInRange", I2STriggerText::tr("< Value <"));
+    m_outHigh = label(values.first, "lbOutRangeHigh", I2STriggerText::tr(" OR  Value >"));
     m_high = entry(values.first, "lePtnHigh");
     for (QWidget *w : {static_cast<QWidget *>(m_outLow), static_cast<QWidget *>(m_low),
                        static_cast<QWidget *>(m_inRange), static_cast<QWidget *>(m_outHigh),
@@ -91,12 +91,12 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
         values.second->addWidget(w);
     values.second->addStretch();
     auto duration = row("wdDuration");
-    QLabel *lbDuration = label(duration.first, "lbDuration", PageText::tr("Duration"));
+    QLabel *lbDuration = label(duration.first, "lbDuration", I2STriggerText::tr("Duration"));
     lbDuration->setMinimumWidth(80);
     m_duration = new QSpinBox(duration.first);
     m_duration->setObjectName(QStringLiteral("spDuration"));
     m_duration->setRange(1, 65536);
-    m_duration->setSuffix(PageText::tr(" frame(s)"));
+    m_duration->setSuffix(I2STriggerText::tr(" frame(s)"));
     m_duration->setMinimumWidth(120);
     duration.second->addWidget(lbDuration);
     duration.second->addWidget(m_duration);
@@ -106,12 +106,12 @@ EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
 
     QMetaObject::connectSlotsByName(this);
     connect(m_checker.get(), &cEditValueChecker::sig_EditValueErr, this, &EVI2S_Trigger::on_EditValueErr);
-    m_channel->addItem(PageText::tr("Both"), 2);
-    m_channel->addItem(PageText::tr("Left"), 0);
-    m_channel->addItem(PageText::tr("Right"), 3);
+    m_channel->addItem(I2STriggerText::tr("Both"), 2);
+    m_channel->addItem(I2STriggerText::tr("Left"), 0);
+    m_channel->addItem(I2STriggerText::tr("Right"), 3);
     const char *const matches[] = {"=", "!=", ">=", "<=", "In Range", "Out Range"};
     for (int i = 0; i < 6; ++i)
-        m_match->addItem(PageText::tr(matches[i]), i);
+        m_match->addItem(I2STriggerText::tr(matches[i]), i);
 }
 
 EVI2S_Trigger::~EVI2S_Trigger()

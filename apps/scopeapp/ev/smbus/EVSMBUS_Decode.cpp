@@ -17,7 +17,7 @@ using namespace smbusev;
 namespace {
 
 // Texts of the EVSMBUS_Decode context: lupdate reads the calls made through this class.
-struct PageText {
+struct SMBUSDecodeText {
     Q_DECLARE_TR_FUNCTIONS(EVSMBUS_Decode)
 };
 
@@ -36,30 +36,30 @@ EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromp
     setObjectName(QStringLiteral("EVSMBUS_Decode"));
     resize(643, 358);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(SMBUSDecodeText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     top->setObjectName(QStringLiteral("verticalLayout"));
     addPrompt(top, SMBusOverwriteRow(this, "EVSMBUS_Decode"));
 
-    auto *address = new QGroupBox(PageText::tr("Address Mode"), this);
+    auto *address = new QGroupBox(SMBUSDecodeText::tr("Address Mode"), this);
     address->setObjectName(QStringLiteral("groupBox_2"));
     auto *addressRows = new QVBoxLayout(address);
     addressRows->setObjectName(QStringLiteral("verticalLayout_3"));
-    m_7bit = new QRadioButton(PageText::tr("7-bit Addressing"), address);
+    m_7bit = new QRadioButton(SMBUSDecodeText::tr("7-bit Addressing"), address);
     m_7bit->setObjectName(QStringLiteral("ra7bitMode"));
     m_7bit->setChecked(true);
-    m_8bit = new QRadioButton(PageText::tr("8-bit Addressing (Including R/W in Address)"), address);
+    m_8bit = new QRadioButton(SMBUSDecodeText::tr("8-bit Addressing (Including R/W in Address)"), address);
     m_8bit->setObjectName(QStringLiteral("ra8bitMode"));
     addressRows->addWidget(m_7bit);
     addressRows->addWidget(m_8bit);
     top->addWidget(address);
 
     const auto check = [](QWidget *parent, const char *name, const char *text) {
-        auto *c = new QCheckBox(PageText::tr(text), parent);
+        auto *c = new QCheckBox(SMBUSDecodeText::tr(text), parent);
         c->setObjectName(QLatin1String(name));
         return c;
     };
-    auto *startup = new QGroupBox(PageText::tr("Startup Settings"), this);
+    auto *startup = new QGroupBox(SMBUSDecodeText::tr("Startup Settings"), this);
     startup->setObjectName(QStringLiteral("gbStartup"));
     auto *startupRows = new QVBoxLayout(startup);
     startupRows->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -69,7 +69,7 @@ EVSMBUS_Decode::EVSMBUS_Decode(VirtualEVStruct *data, QWidget *parent) : EVPromp
     startupRows->addWidget(m_pec);
     top->addWidget(startup);
 
-    auto *device = new QGroupBox(PageText::tr("Device"), this);
+    auto *device = new QGroupBox(SMBUSDecodeText::tr("Device"), this);
     device->setObjectName(QStringLiteral("gbDevice"));
     auto *deviceRows = new QVBoxLayout(device);
     deviceRows->setObjectName(QStringLiteral("verticalLayout_4"));

@@ -14,7 +14,7 @@
 namespace {
 
 // Texts of the EVSMBUS_Trigger context: lupdate reads the calls made through this class.
-struct PageText {
+struct SMBUSTriggerText {
     Q_DECLARE_TR_FUNCTIONS(EVSMBUS_Trigger)
 };
 
@@ -25,16 +25,16 @@ EVSMBUS_Trigger::EVSMBUS_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtu
     setObjectName(QStringLiteral("EVSMBUS_Trigger"));
     resize(643, 290);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(SMBUSTriggerText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     top->setObjectName(QStringLiteral("verticalLayout"));
     top->addWidget(SMBusOverwriteRow(this, "EVSMBUS_Trigger"));
-    m_triggerOff = new QLabel(PageText::tr("Packet Trigger is only for CH1~CH4(Main Device)"), this);
+    m_triggerOff = new QLabel(SMBUSTriggerText::tr("Packet Trigger is only for CH1~CH4(Main Device)"), this);
     m_triggerOff->setObjectName(QStringLiteral("lbTriggerOff"));
     m_triggerOff->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     top->addWidget(m_triggerOff);
 
-    auto *box = new QGroupBox(PageText::tr("Trigger Settings"), this);
+    auto *box = new QGroupBox(SMBUSTriggerText::tr("Trigger Settings"), this);
     box->setObjectName(QStringLiteral("gbTriggerSettings"));
     auto *rows = new QVBoxLayout(box);
     rows->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -42,7 +42,7 @@ EVSMBUS_Trigger::EVSMBUS_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtu
     addressRow->setObjectName(QStringLiteral("horizontalLayout"));
     addressRow->setContentsMargins(addressRow->contentsMargins().left(), 0, addressRow->contentsMargins().right(),
                                    addressRow->contentsMargins().bottom());
-    m_address = new QLabel(PageText::tr("7-bit Address:"), box);
+    m_address = new QLabel(SMBUSTriggerText::tr("7-bit Address:"), box);
     m_address->setObjectName(QStringLiteral("lbAddress"));
     auto *address = new QLineEdit(box);
     address->setObjectName(QStringLiteral("edAddress"));
@@ -54,7 +54,7 @@ EVSMBUS_Trigger::EVSMBUS_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtu
     wrRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     wrRow->setContentsMargins(wrRow->contentsMargins().left(), 10, wrRow->contentsMargins().right(),
                               wrRow->contentsMargins().bottom());
-    auto *wrLabel = new QLabel(PageText::tr("Write/Read:"), box);
+    auto *wrLabel = new QLabel(SMBUSTriggerText::tr("Write/Read:"), box);
     wrLabel->setObjectName(QStringLiteral("label"));
     auto *wr = new QComboBox(box);
     wr->setObjectName(QStringLiteral("cbWR"));
@@ -76,7 +76,7 @@ void EVSMBUS_Trigger::LoadFromStruct(VirtualEVStruct *data)
     m_triggerOff->setVisible(!valid);
     setEnabled(valid);
     if (s->pDecode->addressMode == 0)
-        m_address->setText(PageText::tr("7-bit Address"));
+        m_address->setText(SMBUSTriggerText::tr("7-bit Address"));
     else if (s->pDecode->addressMode == 1)
-        m_address->setText(PageText::tr("8-bit Address(Include R/W)"));
+        m_address->setText(SMBUSTriggerText::tr("8-bit Address(Include R/W)"));
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // Texts of the EVSPMI_Decode context: lupdate reads the calls made through this class.
-struct PageText {
+struct SPMIDecodeText {
     Q_DECLARE_TR_FUNCTIONS(EVSPMI_Decode)
 };
 
@@ -25,10 +25,10 @@ EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDe
     setObjectName(QStringLiteral("EVSPMI_Decode"));
     resize(620, 346);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(SPMIDecodeText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     const auto label = [](QWidget *parent, const char *name, const char *text, int width = 0) {
-        auto *l = new QLabel(PageText::tr(text), parent);
+        auto *l = new QLabel(SPMIDecodeText::tr(text), parent);
         l->setObjectName(QLatin1String(name));
         if (width)
             l->setMinimumWidth(width);
@@ -49,14 +49,14 @@ EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDe
     warning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     row->addWidget(warning);
     for (const auto &b : {std::make_pair("btnOverwrite", "Overwrite"), std::make_pair("btnCancel", "Cancel")}) {
-        auto *button = new QPushButton(PageText::tr(b.second), overwrite);
+        auto *button = new QPushButton(SPMIDecodeText::tr(b.second), overwrite);
         button->setObjectName(QLatin1String(b.first));
         row->addWidget(button);
     }
     row->addStretch();
     top->addWidget(overwrite);
 
-    auto *edges = new QGroupBox(PageText::tr("4-wire SPI"), this);
+    auto *edges = new QGroupBox(SPMIDecodeText::tr("4-wire SPI"), this);
     edges->setObjectName(QStringLiteral("gbEdgeType"));
     auto *edgeRows = new QVBoxLayout(edges);
     const auto edgeRow = [edges, edgeRows](const char *name) {
@@ -88,7 +88,7 @@ EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDe
     guard.second->addStretch();
     top->addWidget(edges);
 
-    auto *format = new QGroupBox(PageText::tr("Data Format"), this);
+    auto *format = new QGroupBox(SPMIDecodeText::tr("Data Format"), this);
     format->setObjectName(QStringLiteral("gbDataFormat"));
     auto *grid = new QGridLayout(format);
     grid->addWidget(label(format, "lbBitOrder", "Bit Order", 110), 0, 0);

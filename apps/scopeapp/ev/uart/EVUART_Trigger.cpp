@@ -10,7 +10,7 @@
 
 namespace {
 // Texts of the EVUART_Trigger context: lupdate reads the calls made through this class.
-struct PageText {
+struct UARTTriggerText {
     Q_DECLARE_TR_FUNCTIONS(EVUART_Trigger)
 };
 } // namespace
@@ -20,26 +20,26 @@ EVUART_Trigger::EVUART_Trigger(VirtualEVStruct *data, QWidget *parent) : Virtual
     setObjectName(QStringLiteral("EVUART_Trigger"));
     resize(643, 200);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(PageText::tr("Form"));
+    setWindowTitle(UARTTriggerText::tr("Form"));
     auto *top = new QVBoxLayout(this);
     auto *prompt = new QWidget(this);
     prompt->setObjectName(QStringLiteral("wdOverwrite"));
     auto *row = new QHBoxLayout(prompt);
     row->setContentsMargins(0, 0, 0, 0);
     auto *promptText = new QLabel(
-        PageText::tr("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), prompt);
+        UARTTriggerText::tr("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), prompt);
     promptText->setObjectName(QStringLiteral("lbOverwrite"));
     promptText->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto *overwrite = new QPushButton(PageText::tr("Overwrite"), prompt);
+    auto *overwrite = new QPushButton(UARTTriggerText::tr("Overwrite"), prompt);
     overwrite->setObjectName(QStringLiteral("btnOverwrite"));
-    auto *cancel = new QPushButton(PageText::tr("Cancel"), prompt);
+    auto *cancel = new QPushButton(UARTTriggerText::tr("Cancel"), prompt);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     row->addWidget(promptText);
     row->addWidget(overwrite);
     row->addWidget(cancel);
     row->addStretch();
     top->addWidget(prompt);
-    m_triggerOff = new QLabel(PageText::tr("Packet Trigger is only for CH1~CH4(Main Device)"), this);
+    m_triggerOff = new QLabel(UARTTriggerText::tr("Packet Trigger is only for CH1~CH4(Main Device)"), this);
     m_triggerOff->setObjectName(QStringLiteral("lbTriggerOff"));
     m_triggerOff->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     top->addWidget(m_triggerOff);
