@@ -35,6 +35,7 @@ JxAbout::JxAbout(QWidget *parent)
     connect(checker, &QThread::finished, checker, &QObject::deleteLater);
     connect(this, &JxAbout::sig_ForceStop, checker, &JxUpdateChecker::ForceStop);
     checker->start(QThread::InheritPriority);
+    m_checker = checker;
 
     connect(&m_dotsTimer, &QTimer::timeout, this, &JxAbout::on_UpdateNewVersionText);
     m_dotsTimer.start(kDotsIntervalMs);

@@ -2,7 +2,10 @@
 // The analyser program's about box: name, version and notice, with a background update check
 // whose outcome it records (no update exists, so the update label and button stay hidden).
 
+#include "apps/mixscope/services/dialogs/JxUpdateChecker.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -17,6 +20,10 @@ class JxAbout : public QDialog
 public:
     explicit JxAbout(QWidget *parent = nullptr);
     ~JxAbout() override;
+
+    // The update check this box started, while it still exists (it deletes itself when done,
+    // whether or not the box is still open).
+    JxUpdateChecker *UpdateCheck() const { return m_checker; }
 
 signals:
     void sig_ForceStop();
@@ -33,4 +40,5 @@ private:
 
     std::unique_ptr<Ui::JxAbout> m_ui;
     QTimer m_dotsTimer;
+    QPointer<JxUpdateChecker> m_checker;
 };

@@ -7,12 +7,25 @@
 #include <QPointer>
 #include <QPushButton>
 
-using JxAboutTest = DialogTest;
+class JxAboutTest : public DialogTest
+{
+protected:
+    // The check deletes itself once its finished() is delivered: a test that ends before that
+    // leaves the thread object behind.
+    static bool CheckGone(const QPointer<JxUpdateChecker> &check)
+    {
+        return processUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return check.isNull();
+        });
+    }
+};
 
 TEST_F(JxAboutTest, AfterItsWaitTheCheckReportsNoUpdateAndShowsNothingMore)
 {
     ScriptedClock clock;
     JxAbout about;
+    const QPointer<JxUpdateChecker> check = about.UpdateCheck();
     showAndGrab(about, QStringLiteral("JxAbout"));
     auto *update = about.findChild<QLabel *>(QStringLiteral("lbUpdateAvailable"));
     auto *button = about.findChild<QPushButton *>(QStringLiteral("bnUpdate"));
@@ -28,6 +41,7 @@ TEST_F(JxAboutTest, AfterItsWaitTheCheckReportsNoUpdateAndShowsNothingMore)
     EXPECT_TRUE(update->isHidden());
     EXPECT_TRUE(button->isHidden());
     showAndGrab(about, QStringLiteral("JxAbout_after"));
+    EXPECT_TRUE(CheckGone(check));
 }
 
 TEST_F(JxAboutTest, ClosedBeforeTheCheckEndsTheCheckerFinishesAlone)
@@ -38,20 +52,20 @@ TEST_F(JxAboutTest, ClosedBeforeTheCheckEndsTheCheckerFinishesAlone)
     ASSERT_TRUE(clock.waitForSleepers(1));
     about->findChild<QPushButton *>(QStringLiteral("bnClose"))->click();
     EXPECT_FALSE(about->isVisible());
+    const QPointer<JxUpdateChecker> check = about->UpdateCheck();
     about.reset();
 
     clock.advance(JxUpdateChecker::kWaitMs);
     // The checker emits to nobody and deletes itself once its finished() is delivered.
     ASSERT_TRUE(processUntil([&] { return clock.sleepers() == 0; }));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(CheckGone(check));
 }
 
 TEST_F(JxAboutTest, TheCheckingTextCyclesThroughSixExtraDots)
 {
     ScriptedClock clock;
     JxAbout about;
+    const QPointer<JxUpdateChecker> check = about.UpdateCheck();
     auto *update = about.findChild<QLabel *>(QStringLiteral("lbUpdateAvailable"));
     const QString base = QStringLiteral("Checking for new updates.");
     QStringList seen;
@@ -60,6 +74,9 @@ TEST_F(JxAboutTest, TheCheckingTextCyclesThroughSixExtraDots)
         seen << update->text().mid(base.size());
     }
     EXPECT_EQ(seen, (QStringList{".", "..", "...", "....", ".....", "......", "", "."}));
+    // Advanced before the check sleeps, the clock would leave it sleeping past the test.
+    ASSERT_TRUE(clock.waitForSleepers(1));
     clock.advance(JxUpdateChecker::kWaitMs);
     ASSERT_TRUE(processUntil([&] { return clock.sleepers() == 0; }));
+    EXPECT_TRUE(CheckGone(check));
 }
