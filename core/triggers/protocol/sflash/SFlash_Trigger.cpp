@@ -15,12 +15,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace jx::triggers;
 using namespace jx::triggers::sflash;
 
 namespace {
 constexpr int kSFlashScopeExtraWidth = 0;
+
+// A stored time as the slider position that stands for it (position n is n + 1 periods); a
+// damaged time far outside the slider's range still gives a number the slider can clamp.
+int SliderSteps(int32_t time, uint64_t period)
+{
+    const int64_t steps = int64_t(time) / int64_t(std::max<uint64_t>(period, 1)) - 1;
+    return int(std::clamp<int64_t>(steps, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QSlider *SFlashSlider(const char *name, int maximum, QWidget *parent)
 {
@@ -208,8 +217,8 @@ bool SFlash_Trigger::ExchangeSettings(bool toRecord)
     for (int i = 0; i < kSignalCount; ++i)
         spChannel[i]->setValue(family->GetSignalChannel(i));
     sltCLQV->setValue(int((family->m_itCLQV / 1000.0 - m_dTimeOffset) / S));
-    sltSHSL->setValue(int(int64_t(family->m_itSHSL) / int64_t(SFlashRoundedPeriod(rate))) - 1);
-    slGlitchTrigTime->setValue(int(int64_t(family->m_iGlitchWidth) / int64_t(SFlashRatePeriod(rate))) - 1);
+    sltSHSL->setValue(SliderSteps(family->m_itSHSL, SFlashRoundedPeriod(rate)));
+    slGlitchTrigTime->setValue(SliderSteps(family->m_iGlitchWidth, SFlashRatePeriod(rate)));
     cbGlitchTrig->setCurrentIndex(std::max(0, cbGlitchTrig->findData(family->m_iGlitchPolarity)));
     StoreEncodeSampleRate(true, record);
     return true;

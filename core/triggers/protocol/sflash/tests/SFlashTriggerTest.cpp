@@ -5,6 +5,7 @@
 // form rules. A Python reader written from the byte tables reads what was written.
 #include "core/triggers/protocol/sflash/SFlash_TrigObjWidget.h"
 #include "core/triggers/protocol/sflash/SFlash_Trigger.h"
+#include "core/triggers/protocol/kit/RecordView.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -298,6 +300,28 @@ TEST(SFlashTrigger, DefaultRecordAndDecodingBounds)
     SFlash_Trigger none(&zero, 0, 0);
     EXPECT_EQ(none.spChannel[3]->maximum(), 0);
     EXPECT_TRUE(none.spChannel[11]->isHidden());
+}
+
+// A stored record's times and rate as a settings file may hold them after damage (a rate whose
+// period is below a picosecond counts times in whole picoseconds): the sliders take their
+// nearest ends.
+TEST(SFlashTrigger, StoredTimesFarOutsideTheSlidersOpenAtTheirEnds)
+{
+    for (const uint64_t rate : {uint64_t(200000000), uint64_t(4000000000000)})
+    for (const int32_t time : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+        ClauseTrigRecord record = ZeroRecord(rate);
+        {
+            SFlash_Trigger d(&record, 0, 16);
+            QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        }
+        kit::RecordView(record).SetI32(kShslOffset, time);
+        kit::RecordView(record).SetI32(kGlitchWidthOffset, time);
+        SFlash_Trigger d(&record, 0, 16);
+        const bool low = time < 0;
+        EXPECT_EQ(d.sltSHSL->value(), low ? d.sltSHSL->minimum() : d.sltSHSL->maximum()) << rate << " " << time;
+        EXPECT_EQ(d.slGlitchTrigTime->value(), low ? d.slGlitchTrigTime->minimum() : d.slGlitchTrigTime->maximum())
+            << rate << " " << time;
+    }
 }
 
 TEST(SFlashTrigger, EditorFormRulesAndCancel)
