@@ -1,0 +1,76 @@
+"""What a new user looks at in the oscilloscope program on two simulated scopes: an EV run on the
++-5 V UART line shows its acquisitions in the run's own set-up (the line whole at the scale the
+run chose for it, only the channel it measures on), and reads that set-up back over the remote
+socket."""
+import os
+import sys
+
+from journeys import check, journey, launch
+from j_scopeapp_files_ev import counted
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+# The README's two stacked scopes, playing the +-5 V UART line at 115,200 bit/s on CH1.
+SIM_UART = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_SIGNALS': 'uart'}
+
+
+def answer(client, command):
+    got = client.ask(command)
+    check(got[0] == 1, '%s answered %r' % (command, got))
+    payload = got[2]
+    return (payload.decode() if isinstance(payload, bytes) else (payload or '')).strip()
+
+
+def uart_ev_mode(app):
+    """The EV wizard's UART row with 115200 bit/s and the other defaults, applied."""
+    app.set(app.wait_for(name='tabWidget'), 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    bus_list = app.wait_for(name='EVList', within=wizard['id'])
+    app.set(bus_list, 'UART(RS232)')
+    app.wait_for(name='EVUART_General', within=wizard['id'], visible=True)
+    app.set(app.wait_for(name='cbBaudRate', within=wizard['id'], visible=True), '115200')
+    for page in ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'):
+        app.wait_for(name=page, within=wizard['id'], visible=True)
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.no_modal()
+
+
+def analyse(app, count):
+    """From EV mode's free run: stopped, then an analysing run of `count` acquisitions."""
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), count)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= count, '%d counted acquisitions' % count,
+                   timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+
+
+@journey('scopeapp', timeout=300)
+def ev_run_shows_the_uart_line_in_the_runs_set_up(args):
+    """The EV run on the +-5 V UART line sets CH1 to 2 V/div half a division up (its ten volts over
+    five divisions), the only channel on: the window that shows the run's acquisitions reads the
+    same, so the line shows whole and no other channel keeps a marker without a trace."""
+    app, _ = launch(args, env=SIM_UART)
+    client = RemoteClient.unix(os.path.join(app.run, 'Mirel_ZD5T'))
+    app.wait_for(name='bnRunStop')
+    before = {ch: answer(client, 'CH%d:ON?' % ch) for ch in range(1, 9)}
+    print('before the run, on: %r; CH1 %s V/div' % (before, answer(client, 'CH1:VOLTS?')))
+    uart_ev_mode(app)
+    analyse(app, 2)
+    app.shot('ev-uart-analysed')
+    volts = answer(client, 'CH1:VOLTS?')
+    position = answer(client, 'CH1:POSITION?')
+    shown = {ch: answer(client, 'CH%d:ON?' % ch) for ch in range(1, 9)}
+    print('CH1 %s V/div at %s div; on: %r' % (volts, position, shown))
+    check(volts == '2.000 V', 'the window shows CH1 at %r V/div, not the run\'s 2 V/div' % volts)
+    check(float(position) == 0.5, 'the window shows CH1 at %r div, not the run\'s +0.5 div' % position)
+    check(shown[1] in ('1', 'ON'), 'CH1 is off in the EV view: %r' % shown)
+    check(all(shown[ch] in ('0', 'OFF') for ch in range(2, 9)),
+          'channels the run leaves off are on in the EV view: %r' % shown)
+    app.quit()
