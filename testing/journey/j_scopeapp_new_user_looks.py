@@ -64,6 +64,8 @@ def ev_run_shows_the_uart_line_in_the_runs_set_up(args):
     uart_ev_mode(app)
     analyse(app, 2)
     app.shot('ev-uart-analysed')
+    app.set(app.wait_for(name='tabReport'), 'Overview')
+    app.shot('ev-uart-overview')
     volts = answer(client, 'CH1:VOLTS?')
     position = answer(client, 'CH1:POSITION?')
     shown = {ch: answer(client, 'CH%d:ON?' % ch) for ch in range(1, 9)}

@@ -196,11 +196,19 @@ QList<int> WfmReportTabs::reportPaneSizes() const
     const int fifth = int(0.2 * h);
     int pane = fifth;
     if (const QTableView *table = PageTable(m_wnd.m_reportTabs->currentWidget())) {
+        // The EV overview is what a validation run is read from: room for all its rows (the
+        // cap below still keeps half the window for the drawing).
+        int rowsShown = kReportRowsShown;
+        if (table == pEvOverviewTable && table->model())
+            rowsShown = std::max(rowsShown, table->model()->rowCount());
         const int frame = 2 * m_wnd.m_reportTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
                                                                       m_wnd.m_reportTabs);
         const int needed = m_wnd.m_reportTabs->tabBar()->sizeHint().height() + frame + 2 * table->frameWidth() +
                            table->horizontalHeader()->sizeHint().height() +
-                           (2 * kReportRowsShown + 1) * table->verticalHeader()->defaultSectionSize() / 2;
+                           (2 * rowsShown + 1) * table->verticalHeader()->defaultSectionSize() / 2 +
+                           (table->horizontalHeader()->length() + table->verticalHeader()->sizeHint().width() > m_wnd.width()
+                                ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table)
+                                : 0);
         pane = std::max(fifth, std::min(needed, h / 2));
     }
     return {pane == fifth ? int(0.8 * h) : h - pane, pane};
