@@ -31,6 +31,7 @@ def uart_ev_mode(app):
     app.set(bus_list, 'UART(RS232)')
     app.wait_for(name='EVUART_General', within=wizard['id'], visible=True)
     app.set(app.wait_for(name='cbBaudRate', within=wizard['id'], visible=True), '115200')
+    app.shot('ev-uart-general', wizard)
     for page in ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'):
         app.wait_for(name=page, within=wizard['id'], visible=True)
         app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
