@@ -1,12 +1,15 @@
 """What a new user looks at in the oscilloscope program on two simulated scopes: an EV run on the
 +-5 V UART line shows its acquisitions in the run's own set-up (the line whole at the scale the
 run chose for it, only the channel it measures on), and reads that set-up back over the remote
-socket."""
+socket; in both Chinese forms a measurement row and the horizontal panel's acquisition summary
+read in the language chosen."""
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 from journeys import check, journey, launch
 from j_scopeapp_files_ev import counted
+from language_texts import choose_language
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
@@ -76,4 +79,59 @@ def ev_run_shows_the_uart_line_in_the_runs_set_up(args):
     check(shown[1] in ('1', 'ON'), 'CH1 is off in the EV view: %r' % shown)
     check(all(shown[ch] in ('0', 'OFF') for ch in range(2, 9)),
           'channels the run leaves off are on in the EV view: %r' % shown)
+    app.quit()
+
+
+def translations(source, code, context):
+    """The translations of `context` in the translation source of `code`."""
+    root = ET.parse(os.path.join(source, 'apps/scopeapp/lang/dso_lang_%s.ts' % code)).getroot()
+    for node in root.iter('context'):
+        if node.findtext('name') == context:
+            return {m.findtext('source'): m.findtext('translation') for m in node.iter('message')}
+    raise AssertionError('the %s translation has no %s texts' % (code, context))
+
+
+@journey('scopeapp', timeout=300)
+def measurement_row_and_horizontal_info_in_both_chinese_forms(args):
+    """Two simulated scopes: Measurement > Frequency > Add, then OK gives the row "Frequency(CH1,
+    Edge: Rise)"; in both Chinese forms the row names its measurement and edge in the language
+    chosen, and so does the horizontal panel's "(8 bits @ 4 Ch, Max 250 MS/s)"; back in English
+    both read as before."""
+    app, _ = launch(args, env={'JX_SIM_SCOPE': '2'})
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='btnMeasurement')))
+    dialog = app.wait_modal(title='Measurement')
+    app.press(dialog, 'Add')
+    app.press(dialog, 'OK')
+    app.no_modal()
+    window = app.wait_for(**{'class': 'WfmSubWnd'})
+    info = app.wait_for(name='lbHorzInfo')
+
+    def row_type():
+        for table in app.find(**{'class': 'JxRptTableView'}):
+            rows = app.get(table).get('rows') or []
+            if rows and rows[0].get('cells'):
+                return rows[0]['cells'][0]
+        return None
+
+    english = app.wait_until(row_type, 'the measurement row')
+    check(english == 'Frequency(CH1, Edge: Rise)', 'the row reads %r' % english)
+    english_info = app.get(info).get('text')
+    check(english_info == '(8 bits @ 4 Ch, Max 250 MS/s)', 'the horizontal panel reads %r' % english_info)
+    for code in ('zh_CN', 'zh_TW'):
+        names = translations(args.source, code, 'MeasHeaderProxy')
+        wanted = '%s(CH1, %s)' % (names['Frequency'], names['Edge: %1'].replace('%1', names['Rise']))
+        info_form = translations(args.source, code, 'MainWindow')['(%1 bits @ %2 Ch, Max %3)']
+        wanted_info = info_form.replace('%1', '8').replace('%2', '4').replace('%3', '250 MS/s')
+        app.set(tabs, app.get(tabs)['items'][0])   # File / Settings, whatever its name
+        choose_language(app, 'bnLang', code)
+        app.wait_until(lambda: row_type() == wanted, 'the row to read %r in %s' % (wanted, code))
+        app.wait_until(lambda: app.get(info).get('text') == wanted_info,
+                       'the horizontal panel to read %r in %s' % (wanted_info, code))
+        app.shot('measurement-row-' + code)
+    app.set(tabs, app.get(tabs)['items'][0])
+    choose_language(app, 'bnLang', 'en')
+    app.wait_until(lambda: row_type() == english, 'the row to read %r in English again' % english)
+    app.wait_until(lambda: app.get(info).get('text') == english_info, 'the horizontal panel in English again')
     app.quit()
