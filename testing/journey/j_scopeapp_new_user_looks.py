@@ -1,8 +1,8 @@
 """What a new user looks at in the oscilloscope program on two simulated scopes: an EV run on the
 +-5 V UART line shows its acquisitions in the run's own set-up (the line whole at the scale the
 run chose for it, only the channel it measures on), and reads that set-up back over the remote
-socket; in both Chinese forms a measurement row and the horizontal panel's acquisition summary
-read in the language chosen."""
+socket; in both Chinese forms a measurement row, its report tab and the horizontal panel's
+acquisition summary read in the language chosen."""
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -94,9 +94,9 @@ def translations(source, code, context):
 @journey('scopeapp', timeout=300)
 def measurement_row_and_horizontal_info_in_both_chinese_forms(args):
     """Two simulated scopes: Measurement > Frequency > Add, then OK gives the row "Frequency(CH1,
-    Edge: Rise)"; in both Chinese forms the row names its measurement and edge in the language
-    chosen, and so does the horizontal panel's "(8 bits @ 4 Ch, Max 250 MS/s)"; back in English
-    both read as before."""
+    Edge: Rise)" under the report tab "Measurement"; in both Chinese forms the row names its
+    measurement and edge in the language chosen, and so do the tab and the horizontal panel's
+    "(8 bits @ 4 Ch, Max 250 MS/s)"; back in English all read as before."""
     app, _ = launch(args, env={'JX_SIM_SCOPE': '2'})
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Measurement & Analysis')
@@ -117,21 +117,27 @@ def measurement_row_and_horizontal_info_in_both_chinese_forms(args):
 
     english = app.wait_until(row_type, 'the measurement row')
     check(english == 'Frequency(CH1, Edge: Rise)', 'the row reads %r' % english)
+    report = app.wait_for(name='tabReport')
+    check(app.get(report)['items'][0] == 'Measurement', 'the report tab reads %r' % app.get(report)['items'])
     english_info = app.get(info).get('text')
     check(english_info == '(8 bits @ 4 Ch, Max 250 MS/s)', 'the horizontal panel reads %r' % english_info)
     for code in ('zh_CN', 'zh_TW'):
         names = translations(args.source, code, 'MeasHeaderProxy')
         wanted = '%s(CH1, %s)' % (names['Frequency'], names['Edge: %1'].replace('%1', names['Rise']))
-        info_form = translations(args.source, code, 'MainWindow')['(%1 bits @ %2 Ch, Max %3)']
+        main_texts = translations(args.source, code, 'MainWindow')
+        info_form = main_texts['(%1 bits @ %2 Ch, Max %3)']
         wanted_info = info_form.replace('%1', '8').replace('%2', '4').replace('%3', '250 MS/s')
         app.set(tabs, app.get(tabs)['items'][0])   # File / Settings, whatever its name
         choose_language(app, 'bnLang', code)
         app.wait_until(lambda: row_type() == wanted, 'the row to read %r in %s' % (wanted, code))
         app.wait_until(lambda: app.get(info).get('text') == wanted_info,
                        'the horizontal panel to read %r in %s' % (wanted_info, code))
+        app.wait_until(lambda: app.get(report)['items'][0] == main_texts['Measurement'],
+                       'the report tab to read %r in %s' % (main_texts['Measurement'], code))
         app.shot('measurement-row-' + code)
     app.set(tabs, app.get(tabs)['items'][0])
     choose_language(app, 'bnLang', 'en')
     app.wait_until(lambda: row_type() == english, 'the row to read %r in English again' % english)
     app.wait_until(lambda: app.get(info).get('text') == english_info, 'the horizontal panel in English again')
+    app.wait_until(lambda: app.get(report)['items'][0] == 'Measurement', 'the report tab in English again')
     app.quit()

@@ -261,8 +261,9 @@ TEST_F(WaveFile, AMeasurementTableShownInChineseIsSavedWithItsEnglishHeaders)
 }
 
 // The type column in either Chinese form: the view shows the library's measurement names, edges
-// and edge words translated, and the file keeps the English texts; a name of the user's own and
-// a text of another form are shown as they stand.
+// and edge words translated, and its tab its title, and the file keeps the English texts (the
+// save finds the table under its English title); a name of the user's own and a text of another
+// form are shown as they stand.
 TEST_F(WaveFile, AMeasurementTypeShownInChineseIsSavedInEnglish)
 {
     const QStringList headers = {"Type", "Current", "Average", "Minimum", "Maximum", "STD", "Ref. Counter", "Acq. Counter"};
@@ -271,13 +272,14 @@ TEST_F(WaveFile, AMeasurementTypeShownInChineseIsSavedInEnglish)
     struct Form
     {
         const char *file;
+        const char *tab;
         QStringList shown;
     };
     const Form forms[] = {
-        {"dso_lang_zh_CN.qm",
+        {"dso_lang_zh_CN.qm", "测量",
          {"频率(CH1, 边沿: 上升沿)", "周期(CH2, 边沿: 下降沿)", "延迟(CH1 - CH2)", "上升边沿计数(CH3)", "均方根值(4)",
           "My Item(CH1)", "---"}},
-        {"dso_lang_zh_TW.qm",
+        {"dso_lang_zh_TW.qm", "量測",
          {"頻率(CH1, 邊緣: 上升緣)", "週期(CH2, 邊緣: 下降緣)", "延遲(CH1 - CH2)", "上升邊緣計數(CH3)", "均方根值(4)",
           "My Item(CH1)", "---"}},
     };
@@ -298,6 +300,7 @@ TEST_F(WaveFile, AMeasurementTypeShownInChineseIsSavedInEnglish)
         for (int r = 0; r < english.size(); ++r)
             shown << wnd.measRptView()->model()->index(r, 0).data().toString();
         EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), form.shown.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(wnd.reportTabs()->tabText(0).toStdString(), std::string(form.tab));
         host.windows = {&wnd};
         host.current = &wnd;
         const QString file = path("chinese-types.MOW");
