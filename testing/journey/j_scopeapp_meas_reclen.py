@@ -98,7 +98,7 @@ def measurement_add_then_ok_and_the_panes_in_both_chinese_forms(args):
         wanted = header_forms(args.source, code)
         app.set(tabs, app.get(tabs)['items'][0])   # File / Settings, whatever its name
         choose_language(app, 'bnLang', code)
-        app.set(report, 'Measurement')
+        app.set(report, 0)   # the Measurement tab, whose title reads in the language chosen
         shown = app.wait_until(lambda: (lambda t: t if t and [plain(h) for h in t['headers']] == wanted else None)(
             measurement_table(app)), 'the measurement headers in %s' % code)
         check(len(shown['rows']) == 1, 'in %s the table has %d rows' % (code, len(shown['rows'])))

@@ -20,11 +20,62 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QEvent>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The width a channel list needs for its icon and its widest entry, with what its frame, padding
+// and arrow take at the present font and style (the program's style sheet leaves less room than
+// the plain size hint counts, and cut "DSO Channel 1" to "DSO Channel ").
+void FitChannelList(QComboBox *combo)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = false;
+    opt.iconSize = combo->iconSize();
+    constexpr int kProbe = 1000;
+    opt.rect = QRect(0, 0, kProbe, std::max(combo->height(), combo->sizeHint().height()));
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics fm(combo->font());
+    int text = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        text = std::max(text, fm.horizontalAdvance(combo->itemText(i)));
+    // A space's width over, so that the text does not touch the arrow.
+    const int needed = kProbe - field.width() + combo->iconSize().width() + 4 + text + fm.horizontalAdvance(QLatin1Char(' '));
+    if (combo->minimumWidth() < needed)
+        combo->setMinimumWidth(needed);
+}
+
+// Fits a channel list again when its font or style changes (the wizard sets both after the
+// pages are built).
+class ChannelListFit : public QObject
+{
+public:
+    explicit ChannelListFit(QComboBox *combo) : QObject(combo) { combo->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::Show:
+            FitChannelList(static_cast<QComboBox *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 VirtualGeneralSettings_EV::VirtualGeneralSettings_EV(VirtualEVStruct *, int channelCount, int reserved,
                                                      QWidget *parent)
@@ -52,6 +103,7 @@ bool VirtualGeneralSettings_EV::setChannelItems(int channel, QComboBox *combo)
         item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         item->setData(QColor(255, 0, 0), Qt::ForegroundRole);
     }
+    FitChannelList(combo);
     return false;
 }
 
@@ -89,6 +141,11 @@ void VirtualGeneralSettings_EV::fillChannelItems(QComboBox *combo) const
     for (int i = 0; i < m_channelCount; ++i)
         combo->addItem(QIcon(channelIcon(true, i, dso::ChannelColor(i))), QStringLiteral("DSO Channel %1").arg(i + 1));
     combo->setIconSize(QSize(16, 16));
+    if (!combo->property("channelListFit").toBool()) {
+        combo->setProperty("channelListFit", true);
+        new ChannelListFit(combo);
+    }
+    FitChannelList(combo);
 }
 
 void VirtualGeneralSettings_EV::showSource(QComboBox *list, int source)

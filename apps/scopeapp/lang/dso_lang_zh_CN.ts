@@ -6941,6 +6941,10 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>Unable to load factory settings from device</source>
         <translation>无法从设备加载出厂设置</translation>
     </message>
+    <message>
+        <source>(%1 bits @ %2 Ch, Max %3)</source>
+        <translation>(%1 位 @ %2 通道, 最大 %3)</translation>
+    </message>
 </context>
 <context>
     <name>MeasHeaderProxy</name>
@@ -6983,6 +6987,138 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
     <message>
         <source>Acq. Count</source>
         <translation>采集计数</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>VMax</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>VMin</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>VHigh</source>
+        <translation>高值</translation>
+    </message>
+    <message>
+        <source>VLow</source>
+        <translation>低值</translation>
+    </message>
+    <message>
+        <source>Vp-p</source>
+        <translation>峰峰值</translation>
+    </message>
+    <message>
+        <source>VAmplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>VMid</source>
+        <translation>中间值</translation>
+    </message>
+    <message>
+        <source>VMean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Vrms</source>
+        <translation>均方根值</translation>
+    </message>
+    <message>
+        <source>High Duty</source>
+        <translation>正占空比</translation>
+    </message>
+    <message>
+        <source>Low Duty</source>
+        <translation>负占空比</translation>
+    </message>
+    <message>
+        <source>High Period</source>
+        <translation>正脉宽</translation>
+    </message>
+    <message>
+        <source>Low Period</source>
+        <translation>负脉宽</translation>
+    </message>
+    <message>
+        <source>Rise Time</source>
+        <translation>上升时间</translation>
+    </message>
+    <message>
+        <source>Fall Time</source>
+        <translation>下降时间</translation>
+    </message>
+    <message>
+        <source>+Overshoot</source>
+        <translation>正过冲</translation>
+    </message>
+    <message>
+        <source>-Overshoot</source>
+        <translation>负过冲</translation>
+    </message>
+    <message>
+        <source>Cycle Vrms</source>
+        <translation>周期均方根值</translation>
+    </message>
+    <message>
+        <source>Cycle VMean</source>
+        <translation>周期平均值</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Rise Preshoot</source>
+        <translation>上升预冲</translation>
+    </message>
+    <message>
+        <source>Fall Preshoot</source>
+        <translation>下降预冲</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>Edge Count</source>
+        <translation>边沿计数</translation>
+    </message>
+    <message>
+        <source>Pulse High Count</source>
+        <translation>正脉冲计数</translation>
+    </message>
+    <message>
+        <source>Pulse Low Count</source>
+        <translation>负脉冲计数</translation>
+    </message>
+    <message>
+        <source>Rise %1</source>
+        <translation>上升%1</translation>
+    </message>
+    <message>
+        <source>Fall %1</source>
+        <translation>下降%1</translation>
+    </message>
+    <message>
+        <source>Edge: %1</source>
+        <translation>边沿: %1</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Fall</source>
+        <translation>下降沿</translation>
     </message>
 </context>
 <context>

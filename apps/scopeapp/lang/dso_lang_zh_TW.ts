@@ -6941,6 +6941,10 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>Unable to load factory settings from device</source>
         <translation>無法從裝置載入原廠設定</translation>
     </message>
+    <message>
+        <source>(%1 bits @ %2 Ch, Max %3)</source>
+        <translation>(%1 位元 @ %2 通道, 最大 %3)</translation>
+    </message>
 </context>
 <context>
     <name>MeasHeaderProxy</name>
@@ -6983,6 +6987,138 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
     <message>
         <source>Acq. Count</source>
         <translation>擷取計數</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>頻率</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>VMax</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>VMin</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>VHigh</source>
+        <translation>高值</translation>
+    </message>
+    <message>
+        <source>VLow</source>
+        <translation>低值</translation>
+    </message>
+    <message>
+        <source>Vp-p</source>
+        <translation>峰對峰值</translation>
+    </message>
+    <message>
+        <source>VAmplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>VMid</source>
+        <translation>中間值</translation>
+    </message>
+    <message>
+        <source>VMean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Vrms</source>
+        <translation>均方根值</translation>
+    </message>
+    <message>
+        <source>High Duty</source>
+        <translation>正工作週期</translation>
+    </message>
+    <message>
+        <source>Low Duty</source>
+        <translation>負工作週期</translation>
+    </message>
+    <message>
+        <source>High Period</source>
+        <translation>正脈寬</translation>
+    </message>
+    <message>
+        <source>Low Period</source>
+        <translation>負脈寬</translation>
+    </message>
+    <message>
+        <source>Rise Time</source>
+        <translation>上升時間</translation>
+    </message>
+    <message>
+        <source>Fall Time</source>
+        <translation>下降時間</translation>
+    </message>
+    <message>
+        <source>+Overshoot</source>
+        <translation>正過衝</translation>
+    </message>
+    <message>
+        <source>-Overshoot</source>
+        <translation>負過衝</translation>
+    </message>
+    <message>
+        <source>Cycle Vrms</source>
+        <translation>週期均方根值</translation>
+    </message>
+    <message>
+        <source>Cycle VMean</source>
+        <translation>週期平均值</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <source>Rise Preshoot</source>
+        <translation>上升預衝</translation>
+    </message>
+    <message>
+        <source>Fall Preshoot</source>
+        <translation>下降預衝</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>Edge Count</source>
+        <translation>邊緣計數</translation>
+    </message>
+    <message>
+        <source>Pulse High Count</source>
+        <translation>正脈衝計數</translation>
+    </message>
+    <message>
+        <source>Pulse Low Count</source>
+        <translation>負脈衝計數</translation>
+    </message>
+    <message>
+        <source>Rise %1</source>
+        <translation>上升%1</translation>
+    </message>
+    <message>
+        <source>Fall %1</source>
+        <translation>下降%1</translation>
+    </message>
+    <message>
+        <source>Edge: %1</source>
+        <translation>邊緣: %1</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>上升緣</translation>
+    </message>
+    <message>
+        <source>Fall</source>
+        <translation>下降緣</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,14 @@
 
 namespace {
 
+// The document folder comes with its closing "/": the page follows it with one.
+QString InFolder(QString folder, const QString &name)
+{
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder + QLatin1Char('/') + name;
+}
+
 template <typename W>
 W *EvNamed(W *w, const char *name)
 {
@@ -301,7 +309,7 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
     top->addLayout(bottom);
 
     edReportTitle->setText(tr("Electrical Validation Report"));
-    QString page = folder + QStringLiteral("/EV_Report.html");
+    QString page = InFolder(folder, QStringLiteral("EV_Report.html"));
     EVReportFileName(m_paths, page);
     lbPath->setText(page.remove(QStringLiteral(".html")));
     gbUserInfo->setChecked(false);

@@ -25,6 +25,14 @@
 
 namespace {
 
+// The document folder comes with its closing "/": the report folder follows it with one.
+QString InFolder(QString folder, const QString &name)
+{
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder + QLatin1Char('/') + name;
+}
+
 // One item in the writer's cell notation.
 QString Cell(const QString &text)
 {
@@ -172,7 +180,7 @@ JxPwrSeqHtmlReportDlg::JxPwrSeqHtmlReportDlg(QAbstractItemModel *overview, const
     auto *top = new QVBoxLayout(this);
 
     auto *pathRow = new QHBoxLayout;
-    lbPath = PwrSeqNamed(new QLabel(workingFolder + QStringLiteral("/Power_Sequence_Report"), this), "lbPath");
+    lbPath = PwrSeqNamed(new QLabel(InFolder(workingFolder, QStringLiteral("Power_Sequence_Report")), this), "lbPath");
     lbPath->setFrameShape(QFrame::StyledPanel);
     bnBrowse = PwrSeqNamed(new QPushButton(tr("Browse"), this), "bnBrowse");
     pathRow->addWidget(lbPath, 1);

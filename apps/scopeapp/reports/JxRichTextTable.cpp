@@ -237,7 +237,27 @@ void JxRichTextTable::loadModel(QAbstractItemModel *source, int resultColumn, bo
     const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
     for (int j = 0; j < cols; ++j)
         setColumnWidth(j, std::max(width, header.horizontalAdvance(m_model->headerData(j, Qt::Horizontal).toString()) + padding));
+    widenForValues(1);
     writeMirror(mirror, false);
+}
+
+void JxRichTextTable::widenForValues(int firstColumn)
+{
+    // A table of thousands of rows writes its values in the same few forms: the first rows tell.
+    constexpr int kRowsMeasured = 500;
+    const QFontMetrics values(font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    const int rows = std::min(m_model->rowCount(), kRowsMeasured);
+    for (int j = firstColumn; j < m_model->columnCount(); ++j) {
+        int needed = 0;
+        for (int i = 0; i < rows; ++i) {
+            const QString text = m_model->index(i, j).data().toString();
+            if (!text.contains(QLatin1Char('<')))
+                needed = std::max(needed, values.horizontalAdvance(text) + padding);
+        }
+        if (needed > columnWidth(j))
+            setColumnWidth(j, needed);
+    }
 }
 
 void JxRichTextTable::updateModel(QStandardItemModel *source)
@@ -261,6 +281,7 @@ void JxRichTextTable::updateModel(QStandardItemModel *source)
         }
         finishRow(i, tag);
     }
+    widenForValues(1);
     writeMirror(mirror, false);
 }
 

@@ -81,6 +81,9 @@ private:
     void finishRow(int row, const EVRowValue &tag);
     void colorRow(int row);
     void writeMirror(const QList<QString> &texts, bool append);
+    // Widens each column from `firstColumn` on that a plain value of the rows loaded cuts
+    // ("114.624 Kbps" is wider than a frequency text); a column never narrows.
+    void widenForValues(int firstColumn);
 
     QFile m_tmpFile;
     QFont m_font;

@@ -3,6 +3,7 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/reports/ReportTabTitles.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
@@ -288,6 +289,7 @@ int WfmSubWnd::lastSelectedChannel() const
 void WfmSubWnd::retranslateUi()
 {
     ui->retranslateUi(this);
+    RetranslateReportTabs(m_reportTabs);
 }
 
 void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y1)

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QSize>
 #include <QString>
@@ -64,6 +69,39 @@ inline void grabAtLeast(QWidget &page, const char *name, QSize size)
     page.resize(page.sizeHint().expandedTo(size));
     page.show();
     savePage(page, name);
+}
+
+// Under the program's own style sheet (the wizard takes it from the main window) and in `font`,
+// each named channel list of the shown page has room in its field for its icon and the text of
+// every entry ("DSO Channel 8" too), so that no channel name is cut.
+inline void expectChannelListsWhole(QWidget &page, const QFont &font, std::initializer_list<const char *> names)
+{
+    QFile qss(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/shell/form/MainWindow.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly)) << qss.fileName().toStdString();
+    page.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    page.setFont(font);
+    page.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (const char *name : names) {
+        auto *combo = child<QComboBox>(page, name);
+        if (!combo || !combo->isVisible())
+            continue;
+        const QFontMetrics fm(combo->font());
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = false;
+            opt.currentText = combo->itemText(i);
+            opt.currentIcon = combo->itemIcon(i);
+            opt.iconSize = combo->iconSize();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+            // The label draws the icon, four pixels, then the text.
+            const int needed = combo->iconSize().width() + 4 + fm.horizontalAdvance(combo->itemText(i));
+            EXPECT_GE(field.width(), needed) << name << ": \"" << combo->itemText(i).toStdString() << "\" gets "
+                                             << field.width() << " of the " << needed << " pixels it needs";
+        }
+    }
 }
 
 inline int rowOf(EVTable *t, int slot) { return t->sourceRows().indexOf(uint16_t(slot)); }

@@ -2,6 +2,7 @@
 
 #include "apps/scopeapp/files/SiblingFile.h"
 #include "apps/scopeapp/reports/MeasHeaderProxy.h"
+#include "apps/scopeapp/reports/ReportTabTitles.h"
 
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
@@ -34,7 +35,7 @@ QAbstractItemModel *FindMeasurementTable(WfmSubWnd *window)
     if (!tabs)
         return nullptr;
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i).compare(QStringLiteral("Measurement"), Qt::CaseInsensitive) != 0)
+        if (ReportTabTitle(tabs, i).compare(QStringLiteral("Measurement"), Qt::CaseInsensitive) != 0)
             continue;
         QWidget *page = tabs->widget(i);
         auto *view = qobject_cast<QAbstractItemView *>(page);

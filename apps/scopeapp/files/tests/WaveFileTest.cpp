@@ -260,6 +260,58 @@ TEST_F(WaveFile, AMeasurementTableShownInChineseIsSavedWithItsEnglishHeaders)
     }
 }
 
+// The type column in either Chinese form: the view shows the library's measurement names, edges
+// and edge words translated, and its tab its title, and the file keeps the English texts (the
+// save finds the table under its English title); a name of the user's own and a text of another
+// form are shown as they stand.
+TEST_F(WaveFile, AMeasurementTypeShownInChineseIsSavedInEnglish)
+{
+    const QStringList headers = {"Type", "Current", "Average", "Minimum", "Maximum", "STD", "Ref. Counter", "Acq. Counter"};
+    const QStringList english = {"Frequency(CH1, Edge: Rise)", "Period(CH2, Edge: Fall)", "Delay(CH1 - CH2)",
+                                 "Rise Edge Count(CH3)", "Vrms(4)", "My Item(CH1)", "---"};
+    struct Form
+    {
+        const char *file;
+        const char *tab;
+        QStringList shown;
+    };
+    const Form forms[] = {
+        {"dso_lang_zh_CN.qm", "测量",
+         {"频率(CH1, 边沿: 上升沿)", "周期(CH2, 边沿: 下降沿)", "延迟(CH1 - CH2)", "上升边沿计数(CH3)", "均方根值(4)",
+          "My Item(CH1)", "---"}},
+        {"dso_lang_zh_TW.qm", "量測",
+         {"頻率(CH1, 邊緣: 上升緣)", "週期(CH2, 邊緣: 下降緣)", "延遲(CH1 - CH2)", "上升邊緣計數(CH3)", "均方根值(4)",
+          "My Item(CH1)", "---"}},
+    };
+    for (const Form &form : forms) {
+        SCOPED_TRACE(form.file);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(DSO_LANG_DIR "/") + QLatin1String(form.file)));
+        QCoreApplication::installTranslator(&translator);
+        WfmSubWnd wnd(4, nullptr, &display, nullptr);
+        QStandardItemModel model(english.size(), headers.size());
+        model.setHorizontalHeaderLabels(headers);
+        for (int r = 0; r < english.size(); ++r)
+            for (int c = 0; c < headers.size(); ++c)
+                model.setItem(r, c, new QStandardItem(c == 0 ? english[r] : QStringLiteral("1")));
+        wnd.showReport(QStringLiteral("Measurement"), &model, 2, 0, nullptr);
+        ASSERT_NE(wnd.measRptView(), nullptr);
+        QStringList shown;
+        for (int r = 0; r < english.size(); ++r)
+            shown << wnd.measRptView()->model()->index(r, 0).data().toString();
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), form.shown.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(wnd.reportTabs()->tabText(0).toStdString(), std::string(form.tab));
+        host.windows = {&wnd};
+        host.current = &wnd;
+        const QString file = path("chinese-types.MOW");
+        ASSERT_TRUE(save(file, true));
+        QCoreApplication::removeTranslator(&translator);
+        const std::string cells = WalkFile(file)["cells"];
+        for (const QString &type : english)
+            EXPECT_NE(cells.find(type.toStdString() + "|"), std::string::npos) << type.toStdString() << " in " << cells;
+    }
+}
+
 TEST_F(WaveFile, TheMeasurementTabIsFoundInAnyCaseAndItsAbsenceWritesFalseAndANullArray)
 {
     struct Case

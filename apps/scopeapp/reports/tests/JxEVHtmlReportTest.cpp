@@ -105,6 +105,13 @@ protected:
     ScriptedModalDialogs modal;
 };
 
+// The program hands the document folder over with its closing "/": the report reads with one.
+TEST_F(EVReportDialog, ReportFollowsTheDocumentFolderWithOneSeparator)
+{
+    JxEVHtmlReport dlg(&overview, dir.path() + "/");
+    EXPECT_EQ(dlg.lbPath->text(), dir.path() + "/EV_Report");
+}
+
 TEST_F(EVReportDialog, OkWithoutBrowsingWritesEvReportUnderTheFolder)
 {
     JxEVHtmlReport dlg(&overview, dir.path());

@@ -81,6 +81,16 @@ protected:
     ScriptedModalDialogs modal;
 };
 
+// The program hands the document folder over with its closing "/" ("…/Mirel/ZD5T/"): the report
+// folder under it reads with one separator, as a folder without it does.
+TEST_F(PwrSeqReportDlg, ReportFolderFollowsTheDocumentFolderWithOneSeparator)
+{
+    for (const char *folder : {"/work/docs/", "/work/docs", "/work/docs//"}) {
+        JxPwrSeqHtmlReportDlg dlg(overview.get(), details, QString::fromLatin1(folder));
+        EXPECT_EQ(dlg.lbPath->text(), "/work/docs/Power_Sequence_Report") << folder;
+    }
+}
+
 TEST_F(PwrSeqReportDlg, StartsAsTheUserExpects)
 {
     JxPwrSeqHtmlReportDlg dlg(overview.get(), details, QStringLiteral("/work/docs"));

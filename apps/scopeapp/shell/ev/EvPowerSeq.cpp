@@ -88,6 +88,7 @@ void EvValidation::on_bnTimingSeq_clicked()
     if (acquisition())
         acquisition()->ClearResults();
     bEVSettingsChanged = true;
+    evViewStale = true;
     on_bnFreeRunEV_clicked();
     w->removeReportTab(QStringLiteral("EV"));
 }

@@ -97,6 +97,7 @@ void EvValidation::EVReplay(const QString &path)
         if (acquisition())
             acquisition()->ClearResults();
         bEVSettingsChanged = true;
+        evViewStale = true;
     }
 
     // The settings: the log's own on a first replay, else (or when they do not read) the window's.

@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kWorkerStopped = 0x400;   // high byte 4 of the worker's status word
@@ -418,6 +420,7 @@ void EvValidation::on_btnEV_clicked()
         return;
     }
     bEVSettingsChanged = true;
+    evViewStale = true;
 
     // A fresh EV mode: the EV settings slot of the window, validation mode, free run.
     window->setWorkMode(WfmSubWnd::kEvMode);
@@ -434,10 +437,53 @@ void EvValidation::on_btnEV_clicked()
 
 // ---- The validation part of a finished acquisition.
 
+void EvValidation::takeEvView(WfmSubWnd *sub)
+{
+    const uint32_t bus = sub->evSettings().iBusType;
+    if (!evBusTypeKnown) {
+        lastEvBusType = bus;
+        evBusTypeKnown = true;
+    }
+    const bool noneCounted = acquisition()->acquisitionCount() == 0 && !acquisition()->isFreeRunValidation();
+    if (evViewInitialised && !noneCounted && bus == lastEvBusType && !evViewStale)
+        return;
+    CtrlPanelParam core;
+    if (!automationPort() || !automationPort()->CoreCtrlParam(&core))
+        return;
+    sub->removeReportTab(QStringLiteral("Measurement"));
+    if (bus != lastEvBusType)
+        sub->removeDecodeReportTabs();
+    lastEvBusType = bus;
+
+    // The acquisition was taken in the library's set-up: the window draws it in the same one,
+    // or a +-5 V line set up at 2 V/div shows clipped at the window's 1 V/div, and channels the
+    // run leaves off keep markers without traces. The library's decoder rows stay with it: the
+    // window has no decoded records of a validation run to show in them.
+    CtrlPanelParam p = ctrlParam();
+    p.iTrigType = core.iTrigType;
+    p.listTrigType = core.listTrigType;
+    p.listTrigParam = core.listTrigParam;
+    std::copy(std::begin(core.i64VoltDiv), std::end(core.i64VoltDiv), std::begin(p.i64VoltDiv));
+    std::copy(std::begin(core.dbPosition), std::end(core.dbPosition), std::begin(p.dbPosition));
+    std::copy(std::begin(core.i64ChannelWord), std::end(core.i64ChannelWord), std::begin(p.i64ChannelWord));
+    p.i64SampleRate = core.i64SampleRate;
+    p.i64TimeDiv = core.i64TimeDiv;
+    p.i64HorzPos = core.i64HorzPos;
+    p.listTimeDiv = core.listTimeDiv;
+    if (!p.listTimeDiv.contains(core.i64TimeDiv))
+        p.listTimeDiv.append(core.i64TimeDiv);
+    std::sort(p.listTimeDiv.begin(), p.listTimeDiv.end());
+    setCtrlParam(p);
+    ApplyChangeFlags(0x7fffffff, 0);
+    evViewInitialised = true;
+    evViewStale = false;
+}
+
 void EvValidation::takeValidationAcquisition(WfmSubWnd *sub)
 {
     if (!sub || !acquisition())
         return;
+    takeEvView(sub);
     const CtrlPanelParam p = ctrlParam();
     setFlags(m_bits.unsaved, 0);
     sub->removeReportTab(QStringLiteral("Measurement"));
@@ -671,4 +717,5 @@ void EvValidation::ApplyOpenedEvSettings(const EV_SETTINGS &settings)
     if (acquisition())
         acquisition()->ClearResults();
     bEVSettingsChanged = true;
+    evViewStale = true;
 }

@@ -106,6 +106,8 @@ public:
     void on_bnExitEV_clicked();
     void on_btnEV_clicked();
     void takeValidationAcquisition(WfmSubWnd *sub);
+    // A standard acquisition came in: the next validation acquisition sets the view up anew.
+    void resetEvView() { evViewInitialised = false; }
     void on_ReloadEVBrowse(int iIndex, bool fAnalysis);
     void on_bnEVBrowseFirst_clicked();
     void on_bnEVBrowsePrev_clicked();
@@ -222,7 +224,15 @@ private:
     StateBits m_bits{};
     WindowHooks m_hooks;
 
+    // The window shows a validation acquisition in the automation library's set-up of the run
+    // (its scales, channels, time base and trigger), taken over at the first one.
+    void takeEvView(WfmSubWnd *sub);
+
     int iEVDetailItem = -1;               // the detail item last clicked
+    bool evViewInitialised = false;       // the window holds the run's set-up
+    bool evViewStale = false;             // new validation settings: take the set-up again
+    bool evBusTypeKnown = false;          // lastEvBusType holds a bus type
+    uint32_t lastEvBusType = 0;           // the bus type of the set-up the window holds
     bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
     QWidget *pExclusionContainer = nullptr;
     QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility

@@ -181,7 +181,7 @@ void HorizontalPanel::RefreshHorzInfo(int iUpdateType)
     m_session.notePanel("RefreshHorzInfo", iUpdateType, 0);
     const CtrlPanelParam p = m_session.ctrlParam();
     const int64_t top = p.listSampleRate.isEmpty() ? 0 : p.listSampleRate.last();
-    ui->lbHorzInfo->setText(QStringLiteral("(%1 bits @ %2 Ch, Max %3)")
+    ui->lbHorzInfo->setText(QCoreApplication::translate("MainWindow", "(%1 bits @ %2 Ch, Max %3)")
                                 .arg(p.iAdcBits)
                                 .arg(p.MaxChannelsPerGroup())
                                 .arg(RateText(top)));

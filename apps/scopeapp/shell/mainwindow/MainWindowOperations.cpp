@@ -185,6 +185,7 @@ void MainWindow::onAcquisitionNotifyFinished()
         if (acquisition && acquisition->validationActive())
             takeValidationAcquisition(sub);
         if (!acquisition || !acquisition->validationActive()) {
+            evPart->resetEvView();
             setFlags(kUnsaved, 0);
             showAcquiredMeasurement();
             if (analysis) {

@@ -8,6 +8,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/reports/JxRptTableView.h"
+#include "apps/scopeapp/reports/ReportTabTitles.h"
 #include "apps/scopeapp/tables/MeasureItems.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "common/pictures/Pictures.h"
@@ -331,7 +332,7 @@ void WfmMeasPanel::addMeasurement(int channel, int id)
 int WfmMeasPanel::measurementTab() const
 {
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
-        if (m_wnd.m_reportTabs->tabText(i) == QLatin1String("Measurement"))
+        if (ReportTabTitle(m_wnd.m_reportTabs, i) == QLatin1String("Measurement"))
             return i;
     return -1;
 }

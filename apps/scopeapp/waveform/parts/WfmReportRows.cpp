@@ -8,6 +8,7 @@
 
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "apps/scopeapp/reports/ReportTabTitles.h"
 #include "common/stream/jXDataStream.h"
 #include "core/decode/LaDecodeReport.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
@@ -49,7 +50,7 @@ void WfmReportTabs::removeDecodeReportTabs()
 {
     QStringList texts;
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
-        texts << m_wnd.m_reportTabs->tabText(i);
+        texts << ReportTabTitle(m_wnd.m_reportTabs, i);
     for (const QString &t : texts)
         if (isDecodeTabText(t))
             removeReportTab(t);
@@ -233,7 +234,7 @@ int WfmReportTabs::decodeReportCount() const
 {
     int n = 0;
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
-        n += isDecodeTabText(m_wnd.m_reportTabs->tabText(i)) ? 1 : 0;
+        n += isDecodeTabText(ReportTabTitle(m_wnd.m_reportTabs, i)) ? 1 : 0;
     return n;
 }
 
@@ -241,7 +242,7 @@ QAbstractItemModel *WfmReportTabs::findReportModel(int n) const
 {
     int seen = 0;
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
-        if (!isDecodeTabText(m_wnd.m_reportTabs->tabText(i)))
+        if (!isDecodeTabText(ReportTabTitle(m_wnd.m_reportTabs, i)))
             continue;
         if (n == -1 || seen == n) {
             auto *view = qobject_cast<QAbstractItemView *>(m_wnd.m_reportTabs->widget(i));
@@ -256,7 +257,7 @@ void WfmReportTabs::selectDecodeReport(int n)
 {
     int seen = 0;
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
-        if (!isDecodeTabText(m_wnd.m_reportTabs->tabText(i)))
+        if (!isDecodeTabText(ReportTabTitle(m_wnd.m_reportTabs, i)))
             continue;
         if (seen++ == n) {
             m_wnd.m_reportTabs->setCurrentIndex(i);

@@ -10,6 +10,7 @@
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/reports/MeasHeaderProxy.h"
+#include "apps/scopeapp/reports/ReportTabTitles.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
 
 #include <QCoreApplication>
@@ -196,11 +197,19 @@ QList<int> WfmReportTabs::reportPaneSizes() const
     const int fifth = int(0.2 * h);
     int pane = fifth;
     if (const QTableView *table = PageTable(m_wnd.m_reportTabs->currentWidget())) {
+        // The EV overview is what a validation run is read from: room for all its rows (the
+        // cap below still keeps half the window for the drawing).
+        int rowsShown = kReportRowsShown;
+        if (table == pEvOverviewTable && table->model())
+            rowsShown = std::max(rowsShown, table->model()->rowCount());
         const int frame = 2 * m_wnd.m_reportTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
                                                                       m_wnd.m_reportTabs);
         const int needed = m_wnd.m_reportTabs->tabBar()->sizeHint().height() + frame + 2 * table->frameWidth() +
                            table->horizontalHeader()->sizeHint().height() +
-                           (2 * kReportRowsShown + 1) * table->verticalHeader()->defaultSectionSize() / 2;
+                           (2 * rowsShown + 1) * table->verticalHeader()->defaultSectionSize() / 2 +
+                           (table->horizontalHeader()->length() + table->verticalHeader()->sizeHint().width() > m_wnd.width()
+                                ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table)
+                                : 0);
         pane = std::max(fifth, std::min(needed, h / 2));
     }
     return {pane == fifth ? int(0.8 * h) : h - pane, pane};
@@ -220,7 +229,7 @@ int WfmReportTabs::findReportTab(const QString &title) const
     QString bare = title;
     bare.remove(QStringLiteral("EV"), Qt::CaseInsensitive);
     for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
-        const QString t = WithoutSuffix(m_wnd.m_reportTabs->tabText(i));
+        const QString t = WithoutSuffix(ReportTabTitle(m_wnd.m_reportTabs, i));
         if (overviewMod && t == QLatin1String("Overview[Modified]"))
             return i;
         if (detailMod && t == QLatin1String("Detail[Modified]"))
@@ -262,7 +271,7 @@ FFTReport *WfmReportTabs::fftReportPage(int k) const
 {
     const int i = [&] {
         for (int t = 0; t < m_wnd.m_reportTabs->count(); ++t)
-            if (m_wnd.m_reportTabs->tabText(t) == QStringLiteral("FFT %1").arg(k))
+            if (ReportTabTitle(m_wnd.m_reportTabs, t) == QStringLiteral("FFT %1").arg(k))
                 return t;
         return -1;
     }();
@@ -289,7 +298,7 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             view->setFont(font2);
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-            m_wnd.m_reportTabs->addTab(view, kMeasurement);
+            AddReportTab(m_wnd.m_reportTabs, view, kMeasurement);
             pMeasRptView = view;
             // The view shows a model of the window's own: the analysis replaces (and deletes)
             // its models on its workers while the view still paints.
@@ -386,7 +395,7 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             connectTable(view);
     } else {
         QWidget *page = m_wnd.m_reportTabs->widget(found);
-        const QString text = m_wnd.m_reportTabs->tabText(found);
+        const QString text = ReportTabTitle(m_wnd.m_reportTabs, found);
         if (strRptTitle == kMeasurement) {
             if (auto *view = qobject_cast<JxRptTableView *>(page)) {
                 pMeasRptView = view;
@@ -447,7 +456,7 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
     m_wnd.m_reportTabs->setVisible(m_wnd.m_reportTabs->count() > 0);
     if (!hadTabs && m_wnd.m_reportTabs->count() > 0)
         m_wnd.m_reportSplit->setSizes(reportPaneSizes());
-    if (m_wnd.m_reportTabs->count() > 0 && m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex()) == kMeasurement) {
+    if (m_wnd.m_reportTabs->count() > 0 && ReportTabTitle(m_wnd.m_reportTabs, m_wnd.m_reportTabs->currentIndex()) == kMeasurement) {
         m_wnd.on_MeasBtnShow(true);
     } else if (m_wnd.m_meas->btnMeasClrStatic) {
         m_wnd.m_meas->btnMeasClrStatic->hide();
@@ -460,7 +469,7 @@ void WfmReportTabs::refreshFftTab(int index, const CtrlPanelParam &settings)
 {
     // Each FFT tab keeps its own page: FFT k's peaks go to tab k.
     auto *page = qobject_cast<FFTReport *>(m_wnd.m_reportTabs->widget(index));
-    const int k = FftNumber(m_wnd.m_reportTabs->tabText(index));
+    const int k = FftNumber(ReportTabTitle(m_wnd.m_reportTabs, index));
     if (!page || k < 1 || k > settings.listFftItem.size())
         return;
     if (k == 1 && m_wnd.m_display) {
@@ -608,7 +617,7 @@ void WfmReportTabs::removeReportTab(const QString &title)
     } else {
         int found = -1;
         for (int i = 0; i < m_wnd.m_reportTabs->count() && found < 0; ++i)
-            if (m_wnd.m_reportTabs->tabText(i) == title)
+            if (ReportTabTitle(m_wnd.m_reportTabs, i) == title)
                 found = i;
         if (found >= 0) {
             QWidget *page = m_wnd.m_reportTabs->widget(found);
@@ -650,7 +659,7 @@ void WfmReportTabs::onFFTRemoveReport(const QString &strRptTitle) { removeReport
 
 void WfmReportTabs::on_ReportTabSelectChanged(int index)
 {
-    if (index >= 0 && m_wnd.m_reportTabs->tabText(index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
+    if (index >= 0 && ReportTabTitle(m_wnd.m_reportTabs, index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
         m_wnd.on_MeasBtnShow(true);
     } else if (m_wnd.m_meas->btnMeasClrStatic) {
         m_wnd.m_meas->btnMeasClrStatic->hide();

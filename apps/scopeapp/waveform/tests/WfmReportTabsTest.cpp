@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -517,6 +518,59 @@ TEST(WfmReportPane, TheTablesShowTheirHeadersFiveWholeRowsAndEveryColumnWhole)
     EXPECT_EQ(peaks->model()->index(1, 0).data().toString(), QStringLiteral("297.852KHz"));
     EXPECT_GE(peaks->viewport()->height(), 5 * peaks->verticalHeader()->defaultSectionSize());
     whole(peaks, "peaks");
+}
+
+// The EV overview of a UART run in a window of the program's size (1280 x 800 screen): the pane
+// opens with room for every row of the overview, and every value shows whole, the bit rates
+// ("114.624 Kbps", wider than a frequency text) too; so does a later refresh with a longer value.
+TEST(WfmReportPane, TheEvOverviewShowsEveryRowAndEveryValueWhole)
+{
+    Window w(930, 770);
+    const QStringList headers = {"Name", "Description", "Limit Min", "Limit Max", "Min",
+                                 "Mean", "Max", "Standard Deviation", "Count", "Result"};
+    const QList<QStringList> rows = {
+        {"f<sub>UART</sub>", "Baud rate for UART", "-0.5 %", "0.5 %", "0.1 %", "0.1 %", "0.1 %", "0.0 %", "24", "Pass"},
+        {"f<sub>Baud</sub>", "Actual measured baud rate", "114.624 Kbps", "115.776 Kbps", "115.384 Kbps",
+         "115.384 Kbps", "115.384 Kbps", "0.000 bps", "24", "Pass"},
+        {"T<sub>Bit</sub>", "Bit time (one bit period)", "271.000 ns", "---", "8.667 us", "8.667 us", "8.667 us",
+         "0.000 ps", "24", "Pass"},
+        {"V<sub>Low</sub>", "Low-level input voltage", "-5.500 V", "-4.500 V", "-4.984 V", "-4.984 V", "-4.984 V",
+         "0.000 uV", "2", "Pass"},
+        {"V<sub>High</sub>", "High-level input voltage", "4.500 V", "5.500 V", "5.015 V", "5.015 V", "5.015 V",
+         "0.000 uV", "2", "Pass"},
+        {"V<sub>Max</sub>", "Maximum voltage", "---", "15.000 V", "5.210 V", "5.210 V", "5.210 V", "0.000 uV", "2", "Pass"},
+        {"V<sub>Min</sub>", "Minimum voltage", "-15.000 V", "---", "-5.190 V", "-5.190 V", "-5.190 V", "0.000 uV", "2",
+         "Pass"}};
+    auto m = Table(headers, rows);
+    w->showReport("EVOverview", m.get(), 4, 0, nullptr);
+    QCoreApplication::processEvents();
+    JxRichTextTable *view = w->evOverviewTable();
+    ASSERT_NE(view, nullptr);
+    const int row = view->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(view->viewport()->height(), 7 * row) << "rows of " << row << " px";
+    EXPECT_LE(w->reportSplitter()->sizes().value(1), 770 / 2);
+
+    auto whole = [&](const char *what) {
+        // A cell shows its text whole when the text, the delegate's margins and the grid line fit.
+        const QFontMetrics fm(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+        const QAbstractItemModel *shown = view->model();
+        for (int c = 2; c < shown->columnCount(); ++c)
+            for (int r = 0; r < shown->rowCount(); ++r) {
+                const QString text = shown->index(r, c).data().toString();
+                EXPECT_GE(view->columnWidth(c), fm.horizontalAdvance(text) + margins)
+                    << what << ": \"" << text.toStdString() << "\" in column " << c;
+            }
+    };
+    whole("first acquisition");
+
+    // The next acquisition's overview: a longer reading comes in.
+    auto next = Table(headers, rows);
+    next->setItem(1, 7, new QStandardItem("11.543 Kbps"));
+    next->setItem(1, 4, new QStandardItem("114.999999 Kbps"));
+    w->showReport("EVOverview", next.get(), 4, 0, nullptr);
+    QCoreApplication::processEvents();
+    whole("next acquisition");
 }
 
 // FFT 1's peak table beside the spectrum: the peaks the renderer's drawing marks, at the rate of

@@ -1,6 +1,7 @@
 // The SPI wizard pages under QTest on the offscreen platform: what each control writes into the
 // SPI settings data and what a load shows.
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
@@ -71,6 +72,14 @@ TEST(EVSPIGeneral, VoltageAndSpeedAsStored)
         EXPECT_EQ(bus->general.dbVerticalPosition, -3.5);
         EXPECT_EQ(bus->general.i64ReservedB, 1000000u);
     }
+}
+
+TEST(EVSPIGeneral, ChannelListsShowEveryChannelWhole)
+{
+    auto bus = defaults();
+    EVSPI_General page(bus.get(), 8, 0);
+    page.resize(1050, 600);
+    evpagetest::expectChannelListsWhole(page, UserFont(1), {"cbSCL", "cbCS", "cbSDI", "cbSDO"});
 }
 
 TEST(EVSPIGeneral, StoredSpeedLoadsInKilohertz)

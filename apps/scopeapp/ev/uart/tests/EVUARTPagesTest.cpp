@@ -1,5 +1,6 @@
 // The UART wizard pages under QTest on the offscreen platform: what each control writes into the
 // UART settings data, what a load shows, and the Validation page's limits.
+#include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/ev/EVTable.h"
 #include "apps/scopeapp/ev/uart/EVUART_Decode.h"
 #include "apps/scopeapp/ev/uart/EVUART_EVParam.h"
@@ -45,6 +46,14 @@ QString minText(EVTable *t, int row) { return t->rowItems(row)->minimumEdit()->t
 QString maxText(EVTable *t, int row) { return t->rowItems(row)->maximumEdit()->text(); }
 
 } // namespace
+
+TEST(EVUARTGeneral, ChannelListShowsEveryChannelWhole)
+{
+    auto bus = uartDefaults();
+    EVUART_General page(bus.get(), 8, 0);
+    page.resize(1050, 600);
+    evpagetest::expectChannelListsWhole(page, UserFont(1), {"cbData"});
+}
 
 TEST(EVUARTGeneral, UnchangedDefaultsStore)
 {
