@@ -78,3 +78,10 @@ QString BaseNameOfPath(const QString &path, const QString &marker)
         return fileName;
     return NormalizePath(fileName.left(at));
 }
+
+QString PathInFolder(QString folder, const QString &name)
+{
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder + QLatin1Char('/') + name;
+}

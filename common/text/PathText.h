@@ -26,3 +26,6 @@ QString FileNameOfPath(const QString &path);
 // FileNameOfPath of the path, cut before the last occurrence of marker (unchanged when the
 // marker does not occur).
 QString BaseNameOfPath(const QString &path, const QString &marker);
+
+// name inside folder, joined by one "/" whether or not the folder text ends with separators.
+QString PathInFolder(QString folder, const QString &name);

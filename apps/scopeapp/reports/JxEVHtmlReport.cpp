@@ -2,6 +2,7 @@
 
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "common/text/PathText.h"
 #include "core/evreport/EVHtmlReportWriter.h"
 #include "core/seams/ModalDialogs.h"
 
@@ -25,14 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The document folder comes with its closing "/": the page follows it with one.
-QString InFolder(QString folder, const QString &name)
-{
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder + QLatin1Char('/') + name;
-}
 
 template <typename W>
 W *EvNamed(W *w, const char *name)
@@ -309,7 +302,7 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
     top->addLayout(bottom);
 
     edReportTitle->setText(tr("Electrical Validation Report"));
-    QString page = InFolder(folder, QStringLiteral("EV_Report.html"));
+    QString page = PathInFolder(folder, QStringLiteral("EV_Report.html"));
     EVReportFileName(m_paths, page);
     lbPath->setText(page.remove(QStringLiteral(".html")));
     gbUserInfo->setChecked(false);

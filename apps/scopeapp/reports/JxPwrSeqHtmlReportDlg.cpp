@@ -3,6 +3,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "common/text/PathText.h"
 #include "core/evreport/EVHtmlReportWriter.h"
 #include "core/seams/ModalDialogs.h"
 
@@ -24,14 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The document folder comes with its closing "/": the report folder follows it with one.
-QString InFolder(QString folder, const QString &name)
-{
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder + QLatin1Char('/') + name;
-}
 
 // One item in the writer's cell notation.
 QString Cell(const QString &text)
@@ -180,7 +173,7 @@ JxPwrSeqHtmlReportDlg::JxPwrSeqHtmlReportDlg(QAbstractItemModel *overview, const
     auto *top = new QVBoxLayout(this);
 
     auto *pathRow = new QHBoxLayout;
-    lbPath = PwrSeqNamed(new QLabel(InFolder(workingFolder, QStringLiteral("Power_Sequence_Report")), this), "lbPath");
+    lbPath = PwrSeqNamed(new QLabel(PathInFolder(workingFolder, QStringLiteral("Power_Sequence_Report")), this), "lbPath");
     lbPath->setFrameShape(QFrame::StyledPanel);
     bnBrowse = PwrSeqNamed(new QPushButton(tr("Browse"), this), "bnBrowse");
     pathRow->addWidget(lbPath, 1);
