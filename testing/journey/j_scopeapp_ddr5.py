@@ -58,8 +58,9 @@ def ev_ddr5_settings_file_runs_the_ddr5_test(args):
     """On two simulated scopes playing an I3C bus, a JEDEC I3C (DDR5) EV settings file opened from
     the EV tab enters EV mode; an analysing run of one acquisition is the DDR5 test's: its overview
     shows the DDR5 defaults (t_SCO from 500 ps to 12 ns, which the bus's 16 ns fails, V_Low at most
-    300 mV, V_High at least 700 mV), not the I2C test's rows. Exit then asks "Exit Electrical
-    Validation" with the unsaved-changes question, and Exit leaves EV mode only."""
+    300 mV, V_High at least 700 mV), not the I2C test's rows. The EV panel's Settings says that the
+    wizard cannot show DDR5 settings and, answered No, keeps them (it says so again). Exit then asks
+    "Exit Electrical Validation" with the unsaved-changes question, and Exit leaves EV mode only."""
     app, _ = launch(args, env=SIM_EV_I3C)
     with tempfile.TemporaryDirectory(prefix='scope-ddr5-') as folder:
         mipi = os.path.join(folder, 'mipi.MEV')
@@ -91,6 +92,19 @@ def ev_ddr5_settings_file_runs_the_ddr5_test(args):
         low, high = rows.get('V<sub>Low</sub>'), rows.get('V<sub>High</sub>')
         check(low is not None and low[3] == '300.000 mV', 'V_Low reads %r' % (low,))
         check(high is not None and high[2] == '700.000 mV', 'V_High reads %r' % (high,))
+
+    # The EV panel's Settings: the wizard has no DDR5 bus, so the button says so and keeps the
+    # window's settings; asked again, it says so again (they are still DDR5's, not I2C's).
+    for k in range(2):
+        app.click(app.wait_enabled(app.wait_for(name='btnEV_2')))
+        box = app.wait_modal(cls='JxMessageBox')
+        said = ' '.join(str(w.get('text') or '') for w in app.find_in(box, **{'class': 'QLabel'}))
+        if not k:
+            app.shot('ev-ddr5-settings', box)
+        check('JEDEC I3C (DDR5)' in said and 'cannot show' in said, 'the Settings button says %r' % said)
+        check(not app.find(name='EVList', visible=True), 'the wizard opened over the DDR5 settings')
+        app.press(box, 'No')
+        app.no_modal()
 
     # Leaving EV mode after a counted run: the exit question with its unsaved-changes text.
     app.click(app.wait_enabled(app.wait_for(name='bnExitEV')))

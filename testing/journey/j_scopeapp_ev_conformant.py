@@ -121,6 +121,32 @@ BUSES = (
 )
 
 
+# The level rows of the buses whose edges the scope samples on their way (12 ns edges at 2 ns a
+# sample on the RFFE bus): each row's lowest and highest phase level are its plateau's, within the
+# simulated front end's code step and noise, none of them a sample on an edge.
+LEVEL_ROWS = {
+    'pdm': ('V_ClkLow', 'V_DataLow', 'V_ClkHigh', 'V_DataHigh'),
+    'i2s': ('V_Low', 'V_High'),
+    'rffe': ('V_Low', 'V_High'),
+}
+PLATEAU_SPREAD = 0.025  # volts: about one code step of the front end
+
+
+def volts(text):
+    """A level cell's volts ("324.000 mV", "1.457 V")."""
+    number, unit = text.split(' ')
+    return float(number) * {'uV': 1e-6, 'mV': 1e-3, 'V': 1.0}[unit]
+
+
+def check_plateaus(rows, label):
+    for name in LEVEL_ROWS.get(label, ()):
+        check(name in rows, 'the %s run measured no %s' % (label, name))
+        low, high = volts(rows[name]['Min']), volts(rows[name]['Max'])
+        check(high - low <= PLATEAU_SPREAD,
+              '%s on the %s bus spans %s .. %s: a phase took samples of its edges' % (
+                  name, label, rows[name]['Min'], rows[name]['Max']))
+
+
 def conformant(bus):
     label, signals, runs = bus
 
@@ -129,10 +155,12 @@ def conformant(bus):
         for k, (word, first_page, table_fails) in enumerate(runs):
             rows = validate(app, word, '%s-%d' % (label, k + 1), first_page)
             check(failing(rows) == table_fails, 'run %d on the %s bus fails %r' % (k + 1, label, failing(rows)))
+            check_plateaus(rows, label)
         app.quit()
     walk.__doc__ = ('On a simulated scope playing its %s bus (JX_SIM_SCOPE_SIGNALS=%s), the EV wizard with the limits '
                     'it shows, an analysing run of two acquisitions and the saved report: every row measured '
-                    'passes, but those the I2C test\'s first limits fail on any bus.' % (label, signals))
+                    'passes, but those the I2C test\'s first limits fail on any bus, and a level row\'s extremes '
+                    'are its plateau\'s.' % (label, signals))
     return walk
 
 

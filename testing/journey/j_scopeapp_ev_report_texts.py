@@ -166,6 +166,30 @@ def value_ranges(section):
     return ranges
 
 
+def check_margin_signs(summary):
+    """A passing row whose values lie inside its limits shows it in its margins' signs: its
+    minimum above its lower limit (a margin of 0 or more), its maximum below its upper limit (a
+    margin of 0 or less), whatever the limits' own signs."""
+    for name, row in summary.items():
+        if row['Result'] != 'Pass':
+            continue
+        low, high = row['Margin Min'], row['Margin Max']
+        check(low == '---' or not low.startswith('-'), '%s passes, yet its Margin Min reads %r (%r)' % (name, low, row))
+        check(high == '---' or high.startswith('-') or float(high[:-1]) == 0,
+              '%s passes, yet its Margin Max reads %r (%r)' % (name, high, row))
+
+
+def check_range_units(text, summary):
+    """Every histogram's value ranges spell their units as the overview's cells do: a kilo of
+    "KHz", a micro of "us" (one unit form in the whole report)."""
+    for name, row in summary.items():
+        if row['Count'] == '0':
+            continue
+        for r in value_ranges(section_text(text, name)):
+            check('\u03bc' not in r and '\u00b5' not in r and 'kHz' not in r,
+                  '%s\'s histogram reads %r where the overview writes %r' % (name, r, row['Mean']))
+
+
 SIM = {'JX_SIM_SCOPE': '2'}
 
 
@@ -200,8 +224,10 @@ def ev_report_texts_of_an_spi_run(args):
 def ev_report_texts_of_a_uart_run(args):
     """On two simulated scopes playing the README's UART line, the wizard's UART test (115,200
     bit/s chosen on its General page), two analysed acquisitions and Save HTML: each parameter's
-    section states the result of its overview row, and the measured bit rate's histogram writes
-    its value ranges as bit rates, as its overview row does."""
+    section states the result of its overview row, the passing rows' margins say by their signs
+    that their values lie inside the limits (the -5 V line's too), the measured bit rate's
+    histogram writes its value ranges as bit rates, as its overview row does, and every histogram
+    spells its units as the overview does (the bit time's "us")."""
     app, _ = launch(args, env=dict(SIM, JX_SIM_SCOPE_SIGNALS='uart'))
     def rate(app, wizard):
         app.set(app.wait_for(name='cbBaudRate', within=wizard['id'], visible=True), '115200')
@@ -211,6 +237,10 @@ def ev_report_texts_of_a_uart_run(args):
         browser_picture(app, page, folder, 'uart')
         summary = summary_rows(text)
         check_sections_and_margins(summary, section_results(text))
+        print('uart overview: %r' % {n: (r['Min'], r['Max'], r['Margin Min'], r['Margin Max'], r['Result'])
+                                     for n, r in summary.items()})
+        check_margin_signs(summary)
+        check_range_units(text, summary)
         baud = summary.get('f_Baud', {})
         unit = baud.get('Mean', '').split(' ')[-1]
         check(unit.endswith('bps'), 'f_Baud reads %r' % baud)

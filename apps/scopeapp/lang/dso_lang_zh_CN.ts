@@ -6296,6 +6296,14 @@ Manager</source>
         <translation>EV 设置的通道值无效</translation>
     </message>
     <message>
+        <source>These EV settings are for %1,
+which the EV settings wizard cannot show.
+Replace them with new settings for another bus?</source>
+        <translation>这些 EV 设置属于 %1，
+EV 设置向导无法显示。
+是否用其他总线的新设置替换它们？</translation>
+    </message>
+    <message>
         <source>Exit Software</source>
         <translation>退出软件</translation>
     </message>

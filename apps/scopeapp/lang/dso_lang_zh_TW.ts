@@ -6296,6 +6296,14 @@ Manager</source>
         <translation>EV 設定的通道值無效</translation>
     </message>
     <message>
+        <source>These EV settings are for %1,
+which the EV settings wizard cannot show.
+Replace them with new settings for another bus?</source>
+        <translation>這些 EV 設定屬於 %1，
+EV 設定精靈無法顯示。
+是否以其他匯流排的新設定取代它們？</translation>
+    </message>
+    <message>
         <source>Exit Software</source>
         <translation>結束軟體</translation>
     </message>

@@ -34,6 +34,32 @@ QString Percent(double v)
 
 } // namespace
 
+// The strip's two texts, the minimum's left of its end of the bar and the maximum's right of its
+// end: texts that would overlap are moved apart around the bar's middle, and a text that would
+// leave the picture is moved in and pushes the other one along, so that the two stay in their
+// order, apart, and within the picture (as far as the picture is wide enough for both).
+void PlaceEvHistogramStripTexts(double bar0, double bar1, double minW, double maxW, double W, double *minX,
+                                double *maxX)
+{
+    constexpr double gap = 4;
+    double a = bar0 - minW - gap, b = bar1 + gap;
+    if (a + minW > b) {
+        const double mid = (bar0 + bar1) / 2;
+        a = mid - minW - gap / 2;
+        b = mid + gap / 2;
+    }
+    if (b + maxW > W) {
+        b = std::max(0.0, W - maxW);
+        a = std::min(a, b - gap - minW);
+    }
+    if (a < 0) {
+        a = 0;
+        b = std::min(std::max(b, a + minW + gap), std::max(0.0, W - maxW));
+    }
+    *minX = a;
+    *maxX = b;
+}
+
 QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringList &texts, EV_HISTOGRAM_INFO *out)
 {
     if (W <= 0 || H <= 0)
@@ -161,19 +187,16 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringLis
 
     const bool lowerPct = hasLower && left != 0;
     const bool upperPct = hasUpper && right != 0;
-    const double lowerShare = lowerPct ? (minimum - left) / left * 100.0 : 0.0;
-    const double upperShare = upperPct ? (maximum - right) / right * 100.0 : 0.0;
+    // Shares of the limit's size: a minimum above its limit is a positive margin and a maximum
+    // below its limit a negative one whatever the limits' signs (a -500 mV limit is no reason for
+    // a minimum of 109 mV to read as below it).
+    const double lowerShare = lowerPct ? (minimum - left) / std::fabs(left) * 100.0 : 0.0;
+    const double upperShare = upperPct ? (maximum - right) / std::fabs(right) * 100.0 : 0.0;
     const QString minText = T1 + (lowerPct ? QString::asprintf(" (%.1lf%%)", lowerShare) : QString());
     const QString maxText = T0 + (upperPct ? QString::asprintf(" (%.1lf%%)", upperShare) : QString());
     const int minW = fm.horizontalAdvance(minText), maxW = fm.horizontalAdvance(maxText);
-    double minX = bar0 - minW - 4, maxX = bar1 + 4;
-    if (minX + minW > maxX) {
-        const double mid = (bar0 + bar1) / 2;
-        minX = mid - minW - 2;
-        maxX = mid + 2;
-    }
-    minX = std::clamp(minX, 0.0, std::max(0.0, double(W - minW)));
-    maxX = std::clamp(maxX, 0.0, std::max(0.0, double(W - maxW)));
+    double minX = 0, maxX = 0;
+    PlaceEvHistogramStripTexts(bar0, bar1, minW, maxW, W, &minX, &maxX);
     const int textY = stripY + m + 4;
     p.drawText(QRectF(minX, textY, minW, m), Qt::AlignLeft | Qt::AlignVCenter, minText);
     p.drawText(QRectF(maxX, textY, maxW, m), Qt::AlignLeft | Qt::AlignVCenter, maxText);

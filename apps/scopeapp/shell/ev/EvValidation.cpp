@@ -19,6 +19,7 @@
 #include "apps/scopeapp/shell/support/EvParamRecords.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/scope/ev/EvCaptureLog.h"
+#include "common/tables/ScopeTables.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/settings/SystemConfig.h"
@@ -400,6 +401,26 @@ void EvValidation::on_btnEV_clicked()
     dialog.setFont(UserFont(1));
     dialog.setReportModified(evReportModified);
     EV_SETTINGS settings = window->evSettings();
+    // Settings of a bus the wizard's list has no row of (JEDEC I3C (DDR5), from an EV file, a
+    // replayed capture log or the automation library) would open on its first bus, and Apply
+    // would put that bus's settings in their place unasked: the user is told, and they stay
+    // unless the user asks for new ones.
+    if (settings.fDefault != 1) {
+        const int code = int(settings.iBusType);
+        const int row = EVBusPosition(code);
+        if (row < 0 || EVBusTypeAtPosition(row) != code) {
+            const QString text =
+                QCoreApplication::translate("MainWindow",
+                                            "These EV settings are for %1,\nwhich the EV settings wizard cannot "
+                                            "show.\nReplace them with new settings for another bus?")
+                    .arg(QString::fromLatin1(DsoAcquisition::StandardName(settings.iBusType)));
+            if (ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Electrical Validation"), text, 4,
+                                 QCoreApplication::translate("MainWindow", "Yes"),
+                                 QCoreApplication::translate("MainWindow", "No"), m_session->window()) != 1)
+                return;
+            settings.fDefault = 1;
+        }
+    }
     // Settings never applied start as the wizard's defaults.
     if (settings.fDefault == 1)
         EVSettings_UI::defaultSettings(settings);

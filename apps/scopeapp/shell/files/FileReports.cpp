@@ -64,12 +64,27 @@ int UnitKind(const QString &text)
     return -1;
 }
 
+// A bound's unit written as the overview's cells write it, so that a report spells each unit one
+// way: their kilo is an upper-case "K" ("100.000 KHz"), their micro a "u" ("4.692 us").
+QString InTableUnits(QString text)
+{
+    const int space = text.lastIndexOf(QLatin1Char(' '));
+    if (space < 0 || space + 1 >= text.size())
+        return text;
+    const QChar prefix = text.at(space + 1);
+    if (prefix == QLatin1Char('k') && text.endsWith(QLatin1String("Hz")))
+        text[space + 1] = QLatin1Char('K');
+    else if (prefix == QChar(0x03BC) || prefix == QChar(0x00B5))
+        text[space + 1] = QLatin1Char('u');
+    return text;
+}
+
 QString Bound(double value, int kind)
 {
     switch (kind) {
-    case 0: return dso::FormatFreqValue(value, 3, 1);
+    case 0: return InTableUnits(dso::FormatFreqValue(value, 3, 1));
     case 1: return dso::FormatVoltage(value, 1000, true);
-    case 2: return dso::FormatTimeValue(value, 3, false);
+    case 2: return InTableUnits(dso::FormatTimeValue(value, 3, false));
     case 3: return QString::number(value, 'g', 0) + QStringLiteral("Byte");
     case 4: return QString::number(value / 10, 'g', 3) + QStringLiteral("%");
     case 5: {

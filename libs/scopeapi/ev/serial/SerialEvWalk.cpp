@@ -74,6 +74,29 @@ EdgeWalk::EdgeWalk(const QList<int32_t> &levels, int levelCount, double low, dou
     m_latch.assign(cells, {});
 }
 
+void PlateauOfPhase(std::vector<int32_t> &phase, size_t from, bool low)
+{
+    if (phase.size() <= from)
+        return;
+    const size_t n = phase.size() - from, most = n / 3;
+    // +1 where the ending edge rises (a low phase), -1 where it falls.
+    const int64_t way = low ? 1 : -1;
+    size_t end = phase.size(), dropped = 0;
+    while (dropped < most && end >= from + 2 && way * (int64_t(phase[end - 1]) - phase[end - 2]) > 0) {
+        --end;
+        ++dropped;
+    }
+    phase.resize(end);
+    // The edge that began the phase moved the other way.
+    size_t begin = from;
+    dropped = 0;
+    while (dropped < most && begin + 2 <= end && -way * (int64_t(phase[begin + 1]) - phase[begin]) > 0) {
+        ++begin;
+        ++dropped;
+    }
+    phase.erase(phase.begin() + std::ptrdiff_t(from), phase.begin() + std::ptrdiff_t(begin));
+}
+
 bool EdgeWalk::Step(int ch, double t, double period, double v)
 {
     WalkChannel &c = m_channels[size_t(ch)];
@@ -114,16 +137,25 @@ bool EdgeWalk::Step(int ch, double t, double period, double v)
             x.last = m_cross[cell(ch, k)];
         }
     }
+    if (c.collects && edge) {
+        // The phase this edge ends keeps its plateau; the one it begins starts here.
+        if (c.rises + c.falls > 1)
+            PlateauOfPhase(c.rose ? c.lowPlateau : c.highPlateau, c.plateauStart, c.rose);
+        c.plateauStart = (c.rose ? c.highPlateau : c.lowPlateau).size();
+    }
     if (c.collects) {
-        if (c.high)
+        if (c.high) {
             c.highSamples.push_back(int32_t(v));
-        else if (c.low)
+            c.highPlateau.push_back(int32_t(v));
+        } else if (c.low) {
             c.lowSamples.push_back(int32_t(v));
+            c.lowPlateau.push_back(int32_t(v));
+        }
     }
     return edge;
 }
 
-KeptLevels KeepWithinDeviation(const std::vector<int32_t> &x)
+KeptLevels KeepWithinDeviation(const std::vector<int32_t> &x, const std::vector<int32_t> &plateau)
 {
     KeptLevels k;
     if (x.empty())
@@ -138,7 +170,7 @@ KeptLevels KeepWithinDeviation(const std::vector<int32_t> &x)
     const double sigma = std::sqrt(squares / double(x.size()));
     double kept = 0.0;
     int64_t n = 0;
-    for (int32_t v : x)
+    for (int32_t v : plateau)
         if (mu - sigma <= v && v <= mu + sigma) {
             k.minimum = n ? std::min<double>(k.minimum, v) : v;
             k.maximum = n ? std::max<double>(k.maximum, v) : v;
@@ -148,6 +180,21 @@ KeptLevels KeepWithinDeviation(const std::vector<int32_t> &x)
     k.any = n > 0;
     k.mean = n ? kept / double(n) : 0.0;
     return k;
+}
+
+KeptLevels KeepWithinDeviation(const std::vector<int32_t> &x)
+{
+    return KeepWithinDeviation(x, x);
+}
+
+KeptLevels TakePhaseLevels(WalkChannel &c, bool low)
+{
+    std::vector<int32_t> &samples = low ? c.lowSamples : c.highSamples;
+    std::vector<int32_t> &plateau = low ? c.lowPlateau : c.highPlateau;
+    const KeptLevels kept = KeepWithinDeviation(samples, plateau);
+    samples.clear();
+    plateau.clear();
+    return kept;
 }
 
 void PutKeptLevels(EV_MEAS_RECORD &r, const KeptLevels &kept, const EV_LIMIT_RECORD &l)

@@ -61,7 +61,7 @@ struct EdgeLatch
 
 // One channel's state in a walk: its hysteresis (the voltage at its last edge), its flags of this
 // sample and its lasting state, its edge counts and, when it collects them, its samples (mV,
-// truncated) by state since its first edge.
+// truncated) by state since its first edge: all of them, and each ended phase's plateau.
 struct WalkChannel
 {
     double state = 0.0, previous = 0.0;
@@ -71,7 +71,21 @@ struct WalkChannel
     int64_t rises = 0, falls = 0;
     bool collects = false;
     std::vector<int32_t> highSamples, lowSamples;
+    // The same samples less those on the edges at either end of each phase (PlateauOfPhase),
+    // and where the phase under way began in its plateau list.
+    std::vector<int32_t> highPlateau, lowPlateau;
+    size_t plateauStart = 0;
 };
+
+// Leaves of the phase `phase[from..]` its plateau: it drops the samples on the edges at either
+// end, which a level taken over them would count as the line's own (a 12 ns edge sampled every
+// 2 ns puts half a dozen samples between the plateaus). The phase is a low one when `low` (a fall
+// began it, a rise ends it). Dropped are the samples from either end that still move the way of
+// the edge there, the one that began the phase carrying on past the sample that completed it and
+// the one that ends it already under way; each run at most a third of the phase, so that a phase
+// that never settles keeps its middle. A flat plateau, or one whose last step goes the other way,
+// loses nothing.
+void PlateauOfPhase(std::vector<int32_t> &phase, size_t from, bool low);
 
 // The edges of a walk's lines: each channel edge-detected between a low and a high level (its
 // first sample starts it by the middle level), every walk level's crossings interpolated on the
@@ -142,14 +156,21 @@ std::vector<WalkCheck<Bytes>> MakeWalkChecks(const LimitList &limits, const QLis
     return checks;
 }
 
-// A phase's level: the samples (mV) within one population standard deviation of their mean,
-// their mean and extremes; nothing (`any` false) for no samples.
+// A phase's level: the samples (mV) within one population standard deviation of the mean of all
+// of them, their mean and extremes; nothing (`any` false) for no samples. With `plateau` the kept
+// samples are those of the plateau (the same phases less their edges, PlateauOfPhase) within the
+// deviation of all of them: the edges still widen the deviation as they always did, but give
+// the level none of their samples.
 struct KeptLevels
 {
     bool any = false;
     double minimum = 0.0, mean = 0.0, maximum = 0.0;
 };
 KeptLevels KeepWithinDeviation(const std::vector<int32_t> &samples);
+KeptLevels KeepWithinDeviation(const std::vector<int32_t> &samples, const std::vector<int32_t> &plateau);
+// The level of the phase of `channel` that has just ended (its low phase when `low`) from its
+// samples and plateau as above; both lists are emptied.
+KeptLevels TakePhaseLevels(WalkChannel &channel, bool low);
 // A voltage record's value (the kept mean, µV), its packet statistics (kept minimum, mean and
 // maximum, µV) and its verdict: fail when the kept maximum lies above an enabled maximum or the
 // kept minimum below an enabled minimum.

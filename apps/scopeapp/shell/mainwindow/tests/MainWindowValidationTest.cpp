@@ -332,6 +332,48 @@ TEST_F(ValidationOnScopes, TheEvSettingsEnterEvModeAndTheRemoteEvCommandsAnswer)
     EXPECT_TRUE(ask("EV:ACQUISITIONCOUNT?").startsWith(QStringLiteral("9995")));
 }
 
+// Settings of a bus the wizard has no pages for (JEDEC I3C (DDR5), as an EV file or a capture log
+// brings them): the EV button says so and keeps them; only asked to replace them does it open
+// the wizard, on its first bus's defaults.
+TEST_F(ValidationOnScopes, TheEvButtonKeepsSettingsTheWizardCannotShowUnlessAskedToReplaceThem)
+{
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EV_SETTINGS ddr5 = sub->evSettings();
+    EVSettings_UI::defaultSettings(ddr5);
+    ddr5.fDefault = 0;
+    ddr5.iBusType = 9;
+    ASSERT_TRUE(sub->setEvSettings(ddr5));
+    const int before = dialogs.shownDialogs().size();
+    QString said;
+    dialogs.actOnNextDialog([&said](QDialog &d) {
+        if (QLabel *message = d.findChild<QLabel *>(QStringLiteral("lbMsg")))
+            said = message->text();
+        d.reject();
+    });
+    window->form()->btnEV->click();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 1) << "the wizard opened after the box";
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("JxMessageBox"));
+    EXPECT_TRUE(said.contains(QLatin1String("JEDEC I3C (DDR5)"))) << said.toStdString();
+    EXPECT_EQ(int(sub->evSettings().iBusType), 9);
+    EXPECT_EQ(sub->evSettings().fDefault, 0);
+
+    // Asked to replace them: the wizard opens on the first bus; closed, it changes nothing.
+    QString shownBus;
+    dialogs.acceptNextDialog();
+    dialogs.actOnNextDialog([&shownBus](QDialog &d) {
+        if (auto *wizard = qobject_cast<EVSettings_UI *>(&d))
+            shownBus = QString::number(wizard->settings().iBusType) + QLatin1Char('/') +
+                       QString::number(wizard->settings().fDefault);
+        d.reject();
+    });
+    window->form()->btnEV->click();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 3);
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("EVSettings_UI"));
+    EXPECT_EQ(shownBus, QStringLiteral("0/1")) << "the wizard was given " << shownBus.toStdString();
+    EXPECT_EQ(int(sub->evSettings().iBusType), 9);
+}
+
 TEST_F(ValidationOnScopes, AnAnalysingRunAsksAboutUnsavedResultsUnlessARemoteCommandRuns)
 {
     enterEvMode();

@@ -148,9 +148,7 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 if (!(A.whole > 0) || b.startChannel != b.endChannel)
                     continue;
                 serial_ev::WalkChannel &l = walk.channel(b.endChannel);
-                std::vector<int32_t> &phase = b.endEdge == 1 ? l.lowSamples : l.highSamples;
-                const serial_ev::KeptLevels kept = serial_ev::KeepWithinDeviation(phase);
-                phase.clear();
+                const serial_ev::KeptLevels kept = serial_ev::TakePhaseLevels(l, b.endEdge == 1);
                 // A phase without samples measured nothing: no record, rather than a value of 0
                 // that would pass any sensible limits.
                 if (!kept.any)

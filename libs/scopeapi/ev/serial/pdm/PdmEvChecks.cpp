@@ -138,9 +138,7 @@ bool PDM_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 if (!(A.whole > 0))
                     continue;
                 serial_ev::WalkChannel &line = walk.channel(b.channelB);
-                std::vector<int32_t> &phase = b.edgeB == 1 ? line.lowSamples : line.highSamples;
-                const serial_ev::KeptLevels kept = serial_ev::KeepWithinDeviation(phase);
-                phase.clear();
+                const serial_ev::KeptLevels kept = serial_ev::TakePhaseLevels(line, b.edgeB == 1);
                 // A phase without samples measured nothing: no record, rather than a value of 0
                 // that would pass any sensible limits.
                 if (!kept.any)

@@ -7,6 +7,7 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/ev/serial/SerialEvWalk.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ struct SpmiChannelState
     bool rose = false, fell = false;
     bool high = false, low = false;
     std::vector<int32_t> highPlateau, lowPlateau;
+    // Where the phase under way began in its plateau list.
+    size_t phaseStart = 0;
 };
 
 // A line's wave with its conversion to millivolts.
@@ -187,6 +190,7 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 }
             channel[size_t(ch)].highPlateau.clear();
             channel[size_t(ch)].lowPlateau.clear();
+            channel[size_t(ch)].phaseStart = 0;
         }
     };
 
@@ -269,6 +273,12 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                     e.latest = crossing[at(ch, t)];
                     e.integer = int64_t(e.latest);
                 }
+            }
+            if (c.rose || c.fell) {
+                // The phase this edge ends is measured over its plateau, without the samples its
+                // edges put between the plateau and the threshold; the one it begins starts here.
+                serial_ev::PlateauOfPhase(c.rose ? c.lowPlateau : c.highPlateau, c.phaseStart, c.rose);
+                c.phaseStart = (c.rose ? c.highPlateau : c.lowPlateau).size();
             }
             if (c.high && V >= V70)
                 c.highPlateau.push_back(int32_t(V));

@@ -124,6 +124,14 @@ TEST_F(I2sKit, TimesLevelsAndWordsAsTheKitSays)
             for (const EV_MEAS_RECORD &r : m_ev->results(2, p))
                 EXPECT_NEAR(r.value, levels[p ? "high" : "low"].toDouble() * 1e6, step);
         }
+        // A phase's extremes are its plateau's, within the code step and the noise: none of the
+        // samples on the edges that begin and end it.
+        const double plateau = 5.0 / 256 * 1e6 + 3 * 3000;
+        for (int p : {0, 1})
+            for (const EV_MEAS_RECORD &r : m_ev->results(2, p)) {
+                EXPECT_NEAR(r.packetMin, levels[p ? "high" : "low"].toDouble() * 1e6, plateau) << "V " << p;
+                EXPECT_NEAR(r.packetMax, levels[p ? "high" : "low"].toDouble() * 1e6, plateau) << "V " << p;
+            }
 
         // The detail of the SCK rise: one row per word with its channel and value, its time
         // stamp at the sample period.

@@ -96,6 +96,16 @@ TEST_F(PdmKit, TimingsAndLevelsAsTheEdgeGeometrySays)
         for (const EV_MEAS_RECORD &r : m_ev->results(2, p))
             EXPECT_NEAR(r.value, levels["high"].toDouble() * 1e6, step);
     }
+    // A phase's extremes are its plateau's, within the code step and the noise: none of the
+    // samples on the edges that begin and end it.
+    const double plateau = 5.0 / 256 * 1e6 + 3 * 2000;
+    for (int p : {0, 1, 2, 3}) {
+        const double level = levels[p % 2 ? "high" : "low"].toDouble() * 1e6;
+        for (const EV_MEAS_RECORD &r : m_ev->results(2, p)) {
+            EXPECT_NEAR(r.packetMin, level, plateau) << "V " << p;
+            EXPECT_NEAR(r.packetMax, level, plateau) << "V " << p;
+        }
+    }
 
     // The detail row of the driven delay: all of the acquisition's results, the time stamp of the
     // decoder's last record.

@@ -156,6 +156,35 @@ TEST(PdmEvWalk, LevelsKeptWithinOneDeviation)
     EXPECT_TRUE(w2.ev->results(2, 3).isEmpty());
 }
 
+// A clock of -7 mV and 1808 mV plateaus of 150 samples joined by ramps of 12 (an edge that the
+// scope samples on its way, as the bench's 12 ns edges at 1 ns a sample), each ramp starting
+// anywhere within a sample: every level is its plateau's, whatever the edges around it held.
+TEST(PdmEvWalk, TheLevelsOfAPhaseAreItsPlateausNotItsEdges)
+{
+    for (double lag : {0.0, 0.3, 0.7}) {
+        SCOPED_TRACE(lag);
+        std::vector<int16_t> clk(50, -7);
+        for (int pass = 0; pass < 6; ++pass)
+            for (int to : {1808, -7}) {
+                const int from = clk.back();
+                for (int k = 0; k < 12; ++k)
+                    clk.push_back(int16_t(std::lround(from + (to - from) * (k + lag) / 12)));
+                clk.insert(clk.end(), 150, int16_t(to));
+            }
+        auto s = Settings();
+        Walk w(*s);
+        ASSERT_TRUE(w.Commit({clk, std::vector<int16_t>(clk.size(), 0)}, 1));
+        ASSERT_GE(w.ev->results(2, 0).size(), 5);
+        ASSERT_GE(w.ev->results(2, 1).size(), 5);
+        for (const EV_MEAS_RECORD &r : w.ev->results(2, 0))
+            EXPECT_EQ(std::vector<double>({r.packetMin, r.packetMean, r.packetMax}),
+                      std::vector<double>({-7000, -7000, -7000}));
+        for (const EV_MEAS_RECORD &r : w.ev->results(2, 1))
+            EXPECT_EQ(std::vector<double>({r.packetMin, r.packetMean, r.packetMax}),
+                      std::vector<double>({1808000, 1808000, 1808000}));
+    }
+}
+
 TEST(PdmEvWalk, OverviewAndDetailOfTheAcquisition)
 {
     const double period = 1 / 3.072e6;

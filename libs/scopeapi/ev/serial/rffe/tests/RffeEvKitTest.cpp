@@ -122,6 +122,14 @@ TEST_F(RffeKit, ChecksWhereAndAsTheKitSays)
             for (int p : {0, 1})
                 for (const EV_MEAS_RECORD &r : m_ev->results(2, p))
                     EXPECT_NEAR(r.value, levels[p ? "high" : "low"].toDouble() * 1e6, step);
+            // A phase's extremes are its plateau's, within the code step and the noise: none of
+            // the samples on the edges that begin and end it.
+            const double plateau = 5.0 / 256 * 1e6 + 3 * 3000;
+            for (int p : {0, 1})
+                for (const EV_MEAS_RECORD &r : m_ev->results(2, p)) {
+                    EXPECT_NEAR(r.packetMin, levels[p ? "high" : "low"].toDouble() * 1e6, plateau) << "V " << p;
+                    EXPECT_NEAR(r.packetMax, levels[p ? "high" : "low"].toDouble() * 1e6, plateau) << "V " << p;
+                }
 
             // The detail of a clock check present at every test point: one row per frame with its
             // command's short name, its time stamp at the sample period.
@@ -138,6 +146,32 @@ TEST_F(RffeKit, ChecksWhereAndAsTheKitSays)
                 EXPECT_EQ(Cell(detail.get(), frame, 1), FormatEVValue(1, double(m_ev->recordPos()[i]) * T));
                 EXPECT_EQ(Cell(detail.get(), frame, 2), names[frame]);
                 ++frame;
+            }
+        }
+    }
+}
+
+// The bench's bus, driven between 0.05 V and 1.75 V with 12 ns edges: at either rate of two lines
+// its levels are its plateaus, well inside the default limits, however many samples its edges
+// take.
+TEST_F(RffeKit, TheLevelsOfTheBenchBusAreItsPlateaus)
+{
+    evbus::RffeBus bus = KitBus(false);
+    bus.shape.low = 0.05;
+    bus.shape.high = 1.75;
+    bus.shape.rise = bus.shape.fall = 12e-9;
+    const double plateau = 5.0 / 256 * 1e6 + 3 * 3000;
+    for (int groups : {4, 2}) {
+        SCOPED_TRACE(groups);
+        auto s = Settings();
+        ASSERT_TRUE(Run(bus, *s, groups));
+        for (int p : {0, 1}) {
+            const double level = (p ? bus.shape.high : bus.shape.low) * 1e6;
+            ASSERT_FALSE(m_ev->results(2, p).isEmpty());
+            for (const EV_MEAS_RECORD &r : m_ev->results(2, p)) {
+                EXPECT_NEAR(r.packetMin, level, plateau) << "V " << p;
+                EXPECT_NEAR(r.packetMax, level, plateau) << "V " << p;
+                EXPECT_EQ(r.pass, 1) << "V " << p;
             }
         }
     }

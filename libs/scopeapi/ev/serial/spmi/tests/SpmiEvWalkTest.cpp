@@ -195,6 +195,29 @@ TEST_F(SpmiWalk, CleanTenMegahertzClockInOneTransaction)
             }
 }
 
+// SCLK's edges take 12 samples (the bench's 12 ns edges at 1 GS/s), so that each edge puts
+// samples between a plateau and the 30 % (70 %) threshold: each level is its plateau's, 0 and
+// 1800 mV, none of those edge samples.
+TEST_F(SpmiWalk, TheLevelsOfAPhaseAreItsPlateausNotItsEdges)
+{
+    Apply();
+    Give(Transaction());
+    SpmiAnalogBus bus(1800, 12);
+    while (int(bus.sclk.size()) < 8000) {
+        bus.Hold(false, false, 50);
+        bus.Hold(true, false, 50);
+    }
+    ASSERT_TRUE(Commit(bus));
+    ASSERT_FALSE(R(2, 0).isEmpty());
+    ASSERT_FALSE(R(2, 1).isEmpty());
+    for (const EV_MEAS_RECORD &r : R(2, 0))
+        if (r.firstChannel == 0) {
+            EXPECT_EQ(r.packetMax, 0.0) << "a low phase keeps samples of its edges";
+        }
+    for (const EV_MEAS_RECORD &r : R(2, 1))
+        EXPECT_EQ(r.packetMin, 1800000.0) << "a high phase keeps samples of its edges";
+}
+
 TEST_F(SpmiWalk, SetupHoldAndValidTimesOfOneSdataRise)
 {
     Apply();
