@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 400;
@@ -122,6 +124,9 @@ JxMessageBox::JxMessageBox(const QString &title, const QString &text, int icon, 
 
     QMetaObject::connectSlotsByName(this);
     adjustSize();
+    // adjustSize wraps the text at the width the layout would like, which can be wider than the
+    // box's fixed width: at the box's own width a long text takes more lines.
+    resize(kWidth, std::max(height(), verticalLayout->totalHeightForWidth(kWidth)));
 }
 
 int JxMessageBox::run()

@@ -111,4 +111,26 @@ TEST(JxMessageBoxLook, LongMessagesGrowTheHeightOnly)
     EXPECT_TRUE(look.grab().save(QStringLiteral(GRAB_DIR "/message_box.png")));
 }
 
+// However many lines a text wraps to, the box is tall enough for the last of them, with or
+// without the do-not-remind box under it.
+TEST(JxMessageBoxLook, EveryWrappedLineShows)
+{
+    const QString texts[] = {
+        "These EV settings are for JEDEC I3C (DDR5), which the EV settings wizard cannot show. Replace them with "
+        "new settings for another bus?",
+        QString("A message that goes on and on. ").repeated(3),
+        QString("A message that goes on and on. ").repeated(7),
+        QString("A message that goes on and on. ").repeated(20),
+    };
+    for (const QString &text : texts)
+        for (const bool withFlag : {false, true}) {
+            bool flag = false;
+            JxMessageBox box("T", text, 2, "Yes", "No", nullptr, withFlag ? &flag : nullptr);
+            box.show();
+            QCoreApplication::processEvents();
+            EXPECT_GE(box.lbMsg->height(), box.lbMsg->heightForWidth(box.lbMsg->width()))
+                << text.size() << " characters" << (withFlag ? ", with the flag" : "");
+        }
+}
+
 } // namespace
