@@ -36,6 +36,8 @@ constexpr uint32_t kSecondPortPcapId = 0x210041a;
 constexpr uint64_t kNoRecordTime = ~uint64_t(0);
 // The most rows of one change whose texts size the columns.
 constexpr int kRowsMeasured = 256;
+// The rows at a capture's top that may be its marker rows ("Capture Started", "Demo mode" ...).
+constexpr int kMarkerRowsMeasured = 8;
 
 const QString kCurrentHeaderStyle = QStringLiteral("QHeaderView { font-weight:bold; color:rgb(0, 0, 220);}");
 
@@ -142,9 +144,13 @@ void PaTablesPart::FollowModuleColumns()
         m->ResetModel();
     }
     SetColumnWidths();
+    // The module's widths were set again: the capture's marker rows at the top and its newest
+    // records widen them once more (a late layout can come with hundreds of records at once).
     for (int t = 0; t < 2; ++t)
-        if (const QAbstractItemModel *shown = win.Table(t)->model())
+        if (const QAbstractItemModel *shown = win.Table(t)->model()) {
+            WidenColumnsToTexts(*win.Table(t), 0, std::min(shown->rowCount(), kMarkerRowsMeasured) - 1);
             WidenColumnsToTexts(*win.Table(t), 0, shown->rowCount() - 1);
+        }
 }
 
 void PaTablesPart::ResetFilterModel()
