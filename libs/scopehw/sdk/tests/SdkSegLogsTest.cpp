@@ -159,9 +159,9 @@ TEST_F(SdkLogs, ASegmentNotYetWrittenIsFalseAtOnceWithTimeOutZero)
 // fast as the processor allows; and a stop reaches it in the middle of an interval.
 TEST_F(SdkLogs, AWaitForTriggersReadsTheStatusOnceAPollIntervalAndAStopCutsItShort)
 {
-    std::atomic<int> intervals{0}, offLength{0}, missed{0};
+    std::atomic<int> intervals{0}, offLength{0}, missed{0}, wokenWaits{0};
     std::atomic<bool> untilWoken{false};   // an interval lasts until the condition is notified
-    Sdk().configureHelper = [configure = Sdk().configureHelper, &intervals, &offLength, &missed,
+    Sdk().configureHelper = [configure = Sdk().configureHelper, &intervals, &offLength, &missed, &wokenWaits,
                              &untilWoken](JxSegRollHelper &h) {
         configure(h);
         h.SetPollWait([&](std::condition_variable &changed, std::unique_lock<std::mutex> &lock, int ms) {
@@ -169,6 +169,9 @@ TEST_F(SdkLogs, AWaitForTriggersReadsTheStatusOnceAPollIntervalAndAStopCutsItSho
                 ++offLength;
             ++intervals;
             if (untilWoken) {
+                // Counted under the helper's lock, which the wait gives up only as it begins: a
+                // stop that sees the count reaches the wait.
+                ++wokenWaits;
                 if (changed.wait_for(lock, jx::test::HangGuard()) == std::cv_status::timeout)
                     ++missed;
                 return;
@@ -193,11 +196,11 @@ TEST_F(SdkLogs, AWaitForTriggersReadsTheStatusOnceAPollIntervalAndAStopCutsItSho
     EXPECT_EQ(offLength.load(), 0);
 
     untilWoken = true;
-    const int begun = intervals.load();
-    while (intervals.load() == begun && t.elapsed() < jx::test::HangBound())
+    while (wokenWaits.load() == 0 && t.elapsed() < jx::test::HangBound())
         std::this_thread::yield();
-    ASSERT_GT(intervals.load(), begun);
+    const bool inTheWait = wokenWaits.load() > 0;
     ASSERT_TRUE(uDsoSDKStop());
+    ASSERT_TRUE(inTheWait) << "the reader never began an interval that only a notification ends";
     EXPECT_FALSE(helper().running());
     EXPECT_EQ(missed.load(), 0);
 }
