@@ -30,6 +30,23 @@ uint32_t StreamWord(uint64_t i)
     return a << 16 | b;
 }
 
+// A PC-memory capture of the channels in `channels` at `rate`, on a ring of at least 4 MiB, and
+// triggered (a single-level trigger's block): the ring keeps the window around the trigger.
+void SetUpTriggeredPcRamCapture(ZUV_LaCapture &capture, int32_t slot, uint32_t channels, int64_t rate)
+{
+    int vm[1] = {slot};
+    capture.setVMIndex(vm, 1);
+    LaCaptureConfig config;
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    config.iLASel = channels;
+    config.i64SampleRate = rate;
+    config.i64DsoSampleRate = 50000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(64 * kMiB);
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+}
+
 class PcRamCapture : public StreamingAnalyser
 {
 protected:
@@ -53,18 +70,7 @@ TEST_F(PcRamCapture, TheWrappedRingGivesThePlansTransitions)
     ZUV_LaCapture capture(&window);
     CaptureLists lists;
     capture.SetCaptureLists(&lists);
-    int vm[1] = {slot};
-    capture.setVMIndex(vm, 1);
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_PC_RAM;
-    config.iLASel = 0xFFFF;
-    config.i64SampleRate = 100000000;
-    config.i64DsoSampleRate = 50000000;
-    capture.ApplyCaptureConfig(config);
-    capture.SetMemoryDepth(64 * kMiB); // a ring of at least 4 MiB
-    // A triggered capture (a single-level trigger's block): the ring keeps the window around it.
-    capture.CurrentTrigger().trigType = 2;
-    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    SetUpTriggeredPcRamCapture(capture, slot, 0xFFFF, 100000000);
     CaptureRecorder rec(capture);
 
     RunPolledToEnd(capture, rec);
@@ -157,17 +163,7 @@ TEST_P(FastPcRamCapture, TheTriggerMarkLandsOnTheTriggeringEdge)
     ZUV_LaCapture capture(&window);
     CaptureLists lists;
     capture.SetCaptureLists(&lists);
-    int vm[1] = {slot};
-    capture.setVMIndex(vm, 1);
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_PC_RAM;
-    config.iLASel = 0xF;
-    config.i64SampleRate = s.rate;
-    config.i64DsoSampleRate = 50000000;
-    capture.ApplyCaptureConfig(config);
-    capture.SetMemoryDepth(64 * kMiB);
-    capture.CurrentTrigger().trigType = 2;
-    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    SetUpTriggeredPcRamCapture(capture, slot, 0xF, s.rate);
     CaptureRecorder rec(capture);
 
     RunPolledToEnd(capture, rec);
